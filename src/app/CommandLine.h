@@ -1,0 +1,34 @@
+#pragma once
+// The command line that players, tests and tools share:
+// nubbo [--headless] [--data-dir DIR] [--assets DIR] [--resources DIR] [--level N]
+//       [--mode save|destroy] [--seed N] [--size WxH] [--script FILE] [--seconds S]
+//       [--report FILE] [--screenshot FILE --at S] [--demo NAME]
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool headless = false;
+    std::string dataDir;     // empty: the XDG data home's folder
+    std::string assetsDir;   // empty: "assets" next to the binary
+    std::string resourcesDir;
+    std::optional<int> level;
+    std::optional<bool> destructive;  // --mode destroy / save
+    uint32_t seed = 1;
+    int width = 540, height = 960;
+    std::string scriptFile;
+    std::optional<double> seconds;
+    std::string reportFile;
+    std::string screenshotFile;
+    double screenshotAt = 0;
+    std::string demo;
+};
+
+struct ParsedCommandLine {
+    std::optional<CommandLine> options;  // empty when the line was refused
+    std::string error;                   // why, for the user
+    bool helpRequested = false;
+};
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+std::string CommandLineUsage();
