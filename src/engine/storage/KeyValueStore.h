@@ -1,0 +1,62 @@
+#pragma once
+// The persistent preference store: string keys, each holding one int, float or string value.
+// Every set is its own committed transaction, so a value is on disk once the set returns and
+// survives the process being killed. Reading a key as a kind other than the one stored gives
+// the default, as a phone's preference store does. Setting a key as another kind replaces it.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class KeyValueStore {
+public:
+    // Opens or makes the database at `file`. A file that exists but cannot be used as a store
+    // (not a database, damaged, foreign schema) is moved aside as "<file>.corrupt-<n>" and a
+    // fresh one made. If no file can be made at all, the store keeps its values in memory for
+    // this run. Both cases are logged as errors.
+    explicit KeyValueStore(const std::filesystem::path& file);
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    bool Contains(std::string_view key) const;
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+    // False (and an error line) when the write failed, e.g. disk full or a read-only file;
+    // the previous value, if any, stays.
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetString(std::string_view key, std::string_view value);
+
+    // False when values live only in memory because no database file could be opened.
+    bool IsPersistent() const { return persistent_; }
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    enum class Kind : int { Int = 1, Float = 2, String = 3 };
+
+    // Opens `file` with its table and statements ready. On failure closes again, sets `why`
+    // and returns the SQLite result code.
+    int Open(const std::string& file, std::string& why);
+    void Close();
+    // Binds `key` and `kind` to the select and steps it; true when a value is ready to read.
+    bool Find(std::string_view key, Kind kind) const;
+    // Runs the upsert whose value (parameter 3) the caller has bound.
+    bool Write(std::string_view key, Kind kind);
+
+    std::filesystem::path file_;
+    bool persistent_ = false;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;    // value of (key, kind)
+    sqlite3_stmt* contains_ = nullptr;  // any value of key
+    sqlite3_stmt* upsert_ = nullptr;    // (key, kind, value)
+};
+
+}  // namespace engine
