@@ -1,0 +1,62 @@
+#include "engine/platform/Resources.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::filesystem::path>& TheRoots() {
+    static std::vector<std::filesystem::path> roots;
+    return roots;
+}
+
+// Relative, '/'-separated, no ".." step. Backslashes and NULs are refused too: they would mean
+// different files on different systems.
+bool IsSafeName(std::string_view name) {
+    if (name.empty() || name.front() == '/') return false;
+    if (name.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) return false;
+    if (std::filesystem::path(name).has_root_name()) return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string_view::npos) end = name.size();
+        if (name.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Resources::SetRoots(std::vector<std::filesystem::path> roots) {
+    std::erase_if(roots, [](const std::filesystem::path& root) { return root.empty(); });
+    TheRoots() = std::move(roots);
+}
+
+const std::vector<std::filesystem::path>& Resources::Roots() { return TheRoots(); }
+
+std::optional<std::string> Resources::LoadText(std::string_view name) {
+    if (!IsSafeName(name)) {
+        Log(LogLevel::Error, "Resources: refused the name \"" + std::string(name) + "\" (it must stay inside the resource folders)");
+        return std::nullopt;
+    }
+    std::string relative = std::string(name) + std::string(kExtension);
+    for (const auto& root : TheRoots()) {
+        std::filesystem::path file = root / relative;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error)) continue;
+        std::ifstream in(file, std::ios::binary);
+        if (in) {
+            std::string text{std::istreambuf_iterator<char>(in), {}};
+            if (!in.bad()) return text;
+        }
+        // An unreadable copy should not hide the next root's.
+        Log(LogLevel::Error, "Resources: could not read " + file.string());
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// Read-only text resources by name. "Levels/Level3" is the file Levels/Level3.json under a
+// resource root; roots are searched in order and the first that holds the file wins (the app
+// puts a --resources folder before the shipped assets/Resources, so tests can replace levels).
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Resources {
+public:
+    // Empty paths are dropped, so an unset command-line folder can be passed as it is.
+    static void SetRoots(std::vector<std::filesystem::path> roots);
+    static const std::vector<std::filesystem::path>& Roots();
+
+    // The resource's text; none when no root holds it. A name that is absolute or climbs with
+    // ".." is refused with a log line: names never reach outside the roots.
+    static std::optional<std::string> LoadText(std::string_view name);
+
+    static constexpr std::string_view kExtension = ".json";
+};
+
+}  // namespace engine
