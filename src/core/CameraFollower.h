@@ -1,0 +1,14 @@
+#pragma once
+// Keeps the camera at a fixed height offset from a followed node while a level plays.
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "foundation/SingletonMonoBehavior.h"
+
+class CameraFollower : public Zentrik::Utilities::SingletonMonoBehavior<CameraFollower> {
+public:
+    void GameStart();
+    void GameUpdate();
+
+    engine::Ref<engine::GameObject> _follower;  // chosen in the scene
+    float _offsetY = 0;
+};

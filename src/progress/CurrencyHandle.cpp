@@ -1,0 +1,8 @@
+#include "progress/CurrencyHandle.h"
+
+#include <algorithm>
+
+int CurrencyHandle::GetCurrencyValue(CurrencyEnum::Type type) const {
+    auto found = currencyInfo.find(type);
+    return found == currencyInfo.end() ? 0 : std::max(found->second, 0);
+}

@@ -1,0 +1,204 @@
+#include "progress/GameDataController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/math/Random.h"
+#include "foundation/Logger.h"
+#include "foundation/OfflineData.h"
+#include "progress/Constant.h"
+#include "progress/DefineString.h"
+#include "progress/KeepAside.h"
+#include "progress/RecordJson.h"
+
+using Zentrik::Logger;
+using Zentrik::OfflineData;
+
+namespace {
+void Refuse(const std::string& what) { Logger::Error("GameDataController - " + what + ": refused, the record is unchanged"); }
+
+template <class T>
+T* At(std::vector<T>& list, int pos) {
+    return pos >= 0 && pos < static_cast<int>(list.size()) ? &list[pos] : nullptr;
+}
+}  // namespace
+
+void GameDataController::LoadData() {
+    const std::string& key = DefineString::DEFINE_SAVE_GAME_DATA;
+    const std::string text = OfflineData::GetString(key, "");
+    gameData = GameData{};
+    if (text.empty()) {
+        AddDefaultEpisole();
+        return;
+    }
+    ParsedRecord<GameData> parsed = ParseRecord<GameData>(text);
+    if (parsed.record && parsed.record->listEpisodes.empty()) {
+        // No level could be played from it: treat it as unreadable.
+        parsed.record.reset();
+        parsed.problem = "it holds no episodes";
+    }
+    if (!parsed.problem.empty()) KeepAside(key, text, parsed.problem);
+    if (parsed.record)
+        gameData = std::move(*parsed.record);
+    else
+        AddDefaultEpisole();
+}
+
+void GameDataController::SaveData() { OfflineData::SetString(DefineString::DEFINE_SAVE_GAME_DATA, RecordToJson(gameData)); }
+
+void GameDataController::AddDefaultEpisole() {
+    for (int i = 0; i < DefineString::DEFINE_TOTAL_EPISODE; ++i) {
+        EpisoleData episode;
+        episode.name = "EPISODE " + std::to_string(i + 1);
+        episode.episoleId = i;
+        episode.isUnlock = i == 0;
+        episode.currentLevel = i == 0 ? 0 : -1;
+        for (int pos = 0; pos < LEVELS_PER_EPISODE; ++pos) {
+            LevelItemData level;
+            level.levelPos = pos;
+            level.levelItemId = LEVELS_PER_EPISODE * i + pos;
+            level.episodeId = i;
+            level.stars = i == 0 && pos == 0 ? 0 : -1;
+            episode.listLevelItemData.push_back(level);
+        }
+        episode.requireStart = 40 * i;
+        episode.currentStart = 0;
+        episode.maxStart = 600;
+        gameData.listEpisodes.push_back(std::move(episode));
+    }
+}
+
+int GameDataController::CurrentLevelID() {
+    if (gameData.currentLevelId <= 0 || gameData.currentLevelId > MAX_LEVEL_ID) gameData.currentLevelId = 1;
+    return gameData.currentLevelId;
+}
+
+void GameDataController::SetCurrentLevelID(int value) { gameData.currentLevelId = value; }
+
+int GameDataController::CurrentEpisodeID() { return std::max(gameData.currentEpisole, 0); }
+
+void GameDataController::SetCurrentEpisodeID(int value) { gameData.currentEpisole = value; }
+
+void GameDataController::SetCurrentBodyID(int value) {
+    if (value < 0 || value >= Constant::MAX_BODY) return Refuse("body " + std::to_string(value));
+    gameData.currentBody = value;
+    SaveData();
+}
+
+void GameDataController::SetCurrentHatID(int value) {
+    if (value < 0 || value >= Constant::MAX_HAT) return Refuse("hat " + std::to_string(value));
+    gameData.currentHat = value;
+    SaveData();
+}
+
+int GameDataController::GetTotalStars() {
+    int total = 0;
+    for (const EpisoleData& episode : gameData.listEpisodes) total += episode.CurrentStars();
+    return total;
+}
+
+EpisoleData* GameDataController::GetEpisodeDataAtPos(int pos) { return At(gameData.listEpisodes, pos); }
+
+LevelItemData* GameDataController::GetLevelDataAtPos(int pos, int epsID) {
+    if (epsID < 0) epsID = pos / LEVELS_PER_EPISODE;
+    EpisoleData* episode = GetEpisodeDataAtPos(epsID);
+    if (!episode) return nullptr;
+    if (pos >= LEVELS_PER_EPISODE) pos -= LEVELS_PER_EPISODE * epsID;
+    LevelItemData* level = At(episode->listLevelItemData, pos);
+    if (level && pos == 0 && level->stars < 0) level->stars = 0;
+    return level;
+}
+
+bool GameDataController::SetCompleteLevel(int star, int levelID, int esp) {
+    if (star <= 0) return false;
+    if (levelID == -1) levelID = CurrentLevelID();
+    if (esp == -1) esp = CurrentEpisodeID();
+    // The level number counts across episodes; its position is relative to the episode it is won in.
+    const int pos = levelID - LEVELS_PER_EPISODE * esp;
+    EpisoleData* episode = GetEpisodeDataAtPos(esp);
+    LevelItemData* level = episode ? At(episode->listLevelItemData, pos) : nullptr;
+    if (!level) {
+        Refuse("win of level " + std::to_string(levelID) + " in episode " + std::to_string(esp));
+        return false;
+    }
+    level->stars = std::max(level->stars, star);
+    if (pos == LAST_LEVEL_POS) {
+        // After the last episode there is nothing more to open.
+        EpisoleData* next = GetEpisodeDataAtPos(esp + 1);
+        if (next && !next->listLevelItemData.empty() && next->listLevelItemData.front().stars < 0) {
+            next->listLevelItemData.front().stars = 0;
+            next->isJustUnlock = true;
+        }
+    } else if (LevelItemData* following = At(episode->listLevelItemData, pos + 1); following && following->stars < 0) {
+        following->stars = 0;
+    }
+    return true;
+}
+
+bool GameDataController::SetNextLevel() {
+    const int old = CurrentLevelID();
+    const bool leavesEpisode = old - LEVELS_PER_EPISODE * CurrentEpisodeID() == LAST_LEVEL_POS;
+    gameData.currentLevelId = old + 1;
+    // The episode follows the level, also when the level number wraps from 100 back to 1.
+    gameData.currentEpisole = CurrentLevelID() / LEVELS_PER_EPISODE;
+    if (leavesEpisode) return false;
+    gameData.ListSplatter.clear();
+    SaveData();
+    return false;
+}
+
+bool GameDataController::OnPlayGame(int level) {
+    if (level < 0 || level > MAX_LEVEL_ID) {
+        Refuse("play level " + std::to_string(level));
+        return false;
+    }
+    gameData.currentLevelId = level;
+    gameData.currentEpisole = level / LEVELS_PER_EPISODE;
+    gameData.isHome = false;
+    SaveData();
+    return true;
+}
+
+void GameDataController::UpdateEpisodeAtPos(const EpisoleData& episole, int pos) {
+    EpisoleData* episode = GetEpisodeDataAtPos(pos);
+    if (!episode) return Refuse("replace episode " + std::to_string(pos));
+    *episode = episole;
+    SaveData();
+}
+
+void GameDataController::AddSplatter(const SplatterData& sp) {
+    gameData.ListSplatter.push_back(sp);
+    SaveData();
+}
+
+bool GameDataController::IsKnownLook(const CharacterData& look) {
+    return look.bodyID >= 0 && look.bodyID < Constant::MAX_BODY && look.hatID >= 0 && look.hatID < Constant::MAX_HAT;
+}
+
+bool GameDataController::IsCharacterUnlock(const CharacterData& character) {
+    return std::ranges::find(gameData.ListCharater, character) != gameData.ListCharater.end();
+}
+
+bool GameDataController::UnlockCharacter(const CharacterData& chara) {
+    if (!IsKnownLook(chara)) {
+        Refuse("unlock body " + std::to_string(chara.bodyID) + " hat " + std::to_string(chara.hatID));
+        return false;
+    }
+    const bool added = !IsCharacterUnlock(chara);
+    if (added) gameData.ListCharater.push_back(chara);
+    SaveData();
+    return added;
+}
+
+void GameDataController::GetUnlockList() {
+    gameData.ListUnlockChar.clear();
+    for (int body = 0; body < Constant::MAX_BODY; ++body)
+        for (int hat = 0; hat < Constant::MAX_HAT; ++hat)
+            if (CharacterData look{body, hat}; !IsCharacterUnlock(look)) gameData.ListUnlockChar.push_back(look);
+}
+
+CharacterData GameDataController::FindRandomLockChar() {
+    const auto& locked = gameData.ListUnlockChar;
+    if (locked.empty()) return {};
+    return locked[engine::Random::Range(0, static_cast<int>(locked.size()))];
+}

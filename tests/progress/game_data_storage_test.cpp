@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "StoreFixture.h"
+#include "progress/GameDataController.h"
+#include "support/LogCapture.h"
+
+using GDC = GameDataController;
+
+namespace {
+const std::string kKey = "DEFINE_SAVE_GAME_DATA";
+
+class GameDataStorageTest : public StoreFixture {
+protected:
+    std::string Stored() const { return store.GetString(kKey); }
+};
+}  // namespace
+
+TEST_F(GameDataStorageTest, FreshRecordIsStoredInItsFieldOrder) {
+    GDC::LoadData();
+    GDC::SaveData();
+    const std::string text = Stored();
+    EXPECT_EQ(text.rfind(
+                  R"({"listEpisodes":[{"name":"EPISODE 1","isUnlock":true,"episoleId":0,"requireStart":0,"currentStart":0,)"
+                  R"("maxStart":600,"currentLevel":0,"isJustUnlock":false,"listLevelItemData":[)"
+                  R"({"stars":0,"levelItemId":0,"levelPos":0,"episodeId":0},{"stars":-1,"levelItemId":1,"levelPos":1,"episodeId":0},)",
+                  0),
+              0u);
+    EXPECT_NE(text.find(R"({"name":"EPISODE 2","isUnlock":false,"episoleId":1,"requireStart":40,"currentStart":0,)"
+                        R"("maxStart":600,"currentLevel":-1,"isJustUnlock":false,"listLevelItemData":[)"
+                        R"({"stars":-1,"levelItemId":20,"levelPos":0,"episodeId":1},)"),
+              std::string::npos);
+    const std::string tail =
+        R"("ListSkins":[],"ListColor":[],"ListCharater":[],"ListUnlockChar":[],"ListSplatter":[],)"
+        R"("currentBody":0,"currentHat":0,"currentEpisole":0,"currentLevelId":1,"isHome":true})";
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+}
+
+TEST_F(GameDataStorageTest, StoredRecordComesBackAsItWas) {
+    GDC::LoadData();
+    GDC::OnPlayGame(27);
+    GDC::SetCompleteLevel(3, 27, 1);
+    GDC::UnlockCharacter({2, 11});
+    GDC::GetRandomData();
+    GDC::gameData.ListSkins.push_back({4, "red", 120, true});
+    GDC::gameData.ListColor.push_back({});
+    GDC::AddSplatter({{0.1f, -2.35f}, {1.5f, 0.75f, 1}, {0, 0, 359}, {1, 1, 1, 0.2f}});
+    const GameData saved = GDC::gameData;
+    EXPECT_NE(Stored().find(R"({"position":{"x":0.1,"y":-2.35},"scale":{"x":1.5,"y":0.75,"z":1.0},)"
+                            R"("rotate":{"x":0.0,"y":0.0,"z":359.0},"color":{"r":1.0,"g":1.0,"b":1.0,"a":0.2}})"),
+              std::string::npos);
+
+    GDC::gameData = GameData{};
+    GDC::LoadData();
+    EXPECT_EQ(GDC::gameData, saved);
+    EXPECT_EQ(store.Contains(kKey + "_CORRUPT"), false);
+}
+
+TEST_F(GameDataStorageTest, StoredRecordKeepsItsOwnEpisodesAndDefaultsForMissingKeys) {
+    store.SetString(kKey, R"({"listEpisodes":[{"name":"EPISODE 1","listLevelItemData":[{"stars":2}]}],"currentLevelId":7})");
+    GDC::LoadData();
+    ASSERT_EQ(GDC::gameData.listEpisodes.size(), 1u);
+    EXPECT_EQ(GDC::gameData.listEpisodes[0].maxStart, 600);
+    EXPECT_EQ(GDC::gameData.listEpisodes[0].listLevelItemData[0].stars, 2);
+    EXPECT_EQ(GDC::CurrentLevelID(), 7);
+    EXPECT_TRUE(GDC::gameData.isHome);
+    EXPECT_FALSE(store.Contains(kKey + "_CORRUPT"));
+}
+
+TEST_F(GameDataStorageTest, UnreadableRecordIsKeptAsideBeforeDefaultsAreSaved) {
+    struct Case {
+        const char* text;
+        size_t episodesAfter;
+    } const cases[] = {
+        {R"({"listEpisodes":[{"name":"EPI)", 100},          // cut off mid-write
+         {R"([1,2,3])", 100},                                 // not an object
+         {R"({"listEpisodes":[]})", 100},                     // nothing playable
+         {R"({"listEpisodes":"lots"})", 100},                 // wrong kind for the whole list
+         {R"({"listEpisodes":[{"listLevelItemData":[{"stars":"3"}]}]})", 1},  // one bad value: the rest is kept
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        testsupport::TempDir caseDir;
+        engine::KeyValueStore caseStore(caseDir / "prefs.db");
+        Zentrik::OfflineData::Use(&caseStore);
+        testsupport::LogCapture log;
+        caseStore.SetString(kKey, c.text);
+
+        GDC::LoadData();
+        GDC::SaveData();  // as the play controller does right after loading
+
+        EXPECT_EQ(GDC::gameData.listEpisodes.size(), c.episodesAfter);
+        EXPECT_EQ(caseStore.GetString(kKey + "_CORRUPT"), c.text);
+        EXPECT_EQ(log.ErrorsContaining("DEFINE_SAVE_GAME_DATA_CORRUPT"), 1);
+    }
+    Zentrik::OfflineData::Use(&store);
+}
+
+TEST_F(GameDataStorageTest, ALaterDamagedRecordDoesNotReplaceTheFirstOneKeptAside) {
+    testsupport::LogCapture log;
+    for (const char* text : {"{first", "{second", "{second"}) {
+        store.SetString(kKey, text);
+        GDC::LoadData();
+    }
+    EXPECT_EQ(store.GetString(kKey + "_CORRUPT"), "{first");
+    EXPECT_EQ(store.GetString(kKey + "_CORRUPT_2"), "{second");
+    EXPECT_FALSE(store.Contains(kKey + "_CORRUPT_3"));
+}
