@@ -10,7 +10,9 @@ namespace engine {
 Scene* Scene::current_ = nullptr;
 
 Scene::Scene()
-    : previous_(current_), sequencer_(std::make_unique<Sequencer>(time)), tweens_(std::make_unique<TweenManager>()) {
+    : previous_(current_),
+      sequencer_(std::make_unique<Sequencer>(time)),
+      tweens_(std::make_unique<TweenManager>(time)) {
     current_ = this;
 }
 
@@ -189,7 +191,8 @@ void Scene::RunFixedStep() {
     size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = behaviours_[i];
-        if (c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
+        // Same test as IsActiveAndEnabled, spelled out so it inlines: this runs for every behaviour.
+        if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) c->FixedUpdate();
     }
     for (FrameSystem* s : systems_) s->OnFixedStep(time.fixedDeltaTime);
     time.fixedTime += time.fixedDeltaTime;
