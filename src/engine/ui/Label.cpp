@@ -1,0 +1,65 @@
+#include "engine/ui/Label.h"
+
+#include <cmath>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/UIPainter.h"
+
+namespace engine {
+
+namespace {
+float Aligned(Label::Align align, float start, float space, float used) {
+    switch (align) {
+        case Label::Align::Start: return start;
+        case Label::Align::Center: return start + (space - used) / 2;
+        case Label::Align::End: return start + space - used;
+    }
+    return start;
+}
+}  // namespace
+
+void Label::Draw(UIPainter& painter, const UIPose& pose) {
+    if (text.empty() || fontSize <= 0) return;
+    float ppu = painter.PixelsPerUnit(pose);
+    if (ppu <= 0) return;
+    TextStyle style;
+    if (!font.empty()) style.font = font;
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * ppu)));
+    style.color = color;
+    const Rect& r = pose.rect;
+
+    LayoutKey key{text, style.font, fontSize, ppu, wrap ? r.width : 0, wrap, richText};
+    if (!(key == cachedKey_)) {
+        std::vector<TextRun> runs = richText ? ParseSpriteTags(text) : std::vector<TextRun>{{TextRun::Kind::Text, text}};
+        TextMeasure measure{[&](std::string_view s) { return Canvas::MeasureText(s, style).x / ppu; }, fontSize};
+        cachedLines_ = LayoutText(runs, measure, key.width);
+        cachedKey_ = std::move(key);
+    }
+
+    float lineHeight = Canvas::LineHeight(style) / ppu * lineSpacing;
+    float blockHeight = lineHeight * static_cast<float>(cachedLines_.size());
+    // Local y is up: the block's top is its start.
+    float top = r.y + r.height - Aligned(vertical, 0, r.height, blockHeight);
+    for (size_t i = 0; i < cachedLines_.size(); ++i) {
+        const TextLine& line = cachedLines_[i];
+        float lineTop = top - lineHeight * static_cast<float>(i);
+        float x0 = Aligned(horizontal, r.x, r.width, line.width);
+        for (const TextLine::Piece& piece : line.pieces) {
+            if (piece.run.kind == TextRun::Kind::Text) {
+                painter.DrawTextLine(piece.run.text, pose, {x0 + piece.x, lineTop}, style, fontSize);
+                continue;
+            }
+            Texture sprite = TextureCache::Main().Get(piece.run.text);
+            if (!sprite) continue;
+            // A square cell centred on the line, the picture fitted inside it.
+            float cell = piece.width;
+            float aspect = sprite.Height() > 0 ? float(sprite.Width()) / float(sprite.Height()) : 1.f;
+            float w = aspect >= 1 ? cell : cell * aspect, h = aspect >= 1 ? cell / aspect : cell;
+            float cx = x0 + piece.x + cell / 2, cy = lineTop - lineHeight / 2;
+            painter.DrawRect(sprite, pose, {cx - w / 2, cy - h / 2, w, h}, {1, 1, 1, color.a});
+        }
+    }
+}
+
+}  // namespace engine
