@@ -1,0 +1,148 @@
+#pragma once
+// Screen-space drawing: what the UI and the world renderers draw through.
+//
+// Contract (kept stable; the UI builds on it):
+// - Coordinates are pixels of the current target (the window, or a render target texture),
+//   origin top left, y down. Size() gives the target's pixel size.
+// - Rotations are degrees counter-clockwise as seen on screen, like the world's.
+// - Colours are straight-alpha floats 0..1; a tint multiplies the texture.
+// - An empty Texture draws the vertex colour alone (a flat fill).
+// - Draws are batched: consecutive draws with the same texture (and clip and target) become
+//   one SDL_RenderGeometry call. Order is kept: later draws cover earlier ones.
+// - Textures by name: TextureCache::Main().Get("name").
+// - Text: one line of UTF-8 per call; the caller lays out lines (LineHeight gives the step).
+//   Fonts are file names looked up in the font directory (or a path); characters the font
+//   lacks (CJK in DejaVu) come from the fallback font. Measuring works without a window.
+// - Clips nest: PushClip intersects with the enclosing clip; every push needs its pop.
+// - PushTarget/PopTarget redirect drawing into a texture made by CreateTarget; the texture can
+//   then be drawn like any other. Each target keeps its own clip stack.
+// - A Canvas made without a renderer (headless) ignores draws and still measures text; its
+//   Size() is the screen size the cameras use (Camera::ScreenSize()).
+// - The UI draws after the world: implement ScreenLayer and register it with the Renderer
+//   (scene.System<Renderer>()->AddScreenLayer(layer, order)); lower orders draw first.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vec2.h"
+#include "engine/render/Texture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+struct Vertex {
+    Vec2 position;         // pixels
+    Color color = Color::White();
+    Vec2 uv;               // 0..1 across the texture, (0,0) its top left
+};
+
+// A textured, tinted rectangle.
+struct Quad {
+    Rect dest;                    // pixels
+    std::optional<Rect> source;   // texels of the texture; the whole texture when unset
+    Color tint = Color::White();
+    float rotation = 0;           // degrees counter-clockwise, about the pivot
+    Vec2 pivot{0.5f, 0.5f};       // fraction of dest, (0,0) its top left
+    bool flipX = false;
+    bool flipY = false;
+};
+
+// Border widths of a nine-slice image, in texels.
+struct Insets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+struct TextStyle {
+    std::string font = "DejaVuSans.ttf";
+    int pixelSize = 32;
+    Color color = Color::White();
+};
+
+class Canvas;
+
+// Draws in screen space after the world (the UI).
+class ScreenLayer {
+public:
+    virtual ~ScreenLayer() = default;
+    virtual void DrawScreen(Canvas& canvas) = 0;
+};
+
+class Canvas {
+public:
+    // renderer may be null: a measuring-only canvas.
+    explicit Canvas(SDL_Renderer* renderer = nullptr);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    bool CanDraw() const { return renderer_ != nullptr; }
+    Vec2 Size() const;  // of the current target
+
+    void DrawTexture(const Texture& texture, const Quad& quad);
+    void DrawTexture(const Texture& texture, Rect dest, Color tint = Color::White());
+    void FillRect(Rect dest, Color color);
+    // The borders keep their size (times borderScale pixels a texel); the middle stretches.
+    void DrawNineSlice(const Texture& texture, Rect dest, Insets borders, float borderScale = 1,
+                       Color tint = Color::White());
+    // Triangles: three indices each, or the vertices taken three at a time when indices is empty.
+    void DrawGeometry(const Texture& texture, std::span<const Vertex> vertices,
+                      std::span<const int> indices = {});
+
+    // Draws one line with its top left at topLeft; returns its size in pixels.
+    Vec2 DrawText(std::string_view utf8, Vec2 topLeft, const TextStyle& style);
+    static Vec2 MeasureText(std::string_view utf8, const TextStyle& style);
+    // The line drawn in white (tint it to colour it); for text that is rotated or in the world.
+    // Empty on a measuring-only canvas or for empty text.
+    Texture TextTexture(std::string_view utf8, const TextStyle& style);
+    static float LineHeight(const TextStyle& style);
+    static void SetFontDirectory(std::string directory);
+    static void SetFallbackFont(std::string font);
+
+    void PushClip(Rect rect);
+    void PopClip();
+
+    // A texture that can be drawn into; empty on a measuring-only canvas.
+    Texture CreateTarget(int width, int height, std::string name = "target");
+    void PushTarget(const Texture& target, std::optional<Color> clearTo = Color::Clear());
+    void PopTarget();
+
+    // Renderer side. Clear starts a frame on the window; Flush sends the pending batch.
+    void Clear(Color color);
+    void Flush();
+    int DrawCalls() const { return drawCalls_; }
+    void ResetDrawCalls() { drawCalls_ = 0; }
+    // Off: one call per draw. Only for measuring what batching saves.
+    void SetBatching(bool on) { batching_ = on; }
+
+private:
+    struct TextCache;
+    struct TargetState {
+        Texture target;           // empty: the window
+        std::vector<Rect> clips;
+        bool usable = true;       // false: a bad target, its draws are dropped
+    };
+    SDL_Texture* GpuTexture(const Texture& texture);
+    void Append(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    void ApplyClip();
+    bool Discarding() const;
+
+    SDL_Renderer* renderer_;
+    uint64_t id_;
+    std::vector<TargetState> targets_;
+    Texture batchTexture_;
+    std::vector<float> positions_;
+    std::vector<uint8_t> colors_;  // r g b a bytes a vertex
+    std::vector<float> uvs_;
+    std::vector<int> indices_;
+    std::unique_ptr<TextCache> text_;
+    int drawCalls_ = 0;
+    bool batching_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+std::unique_ptr<Renderer> Renderer::Create(Scene& scene, const RendererDef& def) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log(LogLevel::Warning, std::string("No display for the renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    Uint32 flags = (def.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | (def.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    SDL_Window* window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          std::max(1, def.width), std::max(1, def.height), flags);
+    if (!window) {
+        Log(LogLevel::Warning, std::string("No window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                           (def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rendererFlags);
+    if (!renderer) {
+        Log(LogLevel::Warning, std::string("No accelerated renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    auto made = std::unique_ptr<Renderer>(new Renderer(scene, window, renderer));
+    scene.AddSystem(made.get());
+    return made;
+}
+
+Renderer::Renderer(Scene& scene, SDL_Window* window, SDL_Renderer* renderer)
+    : scene_(scene), window_(window), renderer_(renderer), canvas_(std::make_unique<Canvas>(renderer)) {
+    Camera::SetScreenSize(OutputSize());
+}
+
+Renderer::~Renderer() {
+    scene_.RemoveSystem(this);
+    canvas_.reset();  // its textures go with the renderer
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 Renderer::OutputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {float(w), float(h)};
+}
+
+void Renderer::SetWindowSize(int width, int height) {
+    SDL_SetWindowSize(window_, std::max(1, width), std::max(1, height));
+    Camera::SetScreenSize(OutputSize());
+}
+
+void Renderer::AddScreenLayer(ScreenLayer* layer, int order) {
+    RemoveScreenLayer(layer);
+    // Stable: equal orders draw in the order they were added.
+    auto at = std::upper_bound(layers_.begin(), layers_.end(), order,
+                               [](int o, const Layer& l) { return o < l.order; });
+    layers_.insert(at, {layer, order});
+}
+
+void Renderer::RemoveScreenLayer(ScreenLayer* layer) {
+    std::erase_if(layers_, [&](const Layer& l) { return l.layer == layer; });
+}
+
+void Renderer::DrawFrame() {
+    Camera::SetScreenSize(OutputSize());
+    Camera* camera = Camera::Main();
+    canvas_->ResetDrawCalls();
+    canvas_->Clear(camera ? camera->backgroundColor : Color::Black());
+
+    if (camera) {
+        drawList_.clear();
+        for (WorldRenderer* r : WorldRenderer::All())
+            if (r->gameObject() && &r->scene() == &scene_ && r->IsActiveAndEnabled()) drawList_.push_back(r);
+        std::sort(drawList_.begin(), drawList_.end(), [](const WorldRenderer* a, const WorldRenderer* b) {
+            return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
+                                                      : a->CreationIndex() < b->CreationIndex();
+        });
+        WorldCanvas world(*canvas_, *camera);
+        for (WorldRenderer* r : drawList_) r->DrawWorld(world);
+    }
+    for (const Layer& l : layers_) l.layer->DrawScreen(*canvas_);
+    canvas_->Flush();
+    drawCallsLastFrame_ = canvas_->DrawCalls();
+}
+
+void Renderer::OnRender() {
+    DrawFrame();
+    SDL_RenderPresent(renderer_);
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+    DrawFrame();
+    Vec2 size = OutputSize();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, int(size.x), int(size.y), 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) Log(LogLevel::Error, "Screenshot to " + path + " failed: " + SDL_GetError());
+    if (shot) SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace engine

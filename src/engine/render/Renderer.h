@@ -1,0 +1,65 @@
+#pragma once
+// The window and its frame: clear to the main camera's background, draw the scene's world
+// renderers through the main camera (by sortingOrder, then creation), then the screen layers
+// (the UI) in their order, then present. Needs a display; a hidden window serves screenshots.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Canvas.h"
+#include "engine/scene/Scene.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+struct RendererDef {
+    std::string title = "Nubbo";
+    int width = 540;
+    int height = 960;
+    bool hidden = false;   // no window on screen: for screenshots and benchmarks
+    bool resizable = true;
+    bool vsync = true;
+};
+
+class WorldRenderer;
+
+class Renderer final : public FrameSystem {
+public:
+    // Adds itself to the scene's systems. nullptr (and a log line) when there is no display.
+    static std::unique_ptr<Renderer> Create(Scene& scene, const RendererDef& def = {});
+    ~Renderer() override;
+
+    void OnRender() override;  // DrawFrame, then present
+    // Draws the frame without presenting it.
+    void DrawFrame();
+    // Draws the current state and writes it as a PNG; false (and a log line) on failure.
+    bool SaveScreenshot(const std::string& path);
+
+    Canvas& GetCanvas() { return *canvas_; }
+    Vec2 OutputSize() const;
+    void SetWindowSize(int width, int height);
+    int DrawCallsLastFrame() const { return drawCallsLastFrame_; }
+
+    // The layer must outlive its registration.
+    void AddScreenLayer(ScreenLayer* layer, int order = 0);
+    void RemoveScreenLayer(ScreenLayer* layer);
+
+private:
+    Renderer(Scene& scene, SDL_Window* window, SDL_Renderer* renderer);
+
+    struct Layer {
+        ScreenLayer* layer;
+        int order;
+    };
+
+    Scene& scene_;
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<Canvas> canvas_;
+    std::vector<Layer> layers_;
+    std::vector<WorldRenderer*> drawList_;
+    int drawCallsLastFrame_ = 0;
+};
+
+}  // namespace engine

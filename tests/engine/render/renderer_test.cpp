@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kBackground{0.2f, 0.2f, 0.2f, 1};
+
+struct Pixel {
+    int r, g, b;
+};
+
+// A texture of whole-colour texels, rows top first.
+Texture Solid(const std::string& name, std::vector<Color> texels, int width) {
+    std::vector<uint8_t> rgba;
+    for (Color c : texels)
+        for (float v : {c.r, c.g, c.b, c.a}) rgba.push_back(static_cast<uint8_t>(v * 255));
+    return TextureCache::Main().Register(name, width, int(texels.size()) / width, rgba);
+}
+
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        renderer = Renderer::Create(scene, RendererDef{.width = 540, .height = 960, .hidden = true, .vsync = false});
+        if (!renderer) GTEST_SKIP() << "no display";
+        camera = scene.CreateObject("Main Camera")->AddComponent<Camera>();
+        camera->backgroundColor = kBackground;
+    }
+
+    SpriteRenderer* Sprite(Vec2 at, Vec2 size, Color color, Texture texture = {}) {
+        auto* s = scene.CreateObject("Sprite")->AddComponent<SpriteRenderer>();
+        s->transform().localPosition = at;
+        s->size = size;
+        s->color = color;
+        s->texture = std::move(texture);
+        return s;
+    }
+
+    // Takes a screenshot through the PNG file and reads pixels of it in world coordinates.
+    void Shoot() {
+        std::string path = (std::filesystem::temp_directory_path() / "nubbo_render_test.png").string();
+        ASSERT_TRUE(renderer->SaveScreenshot(path));
+        shot.reset(IMG_Load(path.c_str()));
+        ASSERT_TRUE(shot);
+        std::filesystem::remove(path);
+    }
+    Pixel AtScreen(Vec2 px) const {
+        SDL_Surface* s = shot.get();
+        Uint32 value = 0;
+        std::memcpy(&value, static_cast<uint8_t*>(s->pixels) + int(px.y) * s->pitch + int(px.x) * s->format->BytesPerPixel,
+                    s->format->BytesPerPixel);
+        Uint8 r, g, b;
+        SDL_GetRGB(value, s->format, &r, &g, &b);
+        return {r, g, b};
+    }
+    Pixel At(Vec2 world) const { return AtScreen(camera->WorldToScreen(world)); }
+
+    struct SurfaceFree {
+        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    };
+
+    Scene scene;
+    std::unique_ptr<Renderer> renderer;
+    Camera* camera = nullptr;
+    std::unique_ptr<SDL_Surface, SurfaceFree> shot;
+};
+
+void ExpectNear(Pixel p, Color c, const char* where) {
+    EXPECT_NEAR(p.r, c.r * 255, 8) << where;
+    EXPECT_NEAR(p.g, c.g * 255, 8) << where;
+    EXPECT_NEAR(p.b, c.b * 255, 8) << where;
+}
+
+}  // namespace
+
+TEST_F(RendererTest, ScreenshotShowsSpritesWhereTheCameraPutsThem) {
+    Sprite({1, 2}, {1, 1}, Color::Red());
+    // Corner texels tell the orientation: y up in the world, rows top first in the texture.
+    Texture quadrants = Solid("test/quadrants", {Color::Red(), {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}}, 2);
+    Sprite({-1.5f, -2}, {2, 2}, Color::White(), quadrants);
+    Shoot();
+    ExpectNear(At({1, 2}), Color::Red(), "flat sprite's centre");
+    ExpectNear(At({1, 3}), kBackground, "above the sprite");
+    ExpectNear(At({-2, -1.5f}), Color::Red(), "top left texel");
+    ExpectNear(At({-1, -1.5f}), {0, 1, 0, 1}, "top right texel");
+    ExpectNear(At({-2, -2.5f}), {0, 0, 1, 1}, "bottom left texel");
+    ExpectNear(At({-1, -2.5f}), {1, 1, 0, 1}, "bottom right texel");
+}
+
+TEST_F(RendererTest, HigherSortingOrderCoversAndMirroringFlips) {
+    SpriteRenderer* front = Sprite({0, 0}, {2, 2}, Color::Red());
+    front->sortingOrder = 5;
+    Sprite({0, 0}, {2, 2}, {0, 0, 1, 1});  // made later, drawn earlier
+    Texture halves = Solid("test/halves", {Color::Red(), {0, 1, 0, 1}}, 2);
+    SpriteRenderer* mirrored = Sprite({0, 4}, {2, 1}, Color::White(), halves);
+    mirrored->transform().localScale = {-1, 1};
+    Shoot();
+    ExpectNear(At({0, 0}), Color::Red(), "sorting order wins over creation");
+    ExpectNear(At({-0.5f, 4}), {0, 1, 0, 1}, "mirrored: the right half is on the left");
+}
+
+TEST_F(RendererTest, TiledMeshRepeatsItsTextureEveryWorldUnit) {
+    // Left texel black, right white: each world unit shows black then white.
+    Texture stripes = Solid("test/stripes", {Color::Black(), Color::White()}, 2);
+    auto* mesh = scene.CreateObject("DrawHoder")->AddComponent<MeshRenderer>();
+    Mesh m;
+    m.vertices = {{-2, -1}, {2, -1}, {2, 1}, {-2, 1}};
+    m.triangles = {0, 1, 2, 0, 2, 3};
+    m.uv = m.vertices;
+    mesh->SetMesh(m);
+    mesh->texture = stripes;
+    Shoot();
+    for (float x : {-1.8f, -0.8f, 0.2f, 1.2f}) ExpectNear(At({x, 0.3f}), Color::Black(), "left of a tile");
+    for (float x : {-1.2f, -0.2f, 0.8f, 1.8f}) ExpectNear(At({x, -0.3f}), Color::White(), "right of a tile");
+}
+
+TEST_F(RendererTest, SameTextureDrawsInARowBatchIntoOneCall) {
+    Texture a = Solid("test/a", {Color::White()}, 1);
+    Texture b = Solid("test/b", {Color::Red()}, 1);
+    for (int i = 0; i < 200; ++i) Sprite({-3 + 0.03f * i, 0}, {0.2f, 0.2f}, Color::White(), a);
+    for (int i = 0; i < 20; ++i) Sprite({0, -3 + 0.3f * i}, {0.2f, 0.2f}, Color::White(), b)->sortingOrder = 1;
+    renderer->DrawFrame();
+    EXPECT_EQ(renderer->DrawCallsLastFrame(), 2);
+
+    renderer->GetCanvas().SetBatching(false);
+    renderer->DrawFrame();
+    EXPECT_EQ(renderer->DrawCallsLastFrame(), 220);
+}
+
+TEST_F(RendererTest, ScreenLayersDrawOverTheWorldInsideTheirClip) {
+    Sprite({0, 0}, {6, 10}, {0, 0, 1, 1});
+    struct Overlay : ScreenLayer {
+        Texture target;
+        void DrawScreen(Canvas& canvas) override {
+            canvas.PushClip({0, 0, 270, 960});  // the left half only
+            canvas.FillRect({0, 100, 540, 100}, Color::Red());
+            canvas.PopClip();
+            if (!target) target = canvas.CreateTarget(64, 64);
+            canvas.PushTarget(target, Color::Clear());
+            canvas.FillRect({0, 0, 64, 64}, {0, 1, 0, 1});
+            canvas.PopTarget();
+            canvas.DrawTexture(target, Rect{200, 500, 64, 64});
+            Quad needle;  // a bar pointing right from its left end, turned a quarter counter-clockwise
+            needle.dest = {400, 700, 100, 10};
+            needle.pivot = {0, 0.5f};
+            needle.rotation = 90;
+            needle.tint = Color::Red();
+            canvas.DrawTexture(Texture{}, needle);
+        }
+    } overlay;
+    renderer->AddScreenLayer(&overlay);
+    Shoot();
+    renderer->RemoveScreenLayer(&overlay);
+    ExpectNear(AtScreen({100, 150}), Color::Red(), "inside the clip, over the world");
+    ExpectNear(AtScreen({400, 150}), {0, 0, 1, 1}, "outside the clip");
+    ExpectNear(AtScreen({232, 532}), {0, 1, 0, 1}, "render target drawn back");
+    ExpectNear(AtScreen({400, 650}), Color::Red(), "counter-clockwise turns the bar upward");
+    ExpectNear(AtScreen({450, 705}), {0, 0, 1, 1}, "nothing left where it lay");
+}
+
+TEST_F(RendererTest, LineCoversItsPathAndSpacesBeyondItsWidth) {
+    auto* line = scene.CreateObject("Line")->AddComponent<LineRenderer>();
+    line->points = {{-2, 0}, {0, 0}, {0, 2}};
+    line->width = 0.3f;
+    line->SetColor(Color::White());
+    Shoot();
+    ExpectNear(At({-1, 0}), Color::White(), "on the first segment");
+    ExpectNear(At({0.1f, 0.1f}), Color::White(), "round join");
+    ExpectNear(At({-1, 0.4f}), kBackground, "beyond half the width");
+}
+
+TEST(Text, MeasuresWithoutAWindow) {
+    TextStyle style{"DejaVuSans.ttf", 32, Color::White()};
+    Vec2 one = Canvas::MeasureText("Level 1", style);
+    Vec2 longer = Canvas::MeasureText("Level 100", style);
+    EXPECT_GT(one.x, 0);
+    EXPECT_GT(longer.x, one.x);
+    EXPECT_GE(Canvas::LineHeight(style), one.y * 0.9f);
+    EXPECT_GT(Canvas::MeasureText("关卡", style).x, 0) << "from the fallback font";
+}
