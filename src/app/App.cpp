@@ -1,0 +1,190 @@
+#include "app/App.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "app/Contents.h"
+#include "app/SceneDigest.h"
+#include "engine/math/Random.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/KeyValueStore.h"
+#include "foundation/OfflineData.h"
+
+namespace {
+constexpr float kFrame = 1.f / 60;  // the frame rate the game is made for
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+}  // namespace
+
+App::App(CommandLine options, std::unique_ptr<SceneContent> content)
+    : options_(std::move(options)), content_(std::move(content)) {}
+
+App::~App() {
+    Shutdown();
+    content_.reset();
+    ui_.reset();
+    // Components release bodies and textures: the scene goes before the systems it uses.
+    scene_.reset();
+    physics_.reset();
+    renderer_.reset();
+    Zentrik::OfflineData::Use(nullptr);
+    SDL_Quit();
+}
+
+std::filesystem::path App::DefaultAssetsDir() {
+    std::error_code ec;
+    auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+    if (!ec && std::filesystem::is_directory(exe.parent_path() / "assets")) return exe.parent_path() / "assets";
+    return "assets";
+}
+
+bool App::SetUp() {
+    engine::Random::Seed(options_.seed);
+
+    if (!options_.scriptFile.empty()) {
+        auto text = ReadWholeFile(options_.scriptFile);
+        std::string error = "cannot read the file";
+        if (text) script_ = InputScript::Parse(*text, error);
+        if (!script_) {
+            engine::Log(engine::LogLevel::Error, "script " + options_.scriptFile + ": " + error);
+            return false;
+        }
+    }
+
+    dataFolder_ = std::make_unique<engine::DataFolder>(options_.dataDir);
+    auto prefs = dataFolder_->PathOf("prefs.db");
+    store_ = std::make_unique<engine::KeyValueStore>(prefs ? *prefs : std::filesystem::path("prefs.db"));
+    Zentrik::OfflineData::Use(store_.get());
+
+    std::filesystem::path assets = options_.assetsDir.empty() ? DefaultAssetsDir() : std::filesystem::path(options_.assetsDir);
+    engine::Resources::SetRoots({options_.resourcesDir, assets / "Resources"});
+    engine::TextureCache::Main().SetDirectory((assets / "Textures").string());
+    engine::Canvas::SetFontDirectory((assets / "fonts").string());
+
+    scene_ = std::make_unique<engine::Scene>();
+    scene_->AddSystem(&input_);
+    physics_ = std::make_unique<engine::PhysicsWorld>(*scene_);
+    engine::Camera::SetScreenSize({float(options_.width), float(options_.height)});
+
+    // Headless runs draw nothing, unless asked for a screenshot (a hidden window then).
+    bool wantWindow = !options_.headless || !options_.screenshotFile.empty();
+    if (wantWindow) {
+        engine::RendererDef def;
+        def.width = options_.width;
+        def.height = options_.height;
+        def.hidden = options_.headless;
+        def.vsync = !options_.headless;
+        renderer_ = engine::Renderer::Create(*scene_, def);
+        if (!renderer_ && !options_.headless) {
+            engine::Log(engine::LogLevel::Error, "no window could be opened; run with --headless where there is no display");
+            return false;
+        }
+        if (!renderer_) engine::Log(engine::LogLevel::Error, "no display: the screenshot will be missing");
+        input_.SetLifecycleListener(this);
+    }
+    ui_ = std::make_unique<engine::UI>(*scene_, input_);
+    ui_->SetScreenSize({float(options_.width), float(options_.height)});
+    if (renderer_) renderer_->AddScreenLayer(ui_.get());
+    input_.SetScreenToWorld([](engine::Vec2 screen) {
+        engine::Camera* camera = engine::Camera::Main();
+        return camera ? camera->ScreenToWorld(screen) : screen;
+    });
+
+    if (!content_) content_ = MakeContent(options_);
+    content_->Build(*scene_, options_);
+    return true;
+}
+
+void App::FeedScript(double until) {
+    if (!script_) return;
+    for (const ScriptEvent& e : script_->TakeDue(until)) {
+        engine::Vec2 at{e.x, e.y};
+        if (!e.screenSpace) {
+            engine::Camera* camera = engine::Camera::Main();
+            if (camera) at = camera->WorldToScreen(at);
+        }
+        switch (e.type) {
+            case ScriptEvent::Type::Down: input_.InjectPointerDown(at); break;
+            case ScriptEvent::Type::Move: input_.InjectPointerMove(at); break;
+            case ScriptEvent::Type::Up: input_.InjectPointerUp(); break;
+            case ScriptEvent::Type::Key: input_.InjectKey(e.key); break;
+        }
+    }
+}
+
+void App::Frame(float dt) {
+    if (renderer_ && !options_.headless) input_.PollEvents();
+    FeedScript(scene_->time.unscaledTime + dt);
+    scene_->Tick(dt);
+    if (!screenshotTaken_ && !options_.screenshotFile.empty() && scene_->time.unscaledTime + 1e-9 >= options_.screenshotAt) {
+        screenshotTaken_ = true;
+        if (renderer_ && renderer_->SaveScreenshot(options_.screenshotFile))
+            engine::Log(engine::LogLevel::Info, "screenshot " + options_.screenshotFile);
+    }
+}
+
+int App::Run() {
+    if (!SetUp()) return 1;
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!quit_) {
+        if (options_.seconds && scene_->time.unscaledTime + 1e-9 >= *options_.seconds) break;
+        float dt = kFrame;
+        if (!options_.headless) {
+            // Real time, but never faster than the target frame rate.
+            auto now = Clock::now();
+            std::chrono::duration<double> spent = now - last;
+            if (spent.count() < kFrame) std::this_thread::sleep_for(std::chrono::duration<double>(kFrame - spent.count()));
+            now = Clock::now();
+            dt = float(std::chrono::duration<double>(now - last).count());
+            last = now;
+        }
+        Frame(dt);
+    }
+    Shutdown();
+    int code = 0;
+    if (!options_.reportFile.empty() &&
+        !report_.Write(options_.reportFile, content_->Outcome(), scene_->time.unscaledTime, SceneDigest(*scene_)))
+        code = 1;
+    if (!options_.screenshotFile.empty() && !screenshotTaken_) {
+        engine::Log(engine::LogLevel::Error, "the run ended before the screenshot time");
+        code = 1;
+    }
+    return code;
+}
+
+void App::OnFocusChanged(bool focused) {
+    if (scene_) scene_->SendApplicationFocus(focused);
+}
+
+void App::OnPauseChanged(bool paused) {
+    if (!scene_ || paused_ == paused) return;
+    paused_ = paused;
+    scene_->SendApplicationPause(paused);
+}
+
+void App::OnQuitRequested() { quit_ = true; }
+
+void App::Shutdown() {
+    if (shutDown_ || !scene_) return;
+    shutDown_ = true;
+    OnPauseChanged(true);
+    scene_->SendApplicationQuit();
+}

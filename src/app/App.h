@@ -1,0 +1,61 @@
+#pragma once
+// One run: the platform (a window, or none when headless), the scene and its systems, the
+// content, the frame loop, scripted input, the screenshot and the report.
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/CommandLine.h"
+#include "app/InputScript.h"
+#include "app/RunReport.h"
+#include "app/SceneContent.h"
+#include "engine/input/Input.h"
+#include "engine/input/LifecycleListener.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UI.h"
+
+namespace engine {
+class DataFolder;
+class KeyValueStore;
+class PhysicsWorld;
+class Renderer;
+}  // namespace engine
+
+class App final : public engine::LifecycleListener {
+public:
+    // The content is what the command line asks for unless one is given.
+    explicit App(CommandLine options, std::unique_ptr<SceneContent> content = nullptr);
+    ~App() override;
+
+    // Runs until the window closes or --seconds have passed; the process exit code.
+    int Run();
+
+    void OnFocusChanged(bool focused) override;
+    void OnPauseChanged(bool paused) override;
+    void OnQuitRequested() override;
+
+    static std::filesystem::path DefaultAssetsDir();
+
+private:
+    bool SetUp();
+    void FeedScript(double until);
+    void Frame(float dt);
+    // Closing pauses first, as a phone pauses an app before it is killed.
+    void Shutdown();
+
+    CommandLine options_;
+    RunReport report_;
+    std::unique_ptr<engine::DataFolder> dataFolder_;
+    std::unique_ptr<engine::KeyValueStore> store_;
+    std::unique_ptr<engine::Scene> scene_;
+    engine::Input input_;
+    std::unique_ptr<engine::UI> ui_;
+    std::unique_ptr<engine::PhysicsWorld> physics_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<SceneContent> content_;
+    std::optional<InputScript> script_;
+    bool paused_ = false;
+    bool quit_ = false;
+    bool screenshotTaken_ = false;
+    bool shutDown_ = false;
+};

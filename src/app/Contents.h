@@ -1,0 +1,7 @@
+#pragma once
+// The content a command line asks for: --demo NAME, or the game.
+#include <memory>
+
+#include "app/SceneContent.h"
+
+std::unique_ptr<SceneContent> MakeContent(const CommandLine& options);

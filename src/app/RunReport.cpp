@@ -1,0 +1,38 @@
+#include "app/RunReport.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Log.h"
+
+RunReport::RunReport()
+    : sink_(engine::AddLogSink([this](engine::LogLevel, const std::string& line) { log_.push_back(line); })) {}
+
+RunReport::~RunReport() { engine::RemoveLogSink(sink_); }
+
+std::string RunReport::ToJson(const LevelOutcome& o, double secondsRun, const std::string& digest) const {
+    nlohmann::ordered_json j;
+    j["level"] = o.level ? nlohmann::ordered_json(*o.level) : nlohmann::ordered_json();
+    j["mode"] = o.destructive ? "destroy" : "save";
+    j["outcome"] = o.outcome;
+    j["status"] = o.status;
+    j["time"] = o.time ? nlohmann::ordered_json(*o.time) : nlohmann::ordered_json();
+    j["seconds"] = secondsRun;
+    j["digest"] = digest;
+    j["events"] = o.events;
+    j["log"] = log_;
+    // Replace invalid UTF-8 rather than throw: log lines may carry bytes from outside.
+    return j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+bool RunReport::Write(const std::string& file, const LevelOutcome& outcome, double secondsRun,
+                      const std::string& digest) const {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << ToJson(outcome, secondsRun, digest) << '\n';
+    out.close();
+    if (!out) {
+        engine::Log(engine::LogLevel::Error, "could not write the report " + file);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// A fingerprint of where everything in a scene is: names, active flags and exact placements.
+// Two runs with the same seed and script end with the same digest.
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+std::string SceneDigest(const engine::Scene& scene);

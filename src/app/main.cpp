@@ -1,0 +1,22 @@
+// nubbo: the game in a window, or headless and scripted for tests and tools.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParsedCommandLine parsed = ParseCommandLine(args);
+    if (parsed.helpRequested) {
+        std::fputs(CommandLineUsage().c_str(), stdout);
+        return 0;
+    }
+    if (!parsed.options) {
+        std::fprintf(stderr, "nubbo: %s\n%s", parsed.error.c_str(), CommandLineUsage().c_str());
+        return 2;
+    }
+    App app(*parsed.options);
+    return app.Run();
+}

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/App.h"
+#include "support/TempDir.h"
+
+namespace {
+
+std::string Slurp(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the real binary headless and returns its report.
+nlohmann::json RunNubbo(const std::filesystem::path& dir, const std::string& args) {
+    auto report = dir / "report.json";
+    std::string cmd = std::string(NUBBO_BINARY_DIR) + "/nubbo --headless --data-dir " + (dir / "data").string() +
+                      " --report " + report.string() + " " + args + " 2>/dev/null";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    return nlohmann::json::parse(Slurp(report), nullptr, false);
+}
+
+}  // namespace
+
+TEST(Runner, SameScriptAndSeedGiveTheSameReport) {
+    testsupport::TempDir dir;
+    std::ofstream(dir.Path() / "script.json") << R"({"events":[{"t":0.3,"type":"down","x":0,"y":0},
+        {"t":0.5,"type":"move","x":1,"y":1},{"t":0.8,"type":"up"},{"t":1.0,"type":"key","key":"Return"}]})";
+    std::string args = "--demo physics --seed 42 --seconds 2 --script " + (dir.Path() / "script.json").string();
+    nlohmann::json first = RunNubbo(dir.Path(), args);
+    nlohmann::json second = RunNubbo(dir.Path(), args);
+    ASSERT_FALSE(first.is_discarded());
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first["outcome"], "none");
+    EXPECT_GE(first["seconds"].get<double>(), 2.0);
+    EXPECT_EQ(first["digest"].get<std::string>().size(), 16u);
+}
+
+TEST(Runner, RefusesABrokenScriptWithANonZeroExit) {
+    testsupport::TempDir dir;
+    std::ofstream(dir.Path() / "bad.json") << "{ not json";
+    std::string cmd = std::string(NUBBO_BINARY_DIR) + "/nubbo --headless --seconds 1 --data-dir " +
+                      (dir.Path() / "data").string() + " --script " + (dir.Path() / "bad.json").string() + " 2>/dev/null";
+    EXPECT_NE(std::system(cmd.c_str()), 0);
+}
+
+namespace {
+// Records the lifecycle calls and asks the app to quit on its third frame.
+struct LifecycleRecorder : engine::Component {
+    App* app;
+    std::vector<std::string>* log;
+    int frames = 0;
+    LifecycleRecorder(App* a, std::vector<std::string>* l) : app(a), log(l) {}
+    void Update() override {
+        if (++frames == 3) app->OnQuitRequested();
+    }
+    void OnApplicationPause(bool paused) override { log->push_back(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { log->push_back("quit"); }
+};
+
+struct RecorderContent : SceneContent {
+    App** app;
+    std::vector<std::string>* log;
+    RecorderContent(App** a, std::vector<std::string>* l) : app(a), log(l) {}
+    void Build(engine::Scene& scene, const CommandLine&) override {
+        scene.CreateObject("recorder")->AddComponent<LifecycleRecorder>(*app, log);
+    }
+};
+}  // namespace
+
+TEST(Runner, ClosingPausesFirstThenQuits) {
+    testsupport::TempDir dir;
+    std::vector<std::string> log;
+    CommandLine options;
+    options.headless = true;
+    options.dataDir = (dir.Path() / "data").string();
+    App* appPointer = nullptr;
+    App app(options, std::make_unique<RecorderContent>(&appPointer, &log));
+    appPointer = &app;
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"pause", "quit"}));
+}
