@@ -1,0 +1,112 @@
+#pragma once
+// The scene's one Box2D world. Each fixed step it pushes transforms moved by code into Box2D,
+// steps, writes the bodies' placement back to their Transforms and then tells components about
+// contacts (collision and trigger enter/stay/exit). Nothing reaches Box2D from inside its own
+// callbacks: contacts are recorded during the step and dispatched after it, so contact
+// callbacks may destroy objects, move bodies and change colliders.
+// Callbacks go to every component of the colliders' objects and of their bodies' objects
+// (disabled ones too). Stays repeat every step, except while all bodies of the pair sleep. A
+// collider disabled or destroyed while touching sends its exits at once. Triggers on kinematic
+// bodies also meet static and kinematic colliders, which Box2D alone never reports.
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Vec2.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/scene/Scene.h"
+
+class b2World;
+class b2Body;
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+class HingeJoint2D;
+class ContactTracker;
+class Box2DCallbacks;
+
+struct RaycastHit2D {
+    Collider2D* collider = nullptr;
+    Rigidbody2D* rigidbody = nullptr;
+    Vec2 point;
+    Vec2 normal;
+    float distance = 0;
+    float fraction = 0;  // of the cast distance
+    explicit operator bool() const { return collider != nullptr; }
+};
+
+class PhysicsWorld final : public FrameSystem {
+public:
+    static constexpr Vec2 kDefaultGravity{0.f, -9.81f};
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+
+    // Registers itself with the scene and takes in the physics components already there.
+    // Destroy the world before its scene.
+    explicit PhysicsWorld(Scene& scene, Vec2 gravity = kDefaultGravity);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    Scene& scene() const { return scene_; }
+    Vec2 Gravity() const;
+    void SetGravity(Vec2 gravity);
+
+    // Like Physics2D: true stops the two layers from colliding (triggers included).
+    void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    bool GetIgnoreLayerCollision(int a, int b) const { return !layers_.Collide(a, b); }
+    const LayerCollisionMatrix& Layers() const { return layers_; }
+
+    // Queries see triggers too, and only colliders whose layer is in layerMask.
+    Collider2D* OverlapPoint(Vec2 point, uint32_t layerMask = PhysicsLayer::AllLayers);
+    Collider2D* OverlapCircle(Vec2 center, float radius, uint32_t layerMask = PhysicsLayer::AllLayers);
+    std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, uint32_t layerMask = PhysicsLayer::AllLayers);
+    // The nearest hit along direction; a cast starting inside a shape does not hit that shape.
+    RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = 1e4f,
+                         uint32_t layerMask = PhysicsLayer::AllLayers);
+
+    void OnFixedStep(float dt) override;
+
+    // Builds what components changed since the last step (queries and Rigidbody2D::Mass do
+    // this by themselves).
+    void SyncPending();
+
+    // The Box2D world itself, for tests and measurements.
+    b2World& Box2D() { return *world_; }
+
+private:
+    friend class Collider2D;
+    friend class Rigidbody2D;
+    friend class HingeJoint2D;
+    friend class Box2DCallbacks;
+
+    void AddCollider(Collider2D* collider);
+    void RemoveCollider(Collider2D* collider);
+    void AddRigidbody(Rigidbody2D* body);
+    void RemoveRigidbody(Rigidbody2D* body);
+    void AddJoint(HingeJoint2D* joint);
+    void RemoveJoint(HingeJoint2D* joint);
+    void MarkPending() { pending_ = true; }
+    b2Body* Ground() const { return ground_; }
+    ContactTracker& Contacts() { return *contacts_; }
+
+    // Notices what code changed without telling: moved transforms, layers, scales, parents.
+    void DetectChanges();
+    void WriteBack();
+    std::vector<Collider2D*> CircleOverlaps(Vec2 center, float radius, uint32_t layerMask, bool firstOnly);
+
+    Scene& scene_;
+    LayerCollisionMatrix layers_;
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<ContactTracker> contacts_;
+    std::unique_ptr<Box2DCallbacks> callbacks_;
+    b2Body* ground_ = nullptr;  // anchors joints that connect to the world
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Collider2D*> colliders_;
+    std::vector<HingeJoint2D*> joints_;
+    bool pending_ = false;
+};
+
+}  // namespace engine
