@@ -58,6 +58,8 @@ Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer), text_(std::make_un
     id_ = nextId++;
     LiveCanvases().insert(id_);
     targets_.push_back({});
+    // Untextured geometry blends by the draw blend mode, which SDL starts at "none".
+    if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 Canvas::~Canvas() { LiveCanvases().erase(id_); }

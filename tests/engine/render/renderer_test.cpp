@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -52,7 +53,7 @@ protected:
 
     // Takes a screenshot through the PNG file and reads pixels of it in world coordinates.
     void Shoot() {
-        std::string path = (std::filesystem::temp_directory_path() / "nubbo_render_test.png").string();
+        std::string path = (std::filesystem::temp_directory_path() / ("nubbo_render_test_" + std::to_string(::getpid()) + ".png")).string();
         ASSERT_TRUE(renderer->SaveScreenshot(path));
         shot.reset(IMG_Load(path.c_str()));
         ASSERT_TRUE(shot);
@@ -99,6 +100,12 @@ TEST_F(RendererTest, ScreenshotShowsSpritesWhereTheCameraPutsThem) {
     ExpectNear(At({-1, -1.5f}), {0, 1, 0, 1}, "top right texel");
     ExpectNear(At({-2, -2.5f}), {0, 0, 1, 1}, "bottom left texel");
     ExpectNear(At({-1, -2.5f}), {1, 1, 0, 1}, "bottom right texel");
+}
+
+TEST_F(RendererTest, HalfTransparentFlatFillsBlendWithWhatIsBehind) {
+    Sprite({0, 0}, {2, 2}, {0, 0, 0, 0.5f});
+    Shoot();
+    ExpectNear(At({0, 0}), {kBackground.r * 0.5f, kBackground.g * 0.5f, kBackground.b * 0.5f, 1}, "dimmed background");
 }
 
 TEST_F(RendererTest, HigherSortingOrderCoversAndMirroringFlips) {
