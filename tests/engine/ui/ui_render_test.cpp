@@ -172,8 +172,9 @@ TEST_F(UiRender, DrawsPanelsFilledImagesSpriteTagsAndButtons) {
     std::optional<Rect> starLine = root->GetComponent<UICanvas>()->ScreenRectOf(*stars->gameObject());
     ASSERT_TRUE(starLine);
     EXPECT_GT(CountNear(*starLine, kStar), 300);
-    // The not-interactable button is greyed: darker than the live one.
+    // The not-interactable button is greyed: faded and with much less colour than the live one.
     Pixel live = At(160, 660), grey = At(160, 780);
     EXPECT_TRUE(live.Near(kButton));
-    EXPECT_LT(grey.r + grey.g + grey.b, live.r + live.g + live.b - 60);
+    auto colourfulness = [](Pixel p) { return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}); };
+    EXPECT_LT(colourfulness(grey), colourfulness(live) / 2);
 }

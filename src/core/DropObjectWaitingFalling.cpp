@@ -1,0 +1,71 @@
+#include "core/DropObjectWaitingFalling.h"
+
+#include <cctype>
+#include <string>
+
+#include "core/GameController.h"
+#include "core/LevelManager.h"
+#include "drawing/ZentrikDrawController.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/scene/Scene.h"
+#include "foundation/Logger.h"
+#include "progress/Constant.h"
+
+namespace {
+bool IsDrawnShape(const engine::GameObject* object) {
+    if (!object) return false;
+    std::string name = object->Name();
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name.find("drawhoder") != std::string::npos;
+}
+}  // namespace
+
+void DropObjectWaitingFalling::Update() {
+    const auto* draw = Zentrik::UI::ZentrikDrawController::Instance();
+    const GameController* game = GameController::Instance();
+    if (draw && draw->isStartFailing && !_rigidbody && !(game && game->GameStatus() == GameController::STATUS_ENDED))
+        StartFalling();
+
+    const bool fallen = transform().Position().y < FALLEN_HEIGHT;
+    if (Constant::IS_DESTRUCTIVE()) {
+        if (fallen) {
+            Zentrik::Logger::Important("Can't protect?");
+            scene().Destroy(gameObject());
+        }
+        return;
+    }
+    if (countingWinLose > 0) {
+        if (!_isObstacle) return;
+        countingWinLose -= scene().time.deltaTime;
+        if (countingWinLose <= 1 && countingWinLose > 0.5f) {
+            countingWinLose = 0.5f;
+            ReportWin();
+        }
+    }
+    if (_isObstacle && fallen) {
+        ReportWin();
+        scene().Destroy(gameObject());
+    }
+}
+
+void DropObjectWaitingFalling::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    if (IsDrawnShape(collision.gameObject)) countingWinLose = TOUCH_COUNT;
+}
+
+void DropObjectWaitingFalling::StartFalling() {
+    auto* body = gameObject()->AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Dynamic);
+    body->SetUseAutoMass(true);
+    const float mass = body->Mass();
+    body->SetUseAutoMass(false);
+    body->SetMass(mass * MASS_SCALE);
+    body->SetCollisionDetection(engine::CollisionDetectionMode2D::Continuous);
+    if (const LevelManager* loader = LevelManager::Instance(); loader && loader->IsWaterLevel())
+        body->SetGravityScale(WATER_GRAVITY);
+    _rigidbody = body;
+}
+
+void DropObjectWaitingFalling::ReportWin() {
+    Zentrik::Logger::Important("Pass the level by save the nubbo");
+    if (GameController* game = GameController::Instance()) game->OnPassLevel(true, GAME_MECHANIC::PROTECT_NUBBO);
+}

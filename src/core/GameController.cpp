@@ -1,0 +1,231 @@
+#include "core/GameController.h"
+
+#include <string>
+
+#include "core/BagSnap.h"
+#include "core/CameraFollower.h"
+#include "core/LevelDataControler.h"
+#include "core/LevelManager.h"
+#include "core/PlayerController.h"
+#include "drawing/TouchController.h"
+#include "drawing/ZentrikDrawController.h"
+#include "engine/input/Input.h"
+#include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
+#include "foundation/Logger.h"
+#include "foundation/StateMachine.h"
+#include "progress/Constant.h"
+#include "progress/CurrencyManager.h"
+#include "progress/GameDataController.h"
+#include "services/TrackingManager.h"
+#include "ui/MenuController.h"
+#include "ui/MenuInGame.h"
+
+using Zentrik::Logger;
+using Zentrik::UI::ZentrikDrawController;
+
+namespace {
+// The play field's backdrop colour at every level start.
+constexpr engine::Color kBackground{248 / 255.f, 240 / 255.f, 208 / 255.f, 1};
+
+void SendEvent(const std::string& name) {
+    if (auto* tracking = Zentrik::SDK::TrackingManager::Instance()) tracking->SendEvent(name);
+}
+
+std::string CurrentLevelText() { return std::to_string(GameDataController::CurrentLevelID()); }
+}  // namespace
+
+void GameController::SetGameStatus(int value) {
+    if (value < STATUS_NOT_PLAYING || value > STATUS_ENDED) {
+        Logger::Error("No such level status: " + std::to_string(value));
+        return;
+    }
+    if (value == STATUS_PLAYING)
+        if (MenuInGame* menu = MenuInGame::Instance(); menu && menu->IsActiveAndEnabled()) menu->OnGameStart();
+    gameStatus = value;
+}
+
+void GameController::Start() {
+    GameDataController::LoadData();
+    GameDataController::SaveData();
+    LevelDataControler::LoadData();
+    if (CurrencyManager* currencies = CurrencyManager::Instance()) currencies->SetupCurrency();
+    StartSequence(StartUp());
+}
+
+engine::Sequence GameController::StartUp() {
+    co_await engine::WaitSeconds(0.1);
+    if (CameraFollower* follower = CameraFollower::Instance()) follower->GameStart();
+    if (PlayerController* player = PlayerController::Instance()) player->GameStart();
+    if (ZentrikDrawController* draw = ZentrikDrawController::Instance()) draw->GameStart();
+    co_await engine::EndOfFrame();
+    while (!LevelManager::Instance()) co_await engine::NextFrame();
+    LevelManager::Instance()->GameStart();
+    while (!MenuController::Instance()) co_await engine::NextFrame();
+    MenuController::Instance()->GameStart();
+}
+
+void GameController::Update() {
+    if (gameStatus != STATUS_PLAYING) {
+        // Development shortcut: Return starts play without the loader.
+        const auto* input = scene().System<engine::Input>();
+        if (input && input->KeyDown("Return")) SetGameStatus(STATUS_PLAYING);
+        if (gameStatus != STATUS_PLAYING) return;
+    }
+    if (CameraFollower* follower = CameraFollower::Instance()) follower->GameUpdate();
+    if (PlayerController* player = PlayerController::Instance()) player->GameUpdate();
+    if (auto* touch = Zentrik::UI::TouchController::Instance()) touch->GameUpdate();
+    if (LevelManager* loader = LevelManager::Instance()) loader->GameUpdate();
+    UpdateDrawing(scene().time.deltaTime);
+}
+
+void GameController::UpdateDrawing(float dt) {
+    ZentrikDrawController* draw = ZentrikDrawController::Instance();
+    if (!draw || gameStatus != STATUS_PLAYING) return;  // the loader's rule may just have ended the level
+    if (timeWait > 0) {
+        timeWait -= dt;
+        return;
+    }
+    const MenuInGame* menu = MenuInGame::Instance();
+    if (menu && menu->IsAvailableInScene() && !menu->IsSetting()) draw->GameUpdate(dt);
+}
+
+void GameController::OnPassLevel(bool isPass, GAME_MECHANIC mechanic) {
+    // Not playing means ended, or a level being torn down or not yet built: its report must not
+    // end the level that replaces it.
+    if (gameStatus != STATUS_PLAYING) return;
+    if (mechanic == GAME_MECHANIC::PROTECT_NUBBO) {
+        const LevelManager* loader = LevelManager::Instance();
+        const BagSnap* bag = loader && loader->_LevelNubboBag ? loader->_LevelNubboBag->GetComponent<BagSnap>() : nullptr;
+        if (bag && bag->isWaitForBag) {
+            Logger::Error("Waitting for the bag");
+            return;
+        }
+    }
+    gameStatus = STATUS_ENDED;
+    StopSequence(onDelayPassLevel);
+    onDelayPassLevel = StartSequence(EndOfLevel(isPass));
+}
+
+engine::Sequence GameController::EndOfLevel(bool isPass) {
+    co_await engine::WaitSeconds(END_DELAY);
+    // Only the level this wait ended: a level started meanwhile is not the one to close.
+    if (gameStatus != STATUS_ENDED) co_return;
+    if (isPass)
+        Win();
+    else
+        Lose();
+}
+
+void GameController::Win() {
+    if (LevelManager* loader = LevelManager::Instance()) {
+        SendEvent("completed_level_" + CurrentLevelText());
+        AwardStars();
+        GameDataController::SetCompleteLevel(loader->CurrentStar(), -1, -1);  // 0 stars records nothing
+        GameDataController::SaveData();
+        BG_winning_show = true;
+    }
+    if (MenuInGame* menu = MenuInGame::Instance()) menu->OnWin();
+    if (engine::Camera* camera = engine::Camera::Main())
+        scene()
+            .Tweens()
+            .MoveY(camera->gameObject(), WIN_CAMERA_HEIGHT, WIN_CAMERA_SECONDS)
+            .SetEase(engine::Ease::InQuint);
+}
+
+void GameController::Lose() {
+    MenuInGame* menu = MenuInGame::Instance();
+    if (!menu) return;
+    SendEvent("failed_level_" + CurrentLevelText());
+    menu->OnLose();
+}
+
+void GameController::AwardStars() {
+    // Read now rather than at the report: the loader zeroes the stars when its load ends, which
+    // may come after an early win.
+    LevelManager* loader = LevelManager::Instance();
+    const ZentrikDrawController* draw = ZentrikDrawController::Instance();
+    if (loader && draw) loader->SetCurrentStar(StarsForShapes(draw->placedShapeCount));
+}
+
+void GameController::OnRestartLevel() {
+    StopSequence(onDelayPassLevel);
+    ResetCamera();
+    if (engine::Camera* camera = engine::Camera::Main()) camera->backgroundColor = kBackground;
+    Constant::CurrentDrawShape = engine::Random::Range(0, Constant::MAX_DRAW);
+    gameStatus = STATUS_NOT_PLAYING;
+    BG_winning_show = false;
+    HideWinningBackdrop();
+    if (ZentrikDrawController* draw = ZentrikDrawController::Instance()) draw->ClearAllDrawObject();
+    if (LevelManager* loader = LevelManager::Instance()) loader->RestartLevel();
+    SendEvent("level_attempts_" + CurrentLevelText());
+}
+
+void GameController::OnPlayGame(int level, bool /*isJustOpen*/) {
+    if (objStick) objStick->SetActive(false);
+    if (!GameDataController::OnPlayGame(level)) return;  // refused and logged: the level stays as it was
+    PushInGameScreen();
+    OnRestartLevel();
+}
+
+void GameController::NextLevel() {
+    GameDataController::SetNextLevel();
+    OnRestartLevel();
+    GameDataController::SaveData();
+    BG_winning_show = false;
+    HideWinningBackdrop();
+}
+
+void GameController::OnEpisode() {
+    if (objStick) objStick->SetActive(false);
+    if (MenuController::Instance()) SendEvent("open_espisode");
+}
+
+void GameController::OpenEpisode(int pos) {
+    if (objStick) objStick->SetActive(false);
+    if (!MenuController::Instance()) return;
+    if (!GameDataController::GetEpisodeDataAtPos(pos)) {
+        Logger::Error("No episode " + std::to_string(pos) + " to open");
+        return;
+    }
+    GameDataController::SetCurrentEpisodeID(pos);
+    GameDataController::SaveData();
+    SendEvent("open_espisode_" + std::to_string(pos));
+}
+
+void GameController::OnHome() {
+    if (objStick) objStick->SetActive(true);
+    ResetCamera();
+    if (!MenuController::Instance()) return;
+    GameDataController::gameData.isHome = true;
+    GameDataController::SaveData();
+    SendEvent("open_screen_home");
+}
+
+void GameController::ShowParticle(int pos) {
+    if (pos >= 0 && pos < static_cast<int>(particleStar.size()) && particleStar[pos]) particleStar[pos]->SetActive(true);
+}
+
+void GameController::HideWinningBackdrop() {
+    if (!BG_winning) return;
+    BG_winning->SetActive(false);
+    if (auto* sprite = BG_winning->GetComponent<engine::SpriteRenderer>()) sprite->color = {1, 1, 1, 0};
+}
+
+void GameController::ResetCamera() {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    engine::GameObject* object = camera->gameObject();
+    scene().Tweens().Cancel(object);
+    engine::Vec2 position = object->transform().Position();
+    object->transform().SetPosition({position.x, 0});
+}
+
+void GameController::PushInGameScreen() {
+    Zentrik::StateMachine* screens = Zentrik::StateMachine::Instance();
+    MenuInGame* menu = MenuInGame::Instance();
+    if (screens && menu) screens->PushState(menu, true);
+}

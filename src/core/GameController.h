@@ -1,0 +1,84 @@
+#pragma once
+// The play controller: owns the level status, drives the level's per-frame updates, takes the
+// reports that a level is won or lost and ends the level once, records the result, sends the
+// tracking events and shows the win or lose panel. It also carries the flows that start,
+// restart and leave a level.
+#include <memory>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "foundation/Events.h"
+#include "foundation/SingletonMonoBehavior.h"
+
+// What a report is about. Only the falling-obstacle watcher's wins say PROTECT_NUBBO.
+enum class GAME_MECHANIC { GET_BAG = 0, PROTECT_NUBBO = 1 };
+
+class GameController : public Zentrik::Utilities::SingletonMonoBehavior<GameController> {
+public:
+    // Level status: nothing else ever occurs.
+    static constexpr int STATUS_NOT_PLAYING = 0;  // being built, or reset
+    static constexpr int STATUS_PLAYING = 1;
+    static constexpr int STATUS_ENDED = 2;        // a win or a loss was accepted
+
+    static constexpr float END_DELAY = 1;          // seconds from the accepted report to the panel
+    static constexpr float WIN_CAMERA_HEIGHT = 60;  // the level scrolls away below at a win
+    static constexpr float WIN_CAMERA_SECONDS = 1.5f;
+
+    // The stars a win earns with this many placed shapes: the fewer, the better.
+    static constexpr int StarsForShapes(int placedShapes) { return placedShapes <= 1 ? 3 : placedShapes == 2 ? 2 : 1; }
+
+    int GameStatus() const { return gameStatus; }
+    // Setting 1 while the in-game screen is up first tells it that play starts. A value that is
+    // not a status is refused with an error line.
+    void SetGameStatus(int value);
+
+    // Every outcome rule reports here. Only a report while the level is being played counts: the
+    // first one ends it, and a report from a level that is being torn down or not yet built is
+    // ignored. A PROTECT_NUBBO win is refused while the bag waits for the hero.
+    void OnPassLevel(bool isPass, GAME_MECHANIC mechanic);
+
+    // Plays `level` (its episode is level / 20) on the in-game screen.
+    void OnPlayGame(int level, bool isJustOpen = false);
+    // Rebuilds the current level from scratch; an end-of-level wait still running is dropped.
+    void OnRestartLevel();
+    // Moves the progression to the next level and plays it.
+    void NextLevel();
+    void OnEpisode();
+    // Makes `pos` the current episode; an episode the record does not hold is refused.
+    void OpenEpisode(int pos);
+    void OnHome();
+    // Shows star effect `pos`, when there is one.
+    void ShowParticle(int pos);
+
+    // Set in the scene.
+    std::shared_ptr<BoolEvent> EndGameEvent;           // never raised by the controller itself
+    engine::Ref<engine::GameObject> BG_winning;        // win backdrop, hidden at every restart
+    engine::Ref<engine::GameObject> objWater;          // the background's water overlay
+    std::vector<engine::Ref<engine::GameObject>> particleStar;
+    engine::Ref<engine::GameObject> objStick;          // decorative hero of the home screen
+
+    engine::Ref<engine::GameObject> _bag;  // the live bag, set by the loader
+    bool BG_winning_show = false;          // a win was recorded in this level
+    // Counts down once after start-up before the first drawing update.
+    float timeWait = 1;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::Sequence StartUp();
+    engine::Sequence EndOfLevel(bool isPass);
+    void Win();
+    void Lose();
+    // Sets the win's stars from the shapes placed; without a shape counter nothing is awarded.
+    void AwardStars();
+    void UpdateDrawing(float dt);
+    void HideWinningBackdrop();
+    // Cancels the camera's animations and puts it back at height 0.
+    void ResetCamera();
+    void PushInGameScreen();
+
+    int gameStatus = STATUS_NOT_PLAYING;
+    engine::SequenceHandle onDelayPassLevel;  // the end-of-level wait, while it runs
+};

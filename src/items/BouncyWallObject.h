@@ -1,0 +1,14 @@
+#pragma once
+// A bouncy wall: its physics material springs back what hits it; its pad plays the bounce.
+#include "engine/render/anim/Animator.h"
+#include "engine/scene/GameObject.h"
+
+class BouncyObject : public engine::Component {
+public:
+    engine::Ref<engine::Animator> ani;
+};
+
+class BouncyWallObject : public engine::Component {
+public:
+    engine::Ref<BouncyObject> bouncyObject;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// A nail: pins the first drawn shape that touches it with a hinge.
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/scene/GameObject.h"
+
+class GameItemNail : public engine::Component {
+public:
+    engine::Ref<engine::HingeJoint2D> hingeJoint2D;  // off until it pins a shape
+    bool isHinge = false;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// A rocket: grabs the first drawn shape that touches it and flies off the way it points.
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+
+class GameItemRocket : public engine::Component {
+public:
+    engine::Ref<engine::HingeJoint2D> hingeJoint2D;  // off until it grabs a shape
+    engine::Ref<engine::GameObject> objEffect;       // the flame, hidden until launch
+    engine::Ref<engine::Rigidbody2D> _rigidbody;
+    bool isHinge = false;
+};

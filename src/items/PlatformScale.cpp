@@ -1,0 +1,56 @@
+#include "items/PlatformScale.h"
+
+#include <cmath>
+
+#include "core/GameController.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
+
+namespace {
+bool NearlyZero(float v) { return std::fabs(v) < 1e-5f; }
+}  // namespace
+
+void PlatformScale::SetData(const PlatformData& platform) {
+    speed = platform.speed;
+    timeMoving = platform.timeMoving;
+    speedRotate = platform.speedRotate;
+    maxRotate = platform.maxRotate;
+}
+
+void PlatformScale::Start() {
+    boxCollider_ = GetComponent<engine::BoxCollider2D>();
+    sprite_ = GetComponent<engine::SpriteRenderer>();
+}
+
+void PlatformScale::Update() {
+    if (sprite_) {
+        engine::Vec2 size = sprite_->size;
+        if (platformFill) platformFill->size = size;
+        // While the platform grows from nothing its box is empty: the collider waits until the
+        // box is at least a centimetre each way.
+        if (boxCollider_) {
+            engine::Vec2 box{size.x - kRounding, size.y - kRounding};
+            const bool hasArea = box.x >= kMinBox && box.y >= kMinBox;
+            if (hasArea) boxCollider_->SetSize(box);
+            boxCollider_->SetEnabled(hasArea);
+        }
+        if (maskTranfrom) maskTranfrom->transform().localScale = size * kMaskFraction;
+    }
+    GameController* game = GameController::Instance();
+    if (game && game->GameStatus() == 1 && !isStartMoving) {
+        isStartMoving = true;
+        StartMoving();
+    }
+}
+
+void PlatformScale::StartMoving() {
+    engine::GameObject* platform = gameObject();
+    engine::TweenManager& tweens = scene().Tweens();
+    const engine::Vec2 at = transform().localPosition;
+    if (!NearlyZero(speed.x))
+        tweens.MoveLocalX(platform, at.x + speed.x, timeMoving).SetEase(engine::Ease::Linear).SetPingPong();
+    if (!NearlyZero(speed.y))
+        tweens.MoveLocalY(platform, at.y + speed.y, timeMoving).SetEase(engine::Ease::Linear).SetPingPong();
+    if (!NearlyZero(maxRotate))
+        tweens.Rotate(platform, maxRotate, speedRotate).SetEase(engine::Ease::Linear).SetPingPong();
+}

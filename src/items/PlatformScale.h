@@ -1,0 +1,37 @@
+#pragma once
+// A rectangular platform that stretches to any drawn size and may move back and forth or swing
+// once the level plays. Its collider is rounded by a quarter unit (the template's edge radius),
+// so the collider's box is half a unit smaller than the drawn size each way.
+#include "core/LevelData.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+
+class PlatformScale : public engine::Component {
+public:
+    static constexpr float kRounding = 0.5f;     // drawn size minus the collider's box
+    static constexpr float kMaskFraction = 0.75f;
+    static constexpr float kMinBox = 0.01f;      // a smaller box is no shape to collide with
+
+    engine::Ref<engine::SpriteRenderer> platformFill;  // inner fill, drawn at the platform's size
+    float speedRotate = 0;                             // seconds per swing
+    float maxRotate = 0;                               // degrees swung to and back; 0 = none
+    engine::Ref<engine::GameObject> maskTranfrom;      // limits the fill
+    engine::Vec2 speed;                                // offset of one leg of the motion
+    float timeMoving = 2;                              // seconds per leg
+    bool isMoving = true;
+    bool isMovingResetData = true;
+    bool isStartMoving = false;
+
+    // Takes the motion from the level file.
+    void SetData(const PlatformData& platform);
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void StartMoving();
+
+    engine::Ref<engine::BoxCollider2D> boxCollider_;
+    engine::Ref<engine::SpriteRenderer> sprite_;
+};

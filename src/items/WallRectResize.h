@@ -1,0 +1,13 @@
+#pragma once
+// A wall that hangs where it is placed until a ball, a mouse or another wall hits it.
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+
+class WallRectResize : public engine::Component {
+public:
+    engine::Ref<engine::BoxCollider2D> _boxCollider;
+    engine::Ref<engine::SpriteRenderer> _spriteRenderer;
+    engine::Ref<engine::Rigidbody2D> _rigidbody;
+};

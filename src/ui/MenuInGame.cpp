@@ -1,0 +1,270 @@
+#include "ui/MenuInGame.h"
+
+#include <functional>
+#include <memory>
+
+#include "core/GameController.h"
+#include "core/LevelManager.h"
+#include "core/LoseCountDown.h"
+#include "drawing/ZentrikDrawController.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UICanvas.h"
+#include "progress/Constant.h"
+#include "progress/GameDataController.h"
+#include "services/TrackingManager.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+constexpr float INTERSTITIAL_SETTLE = 0.1f;  // seconds between the interstitial closing and the next level
+
+constexpr Color kInk = Color::Hex(0x3d3a4b);
+constexpr Color kSoftInk = Color::Hex(0x6b6878);
+constexpr Color kCard = Color::Hex(0xfffaf0);
+constexpr Color kDim{0, 0, 0, 0.55f};
+constexpr Color kGo = Color::Hex(0x4caf7a);
+constexpr Color kRetry = Color::Hex(0xf29e4c);
+constexpr Color kDestroy = Color::Hex(0xe05a47);
+constexpr Color kStarOn = Color::Hex(0xf5b82e);
+constexpr Color kStarOff = Color::Hex(0xd9d4c7);
+constexpr const char* kStar = "\u2605";
+
+// The ad service's interstitial: `closed` is called once it has been shown or skipped. There is
+// no ad service yet, so nothing is shown and the answer comes at once.
+void ShowInterstitial(const std::function<void()>& closed) { closed(); }
+
+void SendEvent(const std::string& name) {
+    if (auto* tracking = Zentrik::SDK::TrackingManager::Instance()) tracking->SendEvent(name);
+}
+
+std::string Stars(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += kStar;
+    return text;
+}
+
+std::string Shapes(int count) { return std::to_string(count) + (count == 1 ? " shape" : " shapes"); }
+}  // namespace
+
+std::string MenuInGame::StarRuleText() {
+    return Stars(GameController::StarsForShapes(1)) + " " + Shapes(1) + "   " +
+           Stars(GameController::StarsForShapes(2)) + " " + Shapes(2) + "   " +
+           Stars(GameController::StarsForShapes(3)) + " more";
+}
+
+void MenuInGame::Show(const engine::Ref<GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void MenuInGame::GameStart() {
+    if (_btnRestart) _btnRestart->AddListener([this] { OnRestart(); });
+    if (_btnNext) _btnNext->AddListener([this] { OnNext(); });
+    Show(_objLose, false);
+    Show(_objWin, false);
+    Show(objSetting, false);
+    isWaitingInter = false;
+}
+
+void MenuInGame::onEnter() {
+    currentLevel = GameDataController::CurrentLevelID();
+    IState::onEnter();
+    Show(_objWin, false);
+    ShowLevelName();
+}
+
+void MenuInGame::OnUpdateData() {
+    ShowLevelName();
+    currentLevel = GameDataController::CurrentLevelID();
+}
+
+void MenuInGame::ShowLevelName() {
+    if (_lbLevelName) _lbLevelName->text = "Level " + std::to_string(GameDataController::CurrentLevelID());
+}
+
+void MenuInGame::OnGameStart() {
+    const bool destructive = Constant::IS_DESTRUCTIVE();
+    if (l_gameMode) l_gameMode->text = destructive ? "Destroy mode" : "Save mode";
+    Show(objModeDes, destructive);
+    Show(objModeSave, !destructive);
+}
+
+void MenuInGame::OnWin() {
+    Show(_objLose, false);
+    Show(_objWin, true);
+    isWin = true;
+    ShowWinStars();
+}
+
+void MenuInGame::ShowWinStars() {
+    const LevelManager* loader = LevelManager::Instance();
+    const int stars = loader ? loader->CurrentStar() : 0;
+    for (int i = 0; i < static_cast<int>(_winStars.size()); ++i)
+        if (_winStars[i]) _winStars[i]->color = i < stars ? kStarOn : kStarOff;
+    const auto* draw = Zentrik::UI::ZentrikDrawController::Instance();
+    if (_lbWinShapes) _lbWinShapes->text = draw ? "Solved with " + Shapes(draw->placedShapeCount) : "";
+}
+
+void MenuInGame::OnLose() {
+    Show(_objLose, true);
+    Show(_objWin, false);
+    if (_btnRestart) _btnRestart->gameObject()->SetActive(false);
+    isWin = false;
+}
+
+void MenuInGame::OnRestart() {
+    Show(_objWin, false);
+    Show(_objLose, false);
+    if (_btnRestart) _btnRestart->gameObject()->SetActive(true);
+    if (GameController* game = GameController::Instance()) game->OnRestartLevel();
+    OnUpdateData();
+}
+
+void MenuInGame::OnNext() {
+    SendEvent("INGAME_SHOW_INTERSTITIAL_START");
+    OnIntersNextLevelDelay();
+}
+
+void MenuInGame::OnIntersNextLevelDelay() {
+    if (isWaitingInter) return;
+    isWaitingInter = true;
+    StartSequence(OnWaitIntersNext());
+}
+
+engine::Sequence MenuInGame::OnWaitIntersNext() {
+    co_await engine::NextFrame();
+    // Shared with the callback: an ad may close after this screen is gone.
+    auto closed = std::make_shared<bool>(false);
+    ShowInterstitial([closed] { *closed = true; });
+    if (!*closed) co_await engine::WaitUntil([closed] { return *closed; });
+    co_await engine::WaitSeconds(INTERSTITIAL_SETTLE);
+    SendEvent("INGAME_SHOW_INTERSTITIAL_DONE");
+    MoveToNextLevel();
+    isWaitingInter = false;
+}
+
+void MenuInGame::MoveToNextLevel() {
+    if (LevelManager* loader = LevelManager::Instance()) loader->LevelDesignClearAll();
+    if (GameController* game = GameController::Instance()) game->NextLevel();
+    OnUpdateData();
+    Show(_objWin, false);
+    Show(_objLose, false);
+    if (_btnRestart) _btnRestart->gameObject()->SetActive(true);
+}
+
+// ---- Template -----------------------------------------------------------------------------
+
+namespace {
+GameObject* Box(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
+    GameObject* object = parent.scene().CreateObject(name, &parent.transform());
+    object->AddComponent<engine::RectTransform>()->Anchor(anchor, position, size);
+    return object;
+}
+
+// Fills its parent.
+GameObject* Layer(GameObject& parent, const char* name) {
+    GameObject* object = parent.scene().CreateObject(name, &parent.transform());
+    object->AddComponent<engine::RectTransform>()->Stretch();
+    return object;
+}
+
+engine::Image* Fill(GameObject& object, Color color, bool blocksPointer) {
+    auto* image = object.AddComponent<engine::Image>();
+    image->color = color;
+    image->raycastTarget = blocksPointer;
+    return image;
+}
+
+engine::Label* Text(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size,
+                    const std::string& text, float fontSize, Color color) {
+    auto* label = Box(parent, name, anchor, position, size)->AddComponent<engine::Label>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->color = color;
+    return label;
+}
+
+engine::Button* MakeButton(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size,
+                           const std::string& caption, float fontSize, Color color) {
+    GameObject* object = Box(parent, name, anchor, position, size);
+    Fill(*object, color, true);
+    auto* label = object->AddComponent<engine::Label>();
+    label->text = caption;
+    label->fontSize = fontSize;
+    return object->AddComponent<engine::Button>();
+}
+
+// A dimmed screen with a card in the middle; the dim keeps presses off the play field.
+GameObject* EndPanel(GameObject& parent, const char* name, Vec2 cardSize, GameObject*& card) {
+    GameObject* panel = Layer(parent, name);
+    Fill(*panel, kDim, true);
+    card = Box(*panel, "Card", {0.5f, 0.5f}, {0, 0}, cardSize);
+    Fill(*card, kCard, true);
+    return panel;
+}
+
+void BuildMenuInGame(GameObject& root) {
+    root.AddComponent<engine::UICanvas>();
+    GameObject* main = Layer(root, "guiMain");
+    const Vec2 top{0.5f, 1};
+    const Vec2 middle{0.5f, 0.5f};
+
+    // Heads-up: title, mode, the star rule, restart.
+    engine::Label* title = Text(*main, "LevelName", top, {0, -120}, {800, 110}, "Level", 72, kInk);
+    GameObject* badge = Box(*main, "Mode", top, {0, -215}, {420, 64});
+    GameObject* save = Layer(*badge, "ModeSave");
+    Fill(*save, kGo, false);
+    GameObject* destroy = Layer(*badge, "ModeDestroy");
+    Fill(*destroy, kDestroy, false);
+    engine::Label* mode = Text(*badge, "ModeName", middle, {0, 0}, {420, 64}, "", 38, Color::White());
+    Text(*main, "StarRule", top, {0, -290}, {960, 60}, MenuInGame::StarRuleText(), 36, kSoftInk);
+    engine::Button* restart = MakeButton(*main, "Restart", {1, 1}, {-110, -120}, {150, 150}, "\u21bb", 96, kRetry);
+
+    // Win: the stars earned and the way on.
+    GameObject* winCard = nullptr;
+    GameObject* win = EndPanel(*main, "Win", {860, 1000}, winCard);
+    Text(*winCard, "Title", middle, {0, 340}, {800, 120}, "Level complete!", 80, kInk);
+    std::array<engine::Ref<engine::Label>, 3> stars;
+    for (int i = 0; i < 3; ++i)
+        stars[i] = Text(*winCard, "Star", middle, {(i - 1) * 230.f, i == 1 ? 170.f : 140.f}, {220, 220}, kStar, 200, kStarOff);
+    engine::Label* shapes = Text(*winCard, "Shapes", middle, {0, -40}, {800, 70}, "", 44, kInk);
+    Text(*winCard, "StarRule", middle, {0, -120}, {800, 60}, MenuInGame::StarRuleText(), 32, kSoftInk);
+    engine::Button* next = MakeButton(*winCard, "Next", middle, {0, -340}, {520, 150}, "Next", 64, kGo);
+
+    // Lose: try again.
+    GameObject* loseCard = nullptr;
+    GameObject* lose = EndPanel(*main, "Lose", {860, 700}, loseCard);
+    Text(*loseCard, "Title", middle, {0, 190}, {800, 120}, "Level failed", 80, kInk);
+    Text(*loseCard, "Hint", middle, {0, 60}, {800, 70}, "Try another shape", 44, kSoftInk);
+    engine::Button* retry = MakeButton(*loseCard, "Restart", middle, {0, -170}, {520, 150}, "Try again", 64, kRetry);
+    auto* countDown = lose->AddComponent<LoseCountDown>();
+    retry->AddListener([ref = engine::Ref<LoseCountDown>(countDown)] {
+        if (ref) ref->Restart();
+    });
+
+    // Settings: opened over the level; its controls come with the settings screen.
+    GameObject* setting = Layer(*main, "Setting");
+    Fill(*setting, kDim, true);
+    for (GameObject* panel : {win, lose, setting}) panel->SetActive(false);
+
+    auto* menu = root.AddComponent<MenuInGame>();
+    menu->guiMain = main;
+    menu->_btnRestart = restart;
+    menu->_btnNext = next;
+    menu->_lbLevelName = title;
+    menu->_objWin = win;
+    menu->_objLose = lose;
+    menu->objSetting = setting;
+    menu->l_gameMode = mode;
+    menu->objModeDes = destroy;
+    menu->objModeSave = save;
+    menu->_winStars = stars;
+    menu->_lbWinShapes = shapes;
+}
+}  // namespace
+
+void MenuInGame::RegisterTemplate() { engine::PrefabLibrary::Register(TEMPLATE_PATH, {"MenuInGame", BuildMenuInGame}); }

@@ -1,0 +1,58 @@
+#pragma once
+// A scene with a physics world and a level loader, fixture levels as the resources, and a fresh
+// progression record on a temp store.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/LevelDataControler.h"
+#include "core/LevelManager.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
+#include "foundation/OfflineData.h"
+#include "progress/GameDataController.h"
+#include "support/TempDir.h"
+
+class LoaderTest : public ::testing::Test {
+protected:
+    LoaderTest() : store(dir / "prefs.db") {
+        Zentrik::OfflineData::Use(&store);
+        engine::Resources::SetRoots({NUBBO_SOURCE_DIR "/tests/fixtures/levels"});
+        GameDataController::LoadData();
+        world = std::make_unique<engine::PhysicsWorld>(scene);
+        loader = scene.CreateObject("Loader")->AddComponent<LevelManager>();
+    }
+    ~LoaderTest() override {
+        world.reset();
+        LevelDataControler::levelData.reset();
+        Zentrik::OfflineData::Use(nullptr);
+    }
+
+    void Tick(int frames = 1) {
+        for (int i = 0; i < frames; ++i) scene.Tick(1 / 60.f);
+    }
+    // Runs frames until the load under way is done; at most five seconds.
+    void FinishLoad() {
+        for (int i = 0; i < 300 && !loader->isLoadingDone; ++i) Tick();
+        ASSERT_TRUE(loader->isLoadingDone);
+    }
+    void Load(int lid) {
+        loader->LevelDesignLoadLevel(lid);
+        FinishLoad();
+    }
+    int CountNamed(const std::string& name) const {
+        int count = 0;
+        for (engine::Transform* child : loader->_containerTransform->transform().Children())
+            count += child->gameObject()->Name() == name;
+        return count;
+    }
+
+    testsupport::TempDir dir;
+    engine::KeyValueStore store;
+    engine::Scene scene;
+    std::unique_ptr<engine::PhysicsWorld> world;
+    LevelManager* loader = nullptr;
+};

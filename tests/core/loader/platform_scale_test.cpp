@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "LoaderFixture.h"
+#include "core/GameController.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "items/PlatformScale.h"
+#include "items/PlatformTexture.h"
+#include "prefabs/LevelPrefabs.h"
+
+namespace {
+class PlatformTest : public LoaderTest {
+protected:
+    PlatformTest() {
+        platform = scene.Instantiate(prefabs::PlatformRect());
+        sprite = platform->GetComponent<engine::SpriteRenderer>();
+        scale = platform->GetComponent<PlatformScale>();
+    }
+    engine::Vec2 PieceAt(PlatformTexture::Shape shape, bool position) const {
+        for (PlatformTexture* piece : platform->GetComponentsInChildren<PlatformTexture>())
+            if (piece->shape == shape)
+                return position ? piece->transform().localPosition : piece->transform().localScale;
+        return {-99, -99};
+    }
+
+    engine::GameObject* platform = nullptr;
+    engine::SpriteRenderer* sprite = nullptr;
+    PlatformScale* scale = nullptr;
+};
+}  // namespace
+
+TEST_F(PlatformTest, ColliderMaskAndPiecesFollowTheDrawnSize) {
+    sprite->size = {4, 1};
+    Tick();
+    auto* box = platform->GetComponent<engine::BoxCollider2D>();
+    EXPECT_EQ(box->Size(), engine::Vec2(3.5f, 0.5f));
+    EXPECT_TRUE(box->Enabled());
+    EXPECT_EQ(scale->maskTranfrom->transform().localScale, engine::Vec2(3, 0.75f));
+    EXPECT_EQ(scale->platformFill->size, engine::Vec2(4, 1));
+    EXPECT_EQ(PieceAt(PlatformTexture::Shape::CircleTopRight, true), engine::Vec2(1.75f, 0.25f));
+    EXPECT_EQ(PieceAt(PlatformTexture::Shape::CircleBottomLeft, true), engine::Vec2(-1.75f, -0.25f));
+    EXPECT_EQ(PieceAt(PlatformTexture::Shape::SquareHorizontal, false), engine::Vec2(8, 1));
+    EXPECT_EQ(PieceAt(PlatformTexture::Shape::SquareVerticle, false), engine::Vec2(7, 2));
+}
+
+TEST_F(PlatformTest, WhileStillSmallThePiecesWaitAndTheColliderIsOff) {
+    sprite->size = {0.4f, 1};
+    Tick();
+    EXPECT_EQ(PieceAt(PlatformTexture::Shape::CircleTopRight, true), engine::Vec2(0, 0));
+    EXPECT_FALSE(platform->GetComponent<engine::BoxCollider2D>()->Enabled());
+    EXPECT_EQ(scale->maskTranfrom->transform().localScale, engine::Vec2(0.3f, 0.75f));
+}
+
+TEST_F(PlatformTest, MovesBackAndForthOnlyOnceTheLevelPlays) {
+    auto* game = scene.CreateObject("Game")->AddComponent<GameController>();
+    PlatformData record;
+    record.timeMoving = 2;
+    record.speed = {3, 0};
+    scale->SetData(record);
+    sprite->size = {2, 1};
+    Tick(60);
+    EXPECT_EQ(platform->transform().localPosition.x, 0);
+
+    game->SetGameStatus(GameController::STATUS_PLAYING);
+    Tick();
+    Tick(120);
+    EXPECT_NEAR(platform->transform().localPosition.x, 3, 0.06f);
+    Tick(120);
+    EXPECT_NEAR(platform->transform().localPosition.x, 0, 0.06f);
+}
+
+TEST_F(PlatformTest, WithoutSpeedOrSwingItStands) {
+    auto* game = scene.CreateObject("Game")->AddComponent<GameController>();
+    sprite->size = {2, 1};
+    game->SetGameStatus(GameController::STATUS_PLAYING);
+    Tick(90);
+    EXPECT_EQ(platform->transform().localPosition, engine::Vec2(0, 0));
+    EXPECT_EQ(platform->transform().localRotation, 0);
+}

@@ -1,0 +1,149 @@
+// The small watchers that decide falling things, and the lose panel's restart.
+#include "PlayFixture.h"
+#include "core/DropObjectWaitingFalling.h"
+#include "core/LoseCountDown.h"
+#include "core/StickmanController.h"
+#include "core/ZentrikDropObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+class WatcherTest : public PlayFixture {
+protected:
+    void SetUp() override {
+        StartWithoutLoader();
+        game->SetGameStatus(GameController::STATUS_PLAYING);
+    }
+
+    DropObjectWaitingFalling* Obstacle(engine::Vec2 at, bool isObstacle) {
+        engine::GameObject* object = scene.CreateObject("obstacle_circle_small(Clone)");
+        object->tag = "Obstacle";
+        object->transform().localPosition = at;
+        object->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
+        auto* watcher = object->AddComponent<DropObjectWaitingFalling>();
+        watcher->_isObstacle = isObstacle;
+        return watcher;
+    }
+};
+
+TEST_F(WatcherTest, AnObstacleHangsUntilTheFirstShapeIsPlacedThenFallsAtAnEighthOfItsMass) {
+    DropObjectWaitingFalling* watcher = Obstacle({0, 3}, true);
+    Seconds(0.5);
+    EXPECT_FALSE(watcher->_rigidbody);
+    EXPECT_EQ(watcher->transform().Position().y, 3);
+
+    draw->isStartFailing = true;
+    Frame();
+    ASSERT_TRUE(watcher->_rigidbody);
+    engine::Rigidbody2D* body = watcher->_rigidbody.Get();
+    EXPECT_EQ(body->BodyType(), engine::RigidbodyType2D::Dynamic);
+    EXPECT_EQ(body->CollisionDetection(), engine::CollisionDetectionMode2D::Continuous);
+    const float area = 3.14159265f * 0.3f * 0.3f;  // density 1
+    EXPECT_NEAR(body->Mass(), area * 0.125f, area * 0.01f);
+    Seconds(0.3);
+    EXPECT_LT(watcher->transform().Position().y, 3);
+}
+
+TEST_F(WatcherTest, AnEndedLevelWakesNoObstacle) {
+    DropObjectWaitingFalling* watcher = Obstacle({0, 3}, true);
+    game->OnPassLevel(false, GAME_MECHANIC::GET_BAG);
+    draw->isStartFailing = true;
+    Frame();
+    EXPECT_FALSE(watcher->_rigidbody);
+}
+
+TEST_F(WatcherTest, AFallOutOfTheLevelWinsANormalLevelAndOnlyCountsDownADestructiveOne) {
+    struct Case {
+        bool destructive, isObstacle;
+        bool destroyed, won;
+    };
+    for (Case c : {Case{false, true, true, true}, Case{false, false, false, false}, Case{true, true, true, false},
+                   Case{true, false, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "destructive " << c.destructive << ", obstacle " << c.isObstacle);
+        menu->OnRestart();
+        game->SetGameStatus(GameController::STATUS_PLAYING);
+        Constant::SetIS_DESTRUCTIVE(c.destructive);
+        engine::Ref<engine::GameObject> object = Obstacle({0, -9.5f}, c.isObstacle)->gameObject();
+        Frame();
+        EXPECT_EQ(object == nullptr, c.destroyed);
+        EXPECT_EQ(game->GameStatus() == GameController::STATUS_ENDED, c.won);
+        if (object) scene.Destroy(object.Get());
+    }
+    EXPECT_EQ(log.ErrorsContaining("Waitting"), 0);
+}
+
+TEST_F(WatcherTest, ADrawnShapeHoldingTheObstacleWinsOneSecondAfterItsTouch) {
+    DropObjectWaitingFalling* watcher = Obstacle({0, 3}, true);
+    engine::GameObject* shape = scene.CreateObject("DrawHoder(Clone)");
+    shape->tag = "Obstacle";
+    shape->transform().localPosition = {0, 2};
+    shape->AddComponent<engine::BoxCollider2D>()->SetSize({2, 0.4f});
+    draw->isStartFailing = true;
+    draw->placedShapeCount = 1;
+    Seconds(0.5);  // the obstacle drops onto the shape and rests there
+    ASSERT_GT(watcher->countingWinLose, 0);
+    EXPECT_EQ(game->GameStatus(), GameController::STATUS_PLAYING);
+    Seconds(1);
+    EXPECT_EQ(game->GameStatus(), GameController::STATUS_ENDED);
+    Seconds(1.1);
+    EXPECT_TRUE(Shown(menu->_objWin));
+}
+
+TEST_F(WatcherTest, ADangerousDropObjectLosesTheLevelOnlyByTouchingTheHeroWhilePlaying) {
+    engine::GameObject* hero = scene.CreateObject("Stickman");
+    hero->AddComponent<StickmanController>();
+    engine::GameObject* rock = scene.CreateObject("Rock");
+    struct Case {
+        bool dangerous, hero;
+        int status;
+        bool lost;
+    };
+    for (Case c : {Case{true, true, 1, true}, Case{false, true, 1, false}, Case{true, false, 1, false},
+                   Case{true, true, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << "dangerous " << c.dangerous << ", hero " << c.hero << ", status " << c.status);
+        menu->OnRestart();
+        game->SetGameStatus(c.status);
+        auto* drop = rock->AddComponent<ZentrikDropObject>();
+        drop->_isDangerous = c.dangerous;
+        engine::Collision2D touch;
+        touch.gameObject = c.hero ? hero : rock;
+        drop->OnCollisionEnter2D(touch);
+        EXPECT_EQ(game->GameStatus() == GameController::STATUS_ENDED, c.lost);
+        scene.Destroy(drop);
+        Frame();
+    }
+}
+
+TEST_F(WatcherTest, AWaitingDropObjectFallsOnceTheFirstShapeIsPlaced) {
+    engine::GameObject* rock = scene.CreateObject("Rock");
+    auto* drop = rock->AddComponent<ZentrikDropObject>();
+    drop->_isWaitingFallingObject = true;
+    Frame();
+    EXPECT_FALSE(drop->_rigidbody);
+    draw->isStartFailing = true;
+    Frame();
+    ASSERT_TRUE(drop->_rigidbody);
+    EXPECT_EQ(drop->_rigidbody->BodyType(), engine::RigidbodyType2D::Dynamic);
+}
+
+TEST_F(WatcherTest, TheLosePanelRestartsTheLevelAndOffersNoSkipWithoutAVideo) {
+    game->OnPassLevel(false, GAME_MECHANIC::GET_BAG);
+    Seconds(1.1);
+    ASSERT_TRUE(Shown(menu->_objLose));
+    EXPECT_FALSE(menu->_btnRestart->gameObject()->ActiveSelf());  // the panel has its own
+
+    auto* countDown = menu->_objLose->GetComponent<LoseCountDown>();
+    ASSERT_NE(countDown, nullptr);
+    engine::GameObject* skip = scene.CreateObject("Skip", &menu->_objLose->transform());
+    countDown->btnSkip = skip->AddComponent<engine::Button>();
+    countDown->Tick();
+    EXPECT_FALSE(skip->ActiveSelf());
+
+    auto* retry = menu->_objLose->GetComponentInChildren<engine::Button>();
+    ASSERT_NE(retry, nullptr);
+    retry->Click();
+    EXPECT_FALSE(Shown(menu->_objLose));
+    EXPECT_TRUE(menu->_btnRestart->gameObject()->ActiveSelf());
+    EXPECT_EQ(SentStartingWith("level_attempts_1"), 1);
+}
