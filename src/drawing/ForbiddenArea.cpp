@@ -1,0 +1,10 @@
+#include "drawing/ForbiddenArea.h"
+
+void ForbiddenArea::Start() {
+    collider = GetComponent<engine::BoxCollider2D>();
+    sprite = GetComponent<engine::SpriteRenderer>();
+}
+
+void ForbiddenArea::Update() {
+    if (collider && sprite && collider->Size() != sprite->size) collider->SetSize(sprite->size);
+}

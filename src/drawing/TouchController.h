@@ -1,0 +1,23 @@
+#pragma once
+// The finger's horizontal movement from frame to frame, in screen pixels.
+#include <limits>
+
+#include "engine/math/Vec2.h"
+#include "foundation/SingletonMonoBehavior.h"
+
+namespace Zentrik::UI {
+
+class TouchController : public Utilities::SingletonMonoBehavior<TouchController> {
+public:
+    float lastTouchX = std::numeric_limits<float>::quiet_NaN();  // none while the finger is up
+    float deltaTouchX = 0;
+
+    // Every frame while the level runs, by the play controller.
+    void GameUpdate();
+    float DeltaTouchX() const { return deltaTouchX; }
+    // The finger went down this frame, on the play area (not on a widget of the UI).
+    bool TouchDown() const;
+    engine::Vec2 GetMousePos() const { return {}; }
+};
+
+}  // namespace Zentrik::UI

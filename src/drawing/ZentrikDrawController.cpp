@@ -1,0 +1,208 @@
+#include "drawing/ZentrikDrawController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/GameController.h"
+#include "drawing/DrawSounds.h"
+#include "drawing/ZentrikDrawObject.h"
+#include "drawing/ZentrikDrawWarningObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UI.h"
+#include "foundation/Logger.h"
+#include "progress/DefineString.h"
+
+namespace Zentrik::UI {
+
+using engine::Vec2;
+
+namespace {
+
+constexpr float kHoldStillDistance = 50;  // finger travel that still counts as holding still
+constexpr Vec2 kOriginStandIn{0, 0.001f};  // (0, 0) means "no warning line"
+
+Vec2 NotOrigin(Vec2 p) { return p == Vec2{} ? kOriginStandIn : p; }
+
+}  // namespace
+
+void ZentrikDrawController::GameStart() { _listDrawObjects.emplace(); }
+
+bool ZentrikDrawController::ReadFinger(Vec2& world) const {
+    const auto* input = scene().System<engine::Input>();
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!input || !camera) {
+        Logger::Important(std::string("Can't get touch data:") + (input ? "no main camera" : "no input"));
+        return false;
+    }
+    world = camera->ScreenToWorld(input->PointerPosition());
+    return true;
+}
+
+void ZentrikDrawController::GameUpdate(float dt) {
+    if (const GameController* game = GameController::Instance();
+        game && game->GameStatus() != GameController::STATUS_PLAYING)
+        return;
+    if (_isWaitingCheckedFinish) return;
+
+    ReadFinger(touchPos);  // keeps the last position when the finger cannot be read
+
+    ZentrikDrawWarningObject* warning = _warningClass.Get();
+    if (_isShowWarning && warning && _startWarningPoint != Vec2{}) {
+        if (!isPerfectCircle) warning->ShowWarningFromPointToPoint(_startWarningPoint, touchPos);
+        else if (ZentrikDrawObject* ball = _currentDrawObject.Get()) ball->MakeMeRed(true);
+    }
+
+    const auto* input = scene().System<engine::Input>();
+    if (input && input->PointerUp()) {
+        CompleteDraw();
+        _isTouch = false;
+        DrawSounds::OnDraw(false);
+    } else if (input && input->PointerDown() && !engine::UI::IsPointerOverWidget()) {
+        _isTouch = true;
+        AddPointToDraw(touchPos, true);
+        DrawSounds::OnDraw(true);
+    }
+    if (!_isTouch) return;
+
+    float d = Vec2::Distance(touchPos, _lastTouch);
+    if (d > _drawDistain && !isPerfectCircle) {
+        AddPointToDraw(touchPos, false);
+        _lastTouch = touchPos;
+    }
+    if (isPerfectCircle) MoveTheCircle(touchPos);
+
+    ZentrikDrawObject* current = _currentDrawObject.Get();
+    if (std::fabs(d) <= kHoldStillDistance && !isPerfectCircle && current && current->TotalPoint() == 1) {
+        waitingHold -= dt;
+        if (waitingHold <= 0) {
+            isPerfectCircle = true;
+            waitingHold = DefineString::WAITING_PERFECT_CIRCLE;
+            AddCircle(touchPos);
+            DrawSounds::OnDraw(false);
+        }
+    }
+}
+
+ZentrikDrawObject* ZentrikDrawController::CurrentDrawObject() const { return _currentDrawObject.Get(); }
+
+ZentrikDrawObject* ZentrikDrawController::LastDrawObject() const {
+    if (!_listDrawObjects || _listDrawObjects->empty()) return nullptr;
+    return _listDrawObjects->back().Get();
+}
+
+std::vector<ZentrikDrawObject*> ZentrikDrawController::DrawObjects() const {
+    std::vector<ZentrikDrawObject*> out;
+    if (_listDrawObjects)
+        for (const auto& object : *_listDrawObjects)
+            if (object) out.push_back(object.Get());
+    return out;
+}
+
+void ZentrikDrawController::AddPointToDraw(Vec2 pos, bool isNew) {
+    if (!_listDrawObjects) return;
+    ZentrikDrawObject* target = nullptr;
+    if (isNew) {
+        engine::GameObject* container = _tfDrawObjectContainer.Get();
+        engine::GameObject* made = scene().Instantiate(_objDrawPrefab, container ? &container->transform() : nullptr);
+        target = made->GetComponent<ZentrikDrawObject>();
+        if (!target) {
+            Logger::Error("the drawn-object template carries no ZentrikDrawObject");
+            scene().Destroy(made);
+            return;
+        }
+        _listDrawObjects->emplace_back(target);
+        _currentDrawObject = target;
+    } else {
+        target = LastDrawObject();
+    }
+    if (target) target->AddPoint(pos, false);
+}
+
+void ZentrikDrawController::MoveTheCircle(Vec2 pos) {
+    if (ZentrikDrawObject* ball = _currentDrawObject.Get()) ball->MoveObject(pos);
+}
+
+void ZentrikDrawController::AddCircle(Vec2 pos) {
+    ZentrikDrawObject* current = _currentDrawObject.Get();
+    if (current && current->gameObject()->ActiveInHierarchy()) current->AddCircle(pos);
+}
+
+void ZentrikDrawController::ResetWarningAndBall() {
+    _startWarningPoint = {};
+    _isShowWarning = false;
+    _currentDrawObject = nullptr;
+    isPerfectCircle = false;
+    waitingHold = DefineString::WAITING_PERFECT_CIRCLE;
+}
+
+void ZentrikDrawController::CompleteDraw() {
+    ResetWarningAndBall();
+    ZentrikDrawObject* last = LastDrawObject();
+    if (!last || !_isTouch) return;
+    if (ZentrikDrawWarningObject* warning = _warningClass.Get()) warning->IsLastUpdate = true;
+    last->CompleteDraw(_isDropObject);
+}
+
+void ZentrikDrawController::CheckCompleteDrawingAnObject(bool isThroughAnotherObject, ZentrikDrawObject* reporter) {
+    if (!reporter) reporter = LastDrawObject();
+    if (isThroughAnotherObject) {
+        isStartFailing = true;
+        ++placedShapeCount;
+    } else {
+        if (_listDrawObjects) {
+            auto& list = *_listDrawObjects;
+            auto found = std::find_if(list.rbegin(), list.rend(), [&](const auto& o) { return o == reporter; });
+            if (found != list.rend()) list.erase(std::next(found).base());
+        }
+        if (reporter) scene().Destroy(reporter->gameObject());
+        _isShowWarning = false;
+    }
+    if (_currentDrawObject == reporter) _currentDrawObject = nullptr;
+    _isWaitingCheckedFinish = false;
+}
+
+void ZentrikDrawController::ClearAllDrawObject() {
+    DrawSounds::OnDraw(false);
+    if (_listDrawObjects) _listDrawObjects->clear();
+    _isTouch = false;
+    isStartFailing = false;
+    placedShapeCount = 0;
+    _isWaitingCheckedFinish = false;
+    if (engine::GameObject* container = _tfDrawObjectContainer.Get()) {
+        std::vector<engine::Transform*> children = container->transform().Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            (*child)->gameObject()->SetActive(false);
+            scene().Destroy((*child)->gameObject());
+        }
+    }
+    if (ZentrikDrawWarningObject* warning = _warningClass.Get()) warning->OnHideWarningObject();
+    ResetWarningAndBall();
+}
+
+void ZentrikDrawController::OnShowWarningObjectFrom(Vec2 pos1) {
+    _startWarningPoint = NotOrigin(pos1);
+    _isShowWarning = true;
+}
+
+void ZentrikDrawController::OnShowWarningObjectFromToPoint(Vec2 pos1, Vec2 pos2) {
+    if (ZentrikDrawWarningObject* warning = _warningClass.Get()) warning->ShowWarningFromPointToPoint(NotOrigin(pos1), pos2);
+}
+
+void ZentrikDrawController::OnHideWarningObject() {
+    ZentrikDrawWarningObject* warning = _warningClass.Get();
+    if (!warning) return;
+    warning->OnHideWarningObject();
+    _startWarningPoint = {};
+    if (ZentrikDrawObject* ball = _currentDrawObject.Get(); ball && isPerfectCircle) ball->MakeMeRed(false);
+}
+
+void ZentrikDrawController::OnWaitingWarningTime() {
+    _isWaitingCheckedFinish = true;
+    Vec2 finger = touchPos;
+    ReadFinger(finger);
+    if (ZentrikDrawWarningObject* warning = _warningClass.Get()) warning->ShowWarningFromPointToPoint(_startWarningPoint, finger);
+}
+
+}  // namespace Zentrik::UI

@@ -1,0 +1,270 @@
+#include "drawing/ZentrikDrawObject.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "drawing/ColliderToMesh.h"
+#include "drawing/DrawSounds.h"
+#include "drawing/LineStyles.h"
+#include "drawing/StrokeGeometry.h"
+#include "drawing/StyledLine.h"
+#include "drawing/ZentrikDrawController.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Log.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "progress/Constant.h"
+
+namespace Zentrik::UI {
+
+using engine::Vec2;
+
+namespace {
+
+// The dynamite's template tag: its trigger stops a stroke, unlike every other pure trigger.
+constexpr const char* kDynamiteTag = "Dynamite";
+constexpr float kEdgeTriggerRadius = 0.001f;  // an open line's trigger
+
+bool Contains(const std::vector<Vec2>& points, Vec2 p) { return std::find(points.begin(), points.end(), p) != points.end(); }
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+ZentrikDrawController* Controller() { return ZentrikDrawController::Instance(); }
+
+}  // namespace
+
+const std::vector<Vec2>& ZentrikDrawObject::Points() const {
+    static const std::vector<Vec2> none;
+    return _pointList ? *_pointList : none;
+}
+
+engine::LineRenderer* ZentrikDrawObject::Line() {
+    if (!_lineRender) _lineRender = GetComponent<engine::LineRenderer>();
+    return _lineRender.Get();
+}
+
+void ZentrikDrawObject::AddPoint(Vec2 pos, bool closeLine) {
+    Line();
+    if (!_pointList) {
+        _pointList.emplace();
+        _waitingPoint = kNoPoint;
+    }
+    MakeMeRed(false);
+    CommitPendingPoint(closeLine);
+    OfferCandidate(pos);
+    FollowCandidate();
+}
+
+void ZentrikDrawObject::CommitPendingPoint(bool closeLine) {
+    std::vector<Vec2>& points = *_pointList;
+    if (_waitingPoint == kNoPoint || !canAddPoint || Contains(points, _waitingPoint)) return;
+    points.push_back(_waitingPoint);
+    if (ZentrikDrawController* controller = Controller()) controller->OnHideWarningObject();
+    if (engine::LineRenderer* line = Line()) {
+        line->points.resize(points.size());
+        line->points.back() = _waitingPoint;
+        line->loop = closeLine;
+    }
+    ++_index;
+}
+
+void ZentrikDrawObject::OfferCandidate(Vec2 pos) {
+    const std::vector<Vec2>& points = *_pointList;
+    if (Contains(points, pos)) return;
+    _tempPointsList = points;
+    _tempPointsList.push_back(pos);
+    ZentrikDrawController* controller = Controller();
+    if (StrokeGeometry::isLineCollide(_tempPointsList, kLiveTestMax)) {
+        _tempPointsList.pop_back();
+        // Without a pending point (an overlap dropped it) the line starts at the stroke's end,
+        // not at the far-away marker value.
+        Vec2 from = _waitingPoint == kNoPoint ? GetTheLastPoint() : _waitingPoint;
+        if (controller) controller->OnShowWarningObjectFrom(from);
+    } else {
+        if (controller) controller->OnHideWarningObject();
+        _waitingPoint = pos;
+    }
+}
+
+void ZentrikDrawObject::FollowCandidate() {
+    if (_tempPointsList.size() < 2) return;
+    if (!GetComponent<engine::Rigidbody2D>())
+        gameObject()->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto* edge = GetComponent<engine::EdgeCollider2D>();
+    if (!edge) {
+        edge = gameObject()->AddComponent<engine::EdgeCollider2D>();
+        edge->SetIsTrigger(true);
+    }
+    edge->SetPoints(_tempPointsList);
+}
+
+void ZentrikDrawObject::AddCircle(Vec2 pos) {
+    _pointList.reset();
+    _index = 0;
+    _startPos = pos;
+    auto around = [pos](int degrees) {
+        double radians = degrees * 3.14159265358979323846 / 180;
+        return pos + Vec2{float(kBallRadius * std::cos(radians)), float(kBallRadius * std::sin(radians))};
+    };
+    int last = 360 - kBallStepDegrees;
+    for (int k = 0; k <= last; k += kBallStepDegrees) AddPoint(around(k), false);
+    AddPoint(around(last), true);  // commits the last pending point and closes the line
+}
+
+void ZentrikDrawObject::MoveObject(Vec2 pos) { transform().localPosition = pos - _startPos; }
+
+void ZentrikDrawObject::MakeMeRed(bool isRed) {
+    engine::LineRenderer* line = Line();
+    if (!line) return;
+    ApplyLineStyle(*line, isRed ? LineStyles::RedStroke() : LineStyles::Stroke(Constant::CurrentDrawShape));
+}
+
+Vec2 ZentrikDrawObject::GetTheLastPoint() const {
+    if (!_pointList || _pointList->empty()) return {};
+    return _isCompleteDraw ? _pointList->front() : _pointList->back();
+}
+
+Vec2 ZentrikDrawObject::GetStartPoint() const {
+    if (_startPos != Vec2{}) return _startPos;
+    if (!_pointList || _pointList->empty()) return {};
+    return _pointList->front();
+}
+
+void ZentrikDrawObject::CompleteDraw(bool isDrop) {
+    if (!_pointList || _pointList->size() < 2 || _isCompleteDraw || !canAddPoint) {
+        if (ZentrikDrawController* controller = Controller()) controller->CheckCompleteDrawingAnObject(false, this);
+        MakeMeRed(true);
+        return;
+    }
+    _isCompleteDraw = true;
+    gameObject()->layer = engine::PhysicsLayer::Default;
+    std::vector<Vec2>& points = *_pointList;
+    if (Line()) {
+        _tempPointsList = points;
+        _tempPointsList.push_back(points.front());  // the closing segment
+        bool crossed = StrokeGeometry::CutOffShapeLastTime(_tempPointsList, kClosingTestMax) ||
+                       StrokeGeometry::DoubleCheckAndOptimizeShape(points);
+        _tempPointsList.clear();
+        if (crossed) {
+            if (ZentrikDrawController* controller = Controller())
+                controller->OnShowWarningObjectFromToPoint(points.front(), points.back());
+            StartSequence(OnDrawCompleteFail());
+            points.clear();
+            return;
+        }
+    }
+    if (ZentrikDrawController* controller = Controller()) controller->OnHideWarningObject();
+    _isDrop = isDrop;
+    StartSequence(OnDrawComplete());
+}
+
+const engine::Texture& ZentrikDrawObject::FillMaterial() const {
+    static const engine::Texture none;
+    if (_listMaterial.empty()) return none;
+    int count = static_cast<int>(_listMaterial.size());
+    int index = Constant::CurrentDrawShape;
+    if (index < 0 || index >= count) {
+        engine::Log(engine::LogLevel::Warning, "draw material " + std::to_string(index) + " out of range, wrapped");
+        index = ((index % count) + count) % count;
+    }
+    return _listMaterial[static_cast<size_t>(index)];
+}
+
+engine::Sequence ZentrikDrawObject::OnDrawComplete() {
+    auto* edge = GetComponent<engine::EdgeCollider2D>();
+    if (isLoop) {
+        if (edge) scene().Destroy(edge);
+        auto* polygon = GetComponent<engine::PolygonCollider2D>();
+        if (!polygon) polygon = gameObject()->AddComponent<engine::PolygonCollider2D>();
+        polygon->SetPoints(*_pointList);
+        polygon->SetIsTrigger(true);
+    } else if (edge) {
+        edge->SetIsTrigger(true);
+        edge->SetPoints(*_pointList);
+        edge->SetEdgeRadius(kEdgeTriggerRadius);
+    }
+
+    co_await engine::WaitSeconds(kOverlapCheckSeconds);  // the trigger reports what the shape overlaps
+
+    if (!canAddPoint) {
+        co_await engine::WaitSeconds(kOverlapFailSeconds);
+        if (ZentrikDrawController* controller = Controller()) controller->CheckCompleteDrawingAnObject(false, this);
+        MakeMeRed(true);
+        co_return;
+    }
+    if (auto* polygon = GetComponent<engine::PolygonCollider2D>()) {
+        polygon->SetIsTrigger(false);
+        gameObject()->AddComponent<ColliderToMesh>()->StartColliderToMesh(FillMaterial());
+    }
+    if (auto* openLine = GetComponent<engine::EdgeCollider2D>()) openLine->SetIsTrigger(false);
+    _isPlaced = true;
+    if (ZentrikDrawController* controller = Controller()) controller->CheckCompleteDrawingAnObject(true, this);
+    if (_isDrop) MakeFalling();
+}
+
+void ZentrikDrawObject::MakeFalling() {
+    if (engine::LineRenderer* line = Line()) line->loop = true;
+    auto* body = GetComponent<engine::Rigidbody2D>();
+    if (!body) body = gameObject()->AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Dynamic);
+    body->SetCollisionDetection(engine::CollisionDetectionMode2D::Continuous);
+    body->SetUseAutoMass(true);
+    if (body->Mass() < kMinMass) {
+        body->SetUseAutoMass(false);
+        body->SetMass(kMinMass);
+    }
+}
+
+engine::Sequence ZentrikDrawObject::OnDrawCompleteFail() {
+    if (ZentrikDrawController* controller = Controller()) controller->OnWaitingWarningTime();
+    MakeMeRed(true);
+    co_await engine::WaitSeconds(kCrossedFailSeconds);
+    if (ZentrikDrawController* controller = Controller()) {
+        controller->OnHideWarningObject();
+        controller->CheckCompleteDrawingAnObject(false, this);
+    }
+    MakeMeRed(false);
+}
+
+bool ZentrikDrawObject::Blocks(const engine::Collider2D* other) const {
+    if (!other || _isPlaced) return false;
+    if (other->IsTrigger() && !other->gameObject()->CompareTag(kDynamiteTag)) return false;
+    const auto* body = GetComponent<engine::Rigidbody2D>();
+    return !(body && body->BodyType() == engine::RigidbodyType2D::Dynamic);
+}
+
+void ZentrikDrawObject::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (!Blocks(other)) return;
+    canAddPoint = false;
+    ++_totalTrigger;
+    if (ZentrikDrawController* controller = Controller()) {
+        controller->OnShowWarningObjectFrom(GetTheLastPoint());
+        if (_isCompleteDraw) controller->OnWaitingWarningTime();
+    }
+    _waitingPoint = kNoPoint;
+}
+
+void ZentrikDrawObject::OnTriggerExit2D(engine::Collider2D* other) {
+    if (!Blocks(other)) return;
+    if (--_totalTrigger >= 1) return;
+    _totalTrigger = 0;
+    canAddPoint = true;
+    if (ZentrikDrawController* controller = Controller()) controller->OnHideWarningObject();
+}
+
+void ZentrikDrawObject::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    if (collision.gameObject && Lower(collision.gameObject->Name()).find("stickman") != std::string::npos) return;
+    DrawSounds::OnObjHitWall();
+}
+
+}  // namespace Zentrik::UI
