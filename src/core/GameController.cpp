@@ -106,6 +106,7 @@ void GameController::OnPassLevel(bool isPass, GAME_MECHANIC mechanic) {
         }
     }
     gameStatus = STATUS_ENDED;
+    result_ = LevelResult{isPass, scene().time.time};
     StopSequence(onDelayPassLevel);
     onDelayPassLevel = StartSequence(EndOfLevel(isPass));
 }
@@ -157,6 +158,7 @@ void GameController::OnRestartLevel() {
     if (engine::Camera* camera = engine::Camera::Main()) camera->backgroundColor = kBackground;
     Constant::CurrentDrawShape = engine::Random::Range(0, Constant::MAX_DRAW);
     gameStatus = STATUS_NOT_PLAYING;
+    result_.reset();
     BG_winning_show = false;
     HideWinningBackdrop();
     if (ZentrikDrawController* draw = ZentrikDrawController::Instance()) draw->ClearAllDrawObject();

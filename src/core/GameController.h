@@ -3,6 +3,7 @@
 // reports that a level is won or lost and ends the level once, records the result, sends the
 // tracking events and shows the win or lose panel. It also carries the flows that start,
 // restart and leave a level.
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,14 @@ public:
     // first one ends it, and a report from a level that is being torn down or not yet built is
     // ignored. A PROTECT_NUBBO win is refused while the bag waits for the hero.
     void OnPassLevel(bool isPass, GAME_MECHANIC mechanic);
+
+    // The accepted report of the level now playing: win (true) or loss, and the scene time it
+    // came; empty until one is accepted, and again after every restart.
+    struct LevelResult {
+        bool isPass;
+        double time;
+    };
+    const std::optional<LevelResult>& Result() const { return result_; }
 
     // Plays `level` (its episode is level / 20) on the in-game screen.
     void OnPlayGame(int level, bool isJustOpen = false);
@@ -80,5 +89,6 @@ private:
     void PushInGameScreen();
 
     int gameStatus = STATUS_NOT_PLAYING;
+    std::optional<LevelResult> result_;
     engine::SequenceHandle onDelayPassLevel;  // the end-of-level wait, while it runs
 };

@@ -86,3 +86,38 @@ TEST(Runner, ClosingPausesFirstThenQuits) {
     EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(log, (std::vector<std::string>{"pause", "quit"}));
 }
+
+TEST(Runner, PlaysTheLevelItWasAskedFor) {
+    testsupport::TempDir dir;
+    nlohmann::json report = RunNubbo(dir.Path(), "--level 1 --mode save --seconds 3");
+    ASSERT_FALSE(report.is_discarded());
+    EXPECT_EQ(report["level"], 1);
+    EXPECT_EQ(report["mode"], "save");
+    EXPECT_EQ(report["status"], 1);
+    EXPECT_EQ(report["outcome"], "none");
+    EXPECT_EQ(report["events"], nlohmann::json::array({"level_attempts_1"}));
+}
+
+TEST(Runner, DestructiveLevelWithoutObstaclesIsLostRightAfterLoading) {
+    testsupport::TempDir dir;
+    std::string resources = std::string(NUBBO_SOURCE_DIR) + "/tests/fixtures/runner";
+    nlohmann::json report = RunNubbo(dir.Path(), "--level 1 --mode destroy --seconds 3 --resources " + resources);
+    ASSERT_FALSE(report.is_discarded());
+    EXPECT_EQ(report["outcome"], "lose");
+    EXPECT_EQ(report["status"], 2);
+    const auto& log = report["log"];
+    EXPECT_NE(std::find(log.begin(), log.end(), "[Zentrik]Destructive level no destructive object"), log.end());
+    EXPECT_EQ(report["events"], nlohmann::json::array({"level_attempts_1", "failed_level_1"}));
+}
+
+TEST(Runner, ProgressSurvivesTheNextRunEvenAfterAKill) {
+    testsupport::TempDir dir;
+    // A clean end, then a run that is killed while it plays: both leave their level stored.
+    RunNubbo(dir.Path(), "--level 4 --seconds 1");
+    EXPECT_EQ(RunNubbo(dir.Path(), "--seconds 1")["level"], 4);
+
+    std::string cmd = std::string(NUBBO_BINARY_DIR) + "/nubbo --headless --level 3 --data-dir " +
+                      (dir.Path() / "data").string() + " 2>/dev/null & pid=$!; sleep 2; kill -9 $pid; wait $pid; true";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_EQ(RunNubbo(dir.Path(), "--seconds 1")["level"], 3);
+}
