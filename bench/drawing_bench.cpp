@@ -1,6 +1,7 @@
 // Cost of drawing. Offering points: a stroke of n points is built point by point, the object's
-// own work only (commit, repeat check, live crossing test) and then with the edge collider
-// rebuilt after every point as a frame would; the time is per offered point. The live test is
+// own work only (commit, repeat check, live crossing test), and then with a whole frame after
+// every point (the edge collider rebuilt, the physics step finding what the stroke overlaps),
+// as in play; the time is per offered point. The live test is
 // linear in the stroke, so the per-point cost at 2000 points should be about ten times that at
 // 200, not a hundred times.
 // Completion: a 1000-point outline is released and run frame by frame until it is placed; the
@@ -99,7 +100,7 @@ void BM_OfferPointWithCollider(benchmark::State& state) {
         ZentrikDrawObject* object = world.NewObject();
         for (Vec2 p : stroke) {
             object->AddPoint(p, false);
-            world.physics.SyncPending();
+            world.scene.Tick(kFrame);
         }
         state.PauseTiming();
         world.Clear();

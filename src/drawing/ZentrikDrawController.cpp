@@ -55,7 +55,9 @@ void ZentrikDrawController::GameUpdate(float dt) {
     }
 
     const auto* input = scene().System<engine::Input>();
-    if (input && input->PointerUp()) {
+    // A release that came while input was frozen still ends the stroke, once input resumes.
+    bool lifted = input && (input->PointerUp() || (_isTouch && !input->PointerHeld()));
+    if (lifted) {
         CompleteDraw();
         _isTouch = false;
         DrawSounds::OnDraw(false);

@@ -20,6 +20,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "items/GameItemDynamite.h"
 #include "progress/Constant.h"
 
 namespace Zentrik::UI {
@@ -28,8 +29,6 @@ using engine::Vec2;
 
 namespace {
 
-// The dynamite's template tag: its trigger stops a stroke, unlike every other pure trigger.
-constexpr const char* kDynamiteTag = "Dynamite";
 constexpr float kEdgeTriggerRadius = 0.001f;  // an open line's trigger
 
 bool Contains(const std::vector<Vec2>& points, Vec2 p) { return std::find(points.begin(), points.end(), p) != points.end(); }
@@ -54,7 +53,6 @@ engine::LineRenderer* ZentrikDrawObject::Line() {
 }
 
 void ZentrikDrawObject::AddPoint(Vec2 pos, bool closeLine) {
-    Line();
     if (!_pointList) {
         _pointList.emplace();
         _waitingPoint = kNoPoint;
@@ -91,7 +89,8 @@ void ZentrikDrawObject::OfferCandidate(Vec2 pos) {
         Vec2 from = _waitingPoint == kNoPoint ? GetTheLastPoint() : _waitingPoint;
         if (controller) controller->OnShowWarningObjectFrom(from);
     } else {
-        if (controller) controller->OnHideWarningObject();
+        // A blocked stroke keeps its warning: the overlap is reported once, when it starts.
+        if (controller && canAddPoint) controller->OnHideWarningObject();
         _waitingPoint = pos;
     }
 }
@@ -238,7 +237,8 @@ engine::Sequence ZentrikDrawObject::OnDrawCompleteFail() {
 
 bool ZentrikDrawObject::Blocks(const engine::Collider2D* other) const {
     if (!other || _isPlaced) return false;
-    if (other->IsTrigger() && !other->gameObject()->CompareTag(kDynamiteTag)) return false;
+    // Of the pure triggers only a dynamite's stops a stroke.
+    if (other->IsTrigger() && !other->gameObject()->GetComponent<GameItemDynamite>()) return false;
     const auto* body = GetComponent<engine::Rigidbody2D>();
     return !(body && body->BodyType() == engine::RigidbodyType2D::Dynamic);
 }

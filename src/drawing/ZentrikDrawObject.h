@@ -41,8 +41,9 @@ public:
     // Build a closed, filled shape (true) or an open line (false).
     bool isLoop = true;
 
-    // Offers a finger position; isLoop becomes the line's closed flag when a point is committed.
-    void AddPoint(engine::Vec2 pos, bool isLoop);
+    // Offers a finger position; closeLine becomes the line's closed flag when a point is
+    // committed.
+    void AddPoint(engine::Vec2 pos, bool closeLine);
     // Replaces the stroke by a closed ball of radius 0.5 round pos, 36 points from angle 0.
     void AddCircle(engine::Vec2 pos);
     // Moves the object so that the ball's centre is at pos; the points stay as they are.

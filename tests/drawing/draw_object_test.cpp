@@ -91,11 +91,11 @@ TEST_F(DrawObjectTest, DroppedShapeWeighsAtLeastHalf) {
 
 TEST_F(DrawObjectTest, BowTieReleasedAsAShapeReachesBox2DInOnePiece) {
     // Four points cross themselves, but no crossing test looks at so few.
-    ZentrikDrawObject* bowTie = Offer({{0, 0}, {1, 1}, {1, 0}, {0, 1}});
+    engine::Ref<ZentrikDrawObject> bowTie = Offer({{0, 0}, {1, 1}, {1, 0}, {0, 1}});
     ASSERT_EQ(bowTie->TotalPoint(), 4);
     bowTie->CompleteDraw(true);
     Wait(0.5f);
-    ASSERT_TRUE(engine::Ref<ZentrikDrawObject>(bowTie));
+    ASSERT_TRUE(bowTie);
     EXPECT_EQ(draw->placedShapeCount, 1);
     EXPECT_GT(bowTie->GetComponent<engine::PolygonCollider2D>()->ShapeCount(), 0);
     ExpectNoDegeneratePiece();
@@ -115,11 +115,11 @@ TEST_F(DrawObjectTest, ScribbleReleasedAsAShapeReachesBox2DSafely) {
         float radius = 1.5f + 0.2f * jitter();
         scribble.push_back({radius * std::cos(angle), radius * std::sin(angle)});
     }
-    ZentrikDrawObject* shape = Offer(scribble);
+    engine::Ref<ZentrikDrawObject> shape = Offer(scribble);
     EXPECT_GT(shape->TotalPoint(), 150);
     shape->CompleteDraw(true);
     Wait(0.5f);
-    ASSERT_TRUE(engine::Ref<ZentrikDrawObject>(shape)) << "the scribble was refused";
+    ASSERT_TRUE(shape) << "the scribble was refused";
     EXPECT_GT(shape->GetComponent<engine::PolygonCollider2D>()->ShapeCount(), 0);
     ExpectNoDegeneratePiece();
     Wait(0.5f);  // and it keeps falling without trouble

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "items/GameItemDynamite.h"
 
 using engine::Vec2;
 using Zentrik::UI::ZentrikDrawObject;
@@ -111,7 +112,7 @@ std::vector<Vec2> CurlStroke() {
 
 TEST_F(DrawSceneTest, SelfCrossingStrokeTurnsRedAndGoesAfterSixTenthsWithInputFrozen) {
     Stroke(CurlStroke());
-    ZentrikDrawObject* crossed = OnlyShape();
+    engine::Ref<ZentrikDrawObject> crossed = OnlyShape();
     ASSERT_NE(crossed, nullptr);
     EXPECT_TRUE(IsRed(*crossed->GetComponent<engine::LineRenderer>()));
     EXPECT_TRUE(draw->IsWaitingCheckedFinish());
@@ -122,11 +123,11 @@ TEST_F(DrawSceneTest, SelfCrossingStrokeTurnsRedAndGoesAfterSixTenthsWithInputFr
     Up();
     Wait(0.4f);
     EXPECT_EQ(draw->TotalDrawingObjects(), 1);
-    EXPECT_TRUE(engine::Ref<ZentrikDrawObject>(crossed));
+    EXPECT_TRUE(crossed);
 
     Wait(0.2f);
     EXPECT_EQ(draw->TotalDrawingObjects(), 0);
-    EXPECT_FALSE(engine::Ref<ZentrikDrawObject>(crossed));
+    EXPECT_FALSE(crossed);
     EXPECT_FALSE(draw->IsWaitingCheckedFinish());
     EXPECT_FALSE(drawing.warning->IsShowingWarning());
     EXPECT_FALSE(draw->isStartFailing);
@@ -144,6 +145,7 @@ TEST_F(DrawSceneTest, StrokeStopsAtSolidBodiesAndDynamiteButNotAtOtherTriggers) 
         engine::GameObject* body = Platform({0, 0}, {1, 1});
         body->tag = c.tag;
         body->GetComponent<engine::BoxCollider2D>()->SetIsTrigger(c.trigger);
+        if (body->CompareTag("Dynamite")) body->AddComponent<GameItemDynamite>();
 
         // Up the left, then right into the body.
         std::vector<Vec2> points{{-2, -1.5f}};
@@ -157,6 +159,7 @@ TEST_F(DrawSceneTest, StrokeStopsAtSolidBodiesAndDynamiteButNotAtOtherTriggers) 
         for (float x : {0.3f, 0.4f, 0.5f}) Move({x, 0.25f});
         EXPECT_EQ(stroke->TotalPoint() == reached, c.blocks) << "points " << reached << " -> " << stroke->TotalPoint();
         EXPECT_EQ(stroke->CanAddPoint(), !c.blocks);
+        EXPECT_EQ(drawing.warning->IsShowingWarning(), c.blocks) << "a blocked stroke shows where it is stuck";
 
         Up();
         Wait(0.2f);
@@ -165,6 +168,23 @@ TEST_F(DrawSceneTest, StrokeStopsAtSolidBodiesAndDynamiteButNotAtOtherTriggers) 
         scene.Destroy(body);
         Frame();
     }
+}
+
+TEST_F(DrawSceneTest, ShapeClosedAroundABodyFailsItsOverlapCheck) {
+    Platform({0, 0}, {0.4f, 0.4f});
+    std::vector<Vec2> ring{{-1, -1}};
+    LineTo(ring, {1, -1});
+    LineTo(ring, {1, 1});
+    LineTo(ring, {-1, 1});
+    LineTo(ring, {-1, -0.8f});
+    Stroke(ring);  // the stroke never touches the body; the closed shape covers it
+    Wait(0.15f);
+    EXPECT_FALSE(draw->isStartFailing);
+    EXPECT_TRUE(draw->IsWaitingCheckedFinish());
+    EXPECT_NE(OnlyShape(), nullptr);
+    Wait(0.5f);
+    EXPECT_EQ(draw->TotalDrawingObjects(), 0);
+    EXPECT_FALSE(draw->IsWaitingCheckedFinish());
 }
 
 // A stroke pressed while the previous shape is still being checked is the one the finger
@@ -176,15 +196,15 @@ TEST_F(DrawSceneTest, ShapeCheckedDuringTheNextStrokeLeavesThatStrokeAlone) {
     EXPECT_TRUE(draw->isStartFailing);
     EXPECT_TRUE(draw->isPerfectCircle) << "the held press still becomes a ball";
     ASSERT_EQ(draw->TotalDrawingObjects(), 2);
-    ZentrikDrawObject* first = draw->DrawObjects()[0];
-    ZentrikDrawObject* ball = draw->DrawObjects()[1];
-    EXPECT_EQ(draw->CurrentDrawObject(), ball);
+    engine::Ref<ZentrikDrawObject> first = draw->DrawObjects()[0];
+    engine::Ref<ZentrikDrawObject> ball = draw->DrawObjects()[1];
+    EXPECT_EQ(draw->CurrentDrawObject(), ball.Get());
 
-    draw->CheckCompleteDrawingAnObject(false, first);
+    draw->CheckCompleteDrawingAnObject(false, first.Get());
     Frame();
-    EXPECT_FALSE(engine::Ref<ZentrikDrawObject>(first));
-    EXPECT_TRUE(engine::Ref<ZentrikDrawObject>(ball)) << "the failed shape goes, not the last one";
-    EXPECT_EQ(draw->CurrentDrawObject(), ball);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(ball) << "the failed shape goes, not the last one";
+    EXPECT_EQ(draw->CurrentDrawObject(), ball.Get());
 }
 
 TEST_F(DrawSceneTest, WarningOfABlockedStrokeStartsAtItsEnd) {
@@ -199,6 +219,23 @@ TEST_F(DrawSceneTest, WarningOfABlockedStrokeStartsAtItsEnd) {
     ASSERT_TRUE(drawing.warning->IsShowingWarning());
     EXPECT_EQ(drawing.warning->_linerenderer->points.front(), stroke->Points().back());
     EXPECT_EQ(stroke->Points().size(), 11u);
+}
+
+TEST_F(DrawSceneTest, ReleaseDuringFrozenInputCompletesTheStrokeWhenInputResumes) {
+    std::vector<Vec2> u = UStroke();
+    Down(u.front());
+    for (size_t i = 1; i < u.size(); ++i) Move(u[i]);
+    draw->OnWaitingWarningTime();  // another shape's failure freezes input...
+    Up();                          // ...and the release is not seen
+    Frame();
+    EXPECT_TRUE(draw->IsTouch());
+
+    engine::GameObject* other = scene.Instantiate(DrawObjectPrefab(), &drawing.container->transform());
+    draw->CheckCompleteDrawingAnObject(false, other->GetComponent<ZentrikDrawObject>());
+    Wait(0.2f);
+    EXPECT_FALSE(draw->IsTouch());
+    EXPECT_TRUE(draw->isStartFailing) << "the stroke was completed and placed";
+    EXPECT_EQ(draw->TotalDrawingObjects(), 1);
 }
 
 }  // namespace

@@ -210,7 +210,9 @@ void Collider2D::Build(b2Body* body) {
 }
 
 void Collider2D::DestroyFixtures() {
-    for (b2Fixture* f : fixtures_) body_->DestroyFixture(f);
+    // Newest first: Box2D keeps a body's fixtures newest first in a list it searches on each
+    // destroy, so this order finds each at once (a long stroke rebuilds thousands every frame).
+    for (auto f = fixtures_.rbegin(); f != fixtures_.rend(); ++f) body_->DestroyFixture(*f);
     fixtures_.clear();
     masses_.clear();
     body_ = nullptr;
