@@ -28,18 +28,31 @@ nlohmann::json RunNubbo(const std::filesystem::path& dir, const std::string& arg
 
 }  // namespace
 
+const std::string kWinThenNext = std::string(NUBBO_SOURCE_DIR) + "/tests/fixtures/runner/level1_win_then_next.json";
+
 TEST(Runner, SameScriptAndSeedGiveTheSameReport) {
+    testsupport::TempDir first, second;
+    // Mid-level, while the drawn shape and the boulder are still moving.
+    std::string args = "--level 1 --seed 42 --seconds 4.5 --script " + kWinThenNext;
+    nlohmann::json a = RunNubbo(first.Path(), args);
+    nlohmann::json b = RunNubbo(second.Path(), args);
+    ASSERT_FALSE(a.is_discarded());
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a["digest"].get<std::string>().size(), 16u);
+}
+
+TEST(Runner, ADrawnShapeWinsLevelOneAndNextPlaysLevelTwo) {
     testsupport::TempDir dir;
-    std::ofstream(dir.Path() / "script.json") << R"({"events":[{"t":0.3,"type":"down","x":0,"y":0},
-        {"t":0.5,"type":"move","x":1,"y":1},{"t":0.8,"type":"up"},{"t":1.0,"type":"key","key":"Return"}]})";
-    std::string args = "--demo physics --seed 42 --seconds 2 --script " + (dir.Path() / "script.json").string();
-    nlohmann::json first = RunNubbo(dir.Path(), args);
-    nlohmann::json second = RunNubbo(dir.Path(), args);
-    ASSERT_FALSE(first.is_discarded());
-    EXPECT_EQ(first, second);
-    EXPECT_EQ(first["outcome"], "none");
-    EXPECT_GE(first["seconds"].get<double>(), 2.0);
-    EXPECT_EQ(first["digest"].get<std::string>().size(), 16u);
+    nlohmann::json report = RunNubbo(dir.Path(), "--level 1 --mode save --seconds 11 --script " + kWinThenNext);
+    ASSERT_FALSE(report.is_discarded());
+    const auto& events = report["events"];
+    auto sent = [&](const char* name) { return std::find(events.begin(), events.end(), name) != events.end(); };
+    EXPECT_TRUE(sent("completed_level_1"));
+    EXPECT_TRUE(sent("level_attempts_2"));
+    EXPECT_EQ(report["level"], 2);
+    EXPECT_EQ(report["status"], 1);
+    const auto& log = report["log"];
+    EXPECT_NE(std::find(log.begin(), log.end(), "[Zentrik]Pass the level by save the nubbo"), log.end());
 }
 
 TEST(Runner, RefusesABrokenScriptWithANonZeroExit) {
