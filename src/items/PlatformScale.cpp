@@ -1,5 +1,6 @@
 #include "items/PlatformScale.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameController.h"
@@ -26,12 +27,16 @@ void PlatformScale::Update() {
     if (sprite_) {
         engine::Vec2 size = sprite_->size;
         if (platformFill) platformFill->size = size;
-        // While the platform grows from nothing its box is empty: the collider waits until the
-        // box is at least a centimetre each way.
+        // A platform thinner than its rounding is rounded by less, so that it keeps its whole
+        // outline. While it grows from nothing the collider waits until it is at least a
+        // centimetre each way.
         if (boxCollider_) {
-            engine::Vec2 box{size.x - kRounding, size.y - kRounding};
-            const bool hasArea = box.x >= kMinBox && box.y >= kMinBox;
-            if (hasArea) boxCollider_->SetSize(box);
+            const float rounding = std::min(kRounding, std::min(size.x, size.y) - kMinBox);
+            const bool hasArea = rounding > 0;
+            if (hasArea) {
+                boxCollider_->SetEdgeRadius(rounding / 2);
+                boxCollider_->SetSize({size.x - rounding, size.y - rounding});
+            }
             boxCollider_->SetEnabled(hasArea);
         }
         if (maskTranfrom) maskTranfrom->transform().localScale = size * kMaskFraction;

@@ -1,7 +1,8 @@
 #pragma once
 // A rectangular platform that stretches to any drawn size and may move back and forth or swing
 // once the level plays. Its collider is rounded by a quarter unit (the template's edge radius),
-// so the collider's box is half a unit smaller than the drawn size each way.
+// so the collider's box is half a unit smaller than the drawn size each way; a platform thinner
+// than half a unit is rounded by less and keeps its outline.
 #include "core/LevelData.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"

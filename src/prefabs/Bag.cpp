@@ -1,5 +1,5 @@
 // The bag the hero wants: a round sack with a dynamic body from the start, and the bubble that
-// carries it on water levels.
+// carries it on water levels (BagSnap shows it there).
 #include "core/BagSnap.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -10,18 +10,17 @@
 namespace prefabs {
 namespace {
 
-constexpr float kRadius = 0.45f;  // also the radius the bag keeps once its bubble pops
-
 void Build(engine::GameObject& root) {
     auto* body = root.AddComponent<engine::Rigidbody2D>();
     body->SetUseAutoMass(true);
     body->SetCollisionDetection(engine::CollisionDetectionMode2D::Continuous);
     auto* circle = root.AddComponent<engine::CircleCollider2D>();
-    circle->SetRadius(kRadius);
+    circle->SetRadius(BagSnap::BAG_RADIUS);
     circle->SetFriction(0.6f);
     AddSprite(root, art::kBag, {1.0f, 1.0f}, order::kHero);
     engine::GameObject* bubble = Child(root, "Bubble");
-    AddSprite(*bubble, art::kBubble, {1.6f, 1.6f}, order::kHero + 1);
+    const float across = 2 * BagSnap::BUBBLE_RADIUS + 0.04f;  // the ring's outer edge on the collider
+    AddSprite(*bubble, art::kBubble, {across, across}, order::kHero + 1);
     bubble->SetActive(false);
     auto* snap = root.AddComponent<BagSnap>();
     snap->ball = bubble;

@@ -147,12 +147,6 @@ Picture PaintDisc() {
     return p;
 }
 
-Picture PaintPill() {
-    Picture p(128, 32);
-    p.Fill(Box(p.Centre(), {63, 15}, 15), kWhite);
-    return p;
-}
-
 Picture PaintPlankGrain() {
     // Seams of staggered planks and a few grain strokes; drawn over the platform's panel.
     Picture p(128, 128);
@@ -397,50 +391,15 @@ Picture PaintQuestion() {
     return p;
 }
 
-Picture PaintHead() {
-    Picture p(128, 128);
-    p.FillOutlined(Circle(p.Centre(), 62), kWhite, kInk, 7);
-    return p;
-}
-
-Picture PaintSplat() {
-    Picture p(64, 64);
-    Sdf blob = Circle({32, 32}, 18);
-    for (Vec2 c : {Vec2{14, 40}, Vec2{48, 46}, Vec2{44, 14}, Vec2{18, 16}}) blob = Union(blob, Circle(c, 8));
-    p.Fill(blob, kWhite);
-    return p;
-}
-
 Picture PaintTriangle() {
     Picture p(64, 64);
     p.FillOutlined(Polygon({{2, 2}, {62, 2}, {32, 62}}), Hex(0x8A6A4A), Hex(0x4E3A26), 3);
     return p;
 }
 
-Picture PaintCap() {
-    Picture p(64, 32);
-    p.Fill(Intersect(Circle({30, 4}, 26), Box({30, 18}, {28, 14})), kWhite);
-    p.Fill(Box({44, 6}, {20, 4}, 3), kWhite);
-    return p;
-}
-
-Picture PaintTopHat() {
-    Picture p(64, 64);
-    p.Fill(Box({32, 6}, {30, 5}, 3), kWhite);
-    p.Fill(Box({32, 34}, {18, 28}, 3), kWhite);
-    return p;
-}
-
-Picture PaintBeanie() {
-    Picture p(64, 48);
-    p.Fill(Intersect(Circle({32, 6}, 30), Box({32, 24}, {32, 18})), kWhite);
-    p.Fill(Circle({32, 40}, 7), kWhite);
-    return p;
-}
-
 const std::map<std::string, Picture (*)()>& Painters() {
     static const std::map<std::string, Picture (*)()> painters = {
-        {kDisc, PaintDisc},           {kPill, PaintPill},
+        {kDisc, PaintDisc},
         {kPlankGrain, PaintPlankGrain}, {kStoneDisc, PaintStoneDisc},
         {kBoulder, PaintBoulder},     {kStick, PaintStick},
         {kCrate, PaintCrate},         {kCrateCorner, PaintCrateCorner},
@@ -454,10 +413,7 @@ const std::map<std::string, Picture (*)()>& Painters() {
         {kFlame, PaintFlame},         {kRopeLink, PaintRopeLink},
         {kCannonBarrel, PaintCannonBarrel}, {kCannonBase, PaintCannonBase},
         {kIronBall, PaintIronBall},   {kMouse, PaintMouse},
-        {kQuestion, PaintQuestion},   {kHead, PaintHead},
-        {kSplat, PaintSplat},         {kTriangle, PaintTriangle},
-        {kCap, PaintCap},             {kTopHat, PaintTopHat},
-        {kBeanie, PaintBeanie},
+        {kQuestion, PaintQuestion},   {kTriangle, PaintTriangle},
     };
     return painters;
 }

@@ -9,7 +9,6 @@ namespace prefabs::art {
 
 // Texture names.
 inline constexpr const char* kDisc = "Level_Disc";              // white disc, tinted per use
-inline constexpr const char* kPill = "Level_Pill";              // white rounded bar
 inline constexpr const char* kPlankGrain = "Level_PlankGrain";  // seams of a plank strip (tile)
 inline constexpr const char* kStoneDisc = "Level_StoneDisc";
 inline constexpr const char* kBoulder = "Level_Boulder";
@@ -37,12 +36,7 @@ inline constexpr const char* kCannonBase = "Level_CannonBase";
 inline constexpr const char* kIronBall = "Level_IronBall";
 inline constexpr const char* kMouse = "Level_Mouse";
 inline constexpr const char* kQuestion = "Level_Question";
-inline constexpr const char* kHead = "Level_Head";
-inline constexpr const char* kSplat = "Level_Splat";
 inline constexpr const char* kTriangle = "Level_Triangle";
-inline constexpr const char* kCap = "Level_Cap";
-inline constexpr const char* kTopHat = "Level_TopHat";
-inline constexpr const char* kBeanie = "Level_Beanie";
 
 // The texture of that name, painted and registered in TextureCache::Main() the first time.
 // An unknown name gives an empty texture (a flat rectangle) and one log line.

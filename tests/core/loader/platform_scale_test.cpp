@@ -42,12 +42,28 @@ TEST_F(PlatformTest, ColliderMaskAndPiecesFollowTheDrawnSize) {
     EXPECT_EQ(PieceAt(PlatformTexture::Shape::SquareVerticle, false), engine::Vec2(7, 2));
 }
 
-TEST_F(PlatformTest, WhileStillSmallThePiecesWaitAndTheColliderIsOff) {
+TEST_F(PlatformTest, WhileStillSmallThePiecesWaitAndTheColliderKeepsTheOutline) {
     sprite->size = {0.4f, 1};
     Tick();
     EXPECT_EQ(PieceAt(PlatformTexture::Shape::CircleTopRight, true), engine::Vec2(0, 0));
-    EXPECT_FALSE(platform->GetComponent<engine::BoxCollider2D>()->Enabled());
+    auto* box = platform->GetComponent<engine::BoxCollider2D>();
+    EXPECT_TRUE(box->Enabled());
+    EXPECT_NEAR(box->Size().x + 2 * box->EdgeRadius(), 0.4f, 1e-5f);
+    EXPECT_NEAR(box->Size().y + 2 * box->EdgeRadius(), 1, 1e-5f);
     EXPECT_EQ(scale->maskTranfrom->transform().localScale, engine::Vec2(0.3f, 0.75f));
+
+    sprite->size = {0.005f, 1};  // just created: nothing to collide with yet
+    Tick();
+    EXPECT_FALSE(box->Enabled());
+}
+
+TEST_F(PlatformTest, AThinPlatformStillCarriesWhatStandsOnIt) {
+    sprite->size = {4, 0.4f};
+    Tick();
+    auto* box = platform->GetComponent<engine::BoxCollider2D>();
+    ASSERT_TRUE(box->Enabled());
+    EXPECT_NEAR(box->Size().y + 2 * box->EdgeRadius(), 0.4f, 1e-5f);
+    EXPECT_NEAR(box->Size().x + 2 * box->EdgeRadius(), 4, 1e-5f);
 }
 
 TEST_F(PlatformTest, MovesBackAndForthOnlyOnceTheLevelPlays) {

@@ -1,0 +1,36 @@
+#include "core/BagSnap.h"
+
+#include "core/GameController.h"
+#include "core/LevelManager.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "foundation/Logger.h"
+
+void BagSnap::Start() {
+    _collider = GetComponent<engine::CircleCollider2D>();
+    bagScale = transform().localScale;
+    const LevelManager* loader = LevelManager::Instance();
+    isWaterLevel = loader && loader->IsWaterLevel();
+    if (!isWaterLevel) return;
+    if (ball) ball->SetActive(true);
+    if (_collider) _collider->SetRadius(BUBBLE_RADIUS);
+    if (auto* body = GetComponent<engine::Rigidbody2D>()) body->SetGravityScale(BUBBLE_GRAVITY);
+}
+
+void BagSnap::Update() {
+    GameController* game = GameController::Instance();
+    if (!nubbo || !game || game->GameStatus() != GameController::STATUS_PLAYING) return;
+    if (isWaterLevel && isWaitForBag && transform().Position().y > FLY_AWAY_HEIGHT) {
+        game->OnPassLevel(false, GAME_MECHANIC::GET_BAG);
+        Zentrik::Logger::Important("Lose water level: Ball fly away");
+    }
+}
+
+void BagSnap::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (!other) return;
+    const engine::Rigidbody2D* otherBody = other->AttachedRigidbody();
+    const engine::GameObject* object = otherBody ? otherBody->gameObject() : other->gameObject();
+    if (!object || !object->CompareTag("Spike")) return;
+    if (ball) ball->SetActive(false);
+    if (auto* body = GetComponent<engine::Rigidbody2D>()) body->SetGravityScale(1);
+    if (_collider) _collider->SetRadius(BAG_RADIUS);
+}

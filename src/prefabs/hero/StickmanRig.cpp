@@ -1,0 +1,191 @@
+#include "prefabs/hero/StickmanRig.h"
+
+#include <string>
+
+#include "engine/scene/Scene.h"
+#include "prefabs/PrefabParts.h"
+#include "prefabs/hero/BodySkin.h"
+#include "prefabs/hero/FigureSize.h"
+
+namespace prefabs::hero {
+namespace {
+
+using engine::GameObject;
+using engine::SpriteRenderer;
+using engine::Vec2;
+namespace fig = figure;
+
+// Sorting orders inside the hero's band, back to front.
+constexpr int kFar = order::kHero;          // cape, far arm, both legs
+constexpr int kTorso = order::kHero + 1;
+constexpr int kNearArm = order::kHero + 2;
+constexpr int kHead = order::kHero + 3;
+constexpr int kFace = order::kHero + 4;
+constexpr int kStain = order::kHero + 5;
+constexpr int kHat = order::kHero + 6;
+
+// The eyes sit toward the side the hero faces, so mirroring it turns its look. Their node is
+// scaled down so that the pupils, which NubboEye moves by up to a tenth, stay above the mouth.
+constexpr Vec2 kEyes{0.035f, 0.035f};
+constexpr float kEyeApart = 0.17f;
+constexpr float kEyeTravel = 0.5f;
+constexpr Vec2 kMouth{0.07f, -0.11f};
+
+SpriteRenderer* Sprite(GameObject& object, const Picture& picture, int sortingOrder) {
+    auto* sprite = object.AddComponent<SpriteRenderer>();
+    sprite->sortingOrder = sortingOrder;
+    ShowPicture(*sprite, picture);
+    return sprite;
+}
+
+// A bone hanging from its joint, `length` long.
+SpriteRenderer* Bone(GameObject& joint, float length, int sortingOrder) {
+    GameObject* bone = Child(joint, "Bone", {0, -length / 2});
+    bone->transform().localRotation = 90;
+    SpriteRenderer* sprite = Sprite(*bone, BonePicture(), sortingOrder);
+    sprite->size.x += length - kBoneLength;  // the picture is centred: it stretches both ways
+    return sprite;
+}
+
+// Upper bone from `parent` at `at`, lower bone from its end.
+StickmanRig::Limb Limb(GameObject& parent, const std::string& name, Vec2 at, float upper, float lower,
+                       int sortingOrder, BodySkin::Limb& skin) {
+    GameObject* top = Child(parent, name, at);
+    GameObject* bottom = Child(*top, name + "Lower", {0, -upper});
+    skin.upper = Bone(*top, upper, sortingOrder);
+    skin.lower = Bone(*bottom, lower, sortingOrder);
+    return {top, bottom};
+}
+
+// An eye's picture at its size in the world, inside the scaled eyes' node.
+void ShowEye(SpriteRenderer& sprite, const Picture& picture) {
+    ShowPicture(sprite, picture);
+    sprite.size = sprite.size / kEyeTravel;
+}
+
+float Mix(float a, float b, float t) { return a + (b - a) * t; }
+
+void Turn(const engine::Ref<GameObject>& node, float degrees) {
+    if (node) node->transform().localRotation = degrees;
+}
+
+}  // namespace
+
+StickPose StickPose::Lerp(const StickPose& a, const StickPose& b, float t) {
+    StickPose p;
+    p.lift = Vec2::Lerp(a.lift, b.lift, t);
+    p.tilt = Mix(a.tilt, b.tilt, t);
+    p.lean = Mix(a.lean, b.lean, t);
+    p.head = Mix(a.head, b.head, t);
+    p.shoulderBack = Mix(a.shoulderBack, b.shoulderBack, t);
+    p.elbowBack = Mix(a.elbowBack, b.elbowBack, t);
+    p.shoulderFront = Mix(a.shoulderFront, b.shoulderFront, t);
+    p.elbowFront = Mix(a.elbowFront, b.elbowFront, t);
+    p.hipBack = Mix(a.hipBack, b.hipBack, t);
+    p.kneeBack = Mix(a.kneeBack, b.kneeBack, t);
+    p.hipFront = Mix(a.hipFront, b.hipFront, t);
+    p.kneeFront = Mix(a.kneeFront, b.kneeFront, t);
+    return p;
+}
+
+void StickmanRig::Apply(const StickPose& pose) {
+    if (figure) {
+        figure->transform().localPosition = Vec2{0, fig::kFeet} + pose.lift;
+        figure->transform().localRotation = pose.tilt;
+    }
+    Turn(spine, pose.lean);
+    Turn(head, pose.head);
+    Turn(armBack.upper, pose.shoulderBack);
+    Turn(armBack.lower, pose.elbowBack);
+    Turn(armFront.upper, pose.shoulderFront);
+    Turn(armFront.lower, pose.elbowFront);
+    Turn(legBack.upper, pose.hipBack);
+    Turn(legBack.lower, pose.kneeBack);
+    Turn(legFront.upper, pose.hipFront);
+    Turn(legFront.lower, pose.kneeFront);
+}
+
+void StickmanRig::SetFace(Face face) {
+    const Picture eye = EyePicture(face.eyes);
+    for (const auto& sprite : eyes)
+        if (sprite) ShowEye(*sprite, eye);
+    if (mouth) ShowPicture(*mouth, MouthPicture(face.mouth));
+}
+
+void StickmanRig::ShowStain(float amount) {
+    if (!stain) return;
+    stain->gameObject()->SetActive(amount > 0);
+    const Picture picture = StainPicture();
+    stain->size = Vec2{picture.area.width, picture.area.height} * amount;
+}
+
+void ShowPicture(SpriteRenderer& sprite, const Picture& picture) {
+    sprite.texture = picture.texture;
+    sprite.size = {picture.area.width, picture.area.height};
+    sprite.pivot = {-picture.area.x / picture.area.width, -picture.area.y / picture.area.height};
+}
+
+StickmanParts BuildStickman(GameObject& owner, GameObject& stick) {
+    StickmanParts parts;
+    auto* rig = owner.AddComponent<StickmanRig>();
+    auto* skin = owner.AddComponent<BodySkin>();
+    parts.rig = rig;
+    parts.skin = skin;
+    skin->armBack.far = true;
+    skin->legBack.far = true;
+
+    GameObject* figure = Child(stick, "Figure", {0, fig::kFeet});
+    GameObject* spine = Child(*figure, "Spine", {0, fig::kHip});
+    rig->figure = figure;
+    rig->spine = spine;
+
+    // Back to front within the same order: what is made first is drawn first.
+    GameObject* cape = Child(*spine, "Cape");
+    skin->cape = Sprite(*cape, CapePicture(0), kFar);
+    // The far limbs are on the side the hero turns away from.
+    rig->legBack = Limb(*figure, "LegBack", {-fig::kHipApart, fig::kHip}, fig::kThigh, fig::kShin, kFar, skin->legBack);
+    rig->legFront = Limb(*figure, "LegFront", {fig::kHipApart, fig::kHip}, fig::kThigh, fig::kShin, kFar, skin->legFront);
+    rig->armBack = Limb(*spine, "ArmBack", {-fig::kShoulderApart, fig::kShoulder}, fig::kUpperArm, fig::kForearm, kFar,
+                        skin->armBack);
+    GameObject* torso = Child(*spine, "Torso");
+    skin->torso = Sprite(*torso, TorsoPicture(0), kTorso);
+    rig->armFront = Limb(*spine, "ArmFront", {fig::kShoulderApart, fig::kShoulder}, fig::kUpperArm, fig::kForearm,
+                         kNearArm, skin->armFront);
+
+    GameObject* head = Child(*spine, "Head", {0, fig::kHeadCentre});
+    rig->head = head;
+    Sprite(*head, HeadPicture(), kHead);
+    GameObject* eyes = Child(*head, "Eyes", kEyes);
+    eyes->transform().localScale = {kEyeTravel, kEyeTravel};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* eye = Child(*eyes, i == 0 ? "EyeBack" : "EyeFront", {(i - 0.5f) * kEyeApart / kEyeTravel, 0});
+        SpriteRenderer* sprite = Sprite(*eye, EyePicture(Eyes::Open), kFace);
+        ShowEye(*sprite, EyePicture(Eyes::Open));
+        rig->eyes.push_back(sprite);
+        parts.eyes[i] = eye;
+    }
+    GameObject* mouth = Child(*head, "Mouth", kMouth);
+    rig->mouth = Sprite(*mouth, MouthPicture(Mouth::Smile), kFace);
+
+    GameObject* hats = Child(*head, "Hats");
+    for (int i = 0; i < kHatCount; ++i) {
+        GameObject* hat = Child(*hats, "Hat" + std::to_string(i));
+        if (Picture picture = HatPicture(i); picture.texture) Sprite(*hat, picture, kHat);
+        hat->SetActive(false);
+        parts.hats.push_back(hat);
+    }
+
+    GameObject* stainSpace = Child(*figure, "SplatterSpace", {0, fig::kStainSpaceHeight - fig::kFeet});
+    stainSpace->transform().localScale = {fig::kStainSpaceScale, fig::kStainSpaceScale};
+    parts.stains = Child(*stainSpace, "Splatters");
+    GameObject* stain = Child(*stainSpace, "Splatter");
+    rig->stain = Sprite(*stain, StainPicture(), kStain);
+    stain->SetActive(false);
+    parts.stain = stain;
+
+    rig->Apply({});
+    skin->SetFrame(0);
+    return parts;
+}
+
+}  // namespace prefabs::hero
