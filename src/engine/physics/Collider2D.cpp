@@ -80,8 +80,14 @@ bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
 Rect Collider2D::Bounds() const {
     if (world_) world_->SyncPending();
     if (fixtures_.empty()) return {};
-    b2AABB box = fixtures_.front()->GetAABB(0);
-    for (b2Fixture* f : fixtures_) box.Combine(f->GetAABB(0));
+    // From the shapes, not Box2D's broad-phase boxes: a body out of the simulation has none.
+    auto shapeBox = [](b2Fixture* f) {
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+        return box;
+    };
+    b2AABB box = shapeBox(fixtures_.front());
+    for (b2Fixture* f : fixtures_) box.Combine(shapeBox(f));
     return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x, box.upperBound.y - box.lowerBound.y};
 }
 

@@ -3,6 +3,8 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -11,6 +13,20 @@
 #include "engine/scene/GameObject.h"
 
 namespace engine {
+
+namespace {
+
+// Box2D takes any number and a NaN in a joint spreads through the whole world.
+bool Usable(std::initializer_list<float> values, const char* what, const HingeJoint2D& joint) {
+    for (float value : values)
+        if (!std::isfinite(value)) {
+            Log(LogLevel::Warning, "HingeJoint2D on " + joint.Name() + ": ignored a " + what + " that is not a number");
+            return false;
+        }
+    return true;
+}
+
+}  // namespace
 
 HingeJoint2D::~HingeJoint2D() {
     if (world_) world_->RemoveJoint(this);
@@ -24,11 +40,13 @@ void HingeJoint2D::SetConnectedBody(Rigidbody2D* body) {
 }
 
 void HingeJoint2D::SetAnchor(Vec2 anchor) {
+    if (!Usable({anchor.x, anchor.y}, "anchor", *this)) return;
     anchor_ = anchor;
     Changed();
 }
 
 void HingeJoint2D::SetConnectedAnchor(Vec2 anchor) {
+    if (!Usable({anchor.x, anchor.y}, "connected anchor", *this)) return;
     connectedAnchor_ = anchor;
     Changed();
 }
@@ -44,6 +62,7 @@ void HingeJoint2D::SetUseLimits(bool use) {
 }
 
 void HingeJoint2D::SetLimits(JointAngleLimits2D limits) {
+    if (!Usable({limits.min, limits.max}, "limit", *this)) return;
     if (limits.min > limits.max) std::swap(limits.min, limits.max);
     limits_ = limits;
     Changed();
@@ -55,6 +74,7 @@ void HingeJoint2D::SetUseMotor(bool use) {
 }
 
 void HingeJoint2D::SetMotor(JointMotor2D motor) {
+    if (!Usable({motor.motorSpeed, motor.maxMotorTorque}, "motor setting", *this)) return;
     motor.maxMotorTorque = std::max(0.f, motor.maxMotorTorque);
     motor_ = motor;
     Changed();

@@ -12,7 +12,7 @@ PhysicsWorld* PhysicsComponent::FindWorld() {
 
 bool HasContactListeners(const GameObject& object, ListenerCache& cache) {
     const auto& components = object.Components();
-    const void* last = components.empty() ? nullptr : components.back().get();
+    HandleId last = components.empty() ? HandleId{} : components.back()->Handle();
     if (components.size() != cache.componentCount || last != cache.lastComponent) {
         cache.componentCount = components.size();
         cache.lastComponent = last;

@@ -31,7 +31,7 @@ struct JointSlot {
 // Whether an object has components besides the physics ones (someone to tell of contacts),
 // remembered until its component list changes.
 struct ListenerCache {
-    const void* lastComponent = nullptr;
+    HandleId lastComponent;  // not its address: a new component may get a freed one's memory
     size_t componentCount = 0;
     bool listens = false;
 };

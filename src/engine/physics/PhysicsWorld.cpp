@@ -253,9 +253,7 @@ void PhysicsWorld::DetectChanges() {
         const Transform& t = rb->transform();
         Vec2 position = t.Position();
         float rotation = t.Rotation();
-        if (position != rb->syncedPosition_ || rotation != rb->syncedRotation_) {
-            if (IsFinite(position) && std::isfinite(rotation)) rb->PushPose(position, rotation);
-        }
+        if (position != rb->syncedPosition_ || rotation != rb->syncedRotation_) rb->PushPose(position, rotation);
     }
     for (Collider2D* c : colliders_) {
         if (c->needsBuild_) {

@@ -68,6 +68,12 @@ void Rigidbody2D::CreateBody() {
     def.type = BodyTypeOf(type_);
     syncedPosition_ = transform().Position();
     syncedRotation_ = transform().Rotation();
+    // Box2D aborts on a body made at a place that is not a number.
+    if (!IsFinite(syncedPosition_) || !std::isfinite(syncedRotation_)) {
+        Log(LogLevel::Warning, "Rigidbody2D on " + Name() + ": its placement is not a number, the body starts at the origin");
+        syncedPosition_ = {};
+        syncedRotation_ = 0;
+    }
     def.position = ToB2(syncedPosition_);
     def.angle = syncedRotation_ * kDegToRad;
     def.linearVelocity = ToB2(velocity_);
@@ -260,6 +266,7 @@ void Rigidbody2D::WakeUp() {
 }
 
 void Rigidbody2D::PushPose(Vec2 position, float rotation) {
+    if (!IsFinite(position) || !std::isfinite(rotation)) return;  // the body stays where it is
     syncedPosition_ = position;
     syncedRotation_ = rotation;
     body_->SetTransform(ToB2(position), rotation * kDegToRad);

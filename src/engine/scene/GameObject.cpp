@@ -27,6 +27,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->gameObject_ = this;
     components_.push_back(std::move(component));
     scene_->Register(c);
+    // Added from a callback of this object's destruction: it goes with the object.
+    if (destroyPending_) return scene_->CallDestroy(c);
     if (!activeInHierarchy_) return;
     c->awoken_ = true;
     c->Awake();
@@ -36,7 +38,12 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     }
 }
 
-void GameObject::OnParentChanged() { RefreshActive(); }
+void GameObject::OnParentChanged() {
+    // Put under an object on its way out: it goes with it rather than outlive its parent.
+    if (const Transform* parent = transform_.Parent(); parent && parent->gameObject()->destroyPending_)
+        return scene_->DestroyTree(this);
+    RefreshActive();
+}
 
 void GameObject::RefreshActive() {
     bool underConstruction = scene_->constructionDepth_ > 0 && !activeInHierarchy_ &&

@@ -26,7 +26,12 @@ Scene::~Scene() {
         objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyPending_; }),
                        objects_.end());
     }
-    if (current_ == this) current_ = previous_;
+    // Out of the chain of live scenes, wherever this one is in it: scenes may end in any order.
+    for (Scene** link = &current_; *link; link = &(*link)->previous_)
+        if (*link == this) {
+            *link = previous_;
+            break;
+        }
 }
 
 void Scene::Register(Component* component) {
@@ -91,6 +96,7 @@ void Scene::CallDestroy(Component* c) {
     c->destroyed_ = true;
     if (c->awoken_) c->OnDestroy();
     c->ReleaseHandle();
+    hasHoles_ = true;
 }
 
 // Marks the tree, runs OnDisable and OnDestroy, and detaches it; memory goes at the next sweep.
@@ -110,16 +116,14 @@ void Scene::DestroyTree(GameObject* object) {
     hasHoles_ = true;
 }
 
+// Objects destroyed earlier with Destroy still wait for the end of the frame.
 void Scene::DestroyImmediate(GameObject* object) {
-    if (!object) return;
-    DestroyTree(object);
-    FlushDestroys();
+    if (object) DestroyTree(object);
 }
 
 void Scene::UnloadScene() {
     for (GameObject* root : Roots())
         if (!root->persistent_) DestroyTree(root);
-    FlushDestroys();
     for (FrameSystem* s : systems_) s->OnSceneUnloaded();
 }
 
@@ -133,13 +137,14 @@ void Scene::FlushDestroys() {
         for (auto& ref : objects)
             if (GameObject* o = ref.Get()) DestroyTree(o);
         for (auto& ref : components)
-            if (Component* c = ref.Get()) {
-                CallDestroy(c);
-                hasHoles_ = true;
-            }
+            if (Component* c = ref.Get()) CallDestroy(c);
     }
-    // Memory goes only between frame phases: a running callback may still use its object.
-    if (!hasHoles_ || inFrame_ > 0) return;
+}
+
+// Only at the end of a frame: any callback, inside a frame or not, may still be running on
+// an object destroyed under it.
+void Scene::FreeDestroyed() {
+    if (!hasHoles_) return;
     hasHoles_ = false;
     auto dead = [](Component* c) { return c->destroyed_; };
     behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), dead), behaviours_.end());
@@ -220,7 +225,6 @@ void Scene::RunUpdates() {
 }
 
 void Scene::Tick(float unscaledDt) {
-    ++inFrame_;
     float dt = std::min(unscaledDt, time.maximumDeltaTime);
     ++time.frameCount;
     time.unscaledDeltaTime = unscaledDt;
@@ -244,8 +248,8 @@ void Scene::Tick(float unscaledDt) {
     tweens_->Update(time);
     for (FrameSystem* s : systems_) s->OnRender();
     sequencer_->ResumeEndOfFrame();
-    --inFrame_;
     FlushDestroys();
+    FreeDestroyed();
 }
 
 template <class F>

@@ -2,6 +2,7 @@
 // Owns every GameObject and runs the frame:
 // input -> fixed steps (FixedUpdate, physics, contacts) -> Start/Update -> sequences waiting
 // for a frame or for time -> tweens -> render -> end-of-frame sequences -> deferred destroys.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,7 +72,10 @@ public:
         return out;
     }
     std::vector<GameObject*> Roots() const;
-    size_t ObjectCount() const { return objects_.size(); }
+    // Live objects: destroyed ones are not counted, though their memory stays until the frame ends.
+    size_t ObjectCount() const {
+        return std::count_if(objects_.begin(), objects_.end(), [](auto& o) { return !o->destroyPending_; });
+    }
 
     void AddSystem(FrameSystem* system);
     void RemoveSystem(FrameSystem* system);
@@ -103,6 +107,7 @@ private:
     void RunStarts();
     void RunUpdates();
     void FlushDestroys();
+    void FreeDestroyed();
     void DestroyTree(GameObject* object);
     void CallDestroy(Component* component);
     template <class F>
@@ -122,7 +127,6 @@ private:
     std::unique_ptr<TweenManager> tweens_;
     double accumulator_ = 0;
     int constructionDepth_ = 0;
-    int inFrame_ = 0;
     bool hasHoles_ = false;
 };
 

@@ -55,6 +55,8 @@ void Transform::DetachFromParent() {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || (parent && parent->IsChildOf(this))) return;
+    // A dying object stays in its dying tree: under a live parent it would outlive its memory.
+    if (owner_->DestroyPending()) return;
     Vec2 worldPos = Position();
     float worldRot = Rotation();
     Vec2 worldScale = LossyScale();

@@ -38,7 +38,7 @@ std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
     return std::noop_coroutine();
 }
 
-void Sequence::promise_type::unhandled_exception() {
+void LogSequenceException() {
     try {
         throw;
     } catch (const std::exception& e) {
@@ -46,6 +46,10 @@ void Sequence::promise_type::unhandled_exception() {
     } catch (...) {
         Log(LogLevel::Error, "[Exception Catched]sequence stopped by an unknown exception");
     }
+}
+
+void Sequence::promise_type::unhandled_exception() {
+    LogSequenceException();
     if (state) state->done = true;
 }
 

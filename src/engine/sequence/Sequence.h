@@ -75,6 +75,9 @@ struct SequenceHandle {
     bool operator==(const SequenceHandle&) const = default;
 };
 
+// Logs the exception being handled as the one that stopped a sequence. Call inside a catch.
+void LogSequenceException();
+
 namespace detail {
 // Base of the wait awaitables: records the wait on the running sequence and suspends.
 struct WaitAwaiter {
@@ -94,6 +97,9 @@ detail::WaitAwaiter NextFrame();
 // Resumes after this frame has been rendered.
 detail::WaitAwaiter EndOfFrame();
 // Resumes on the first later frame on which the predicate holds.
+// Pitfall, g++ 12: a capturing lambda written inside the co_await expression itself is copied
+// bit for bit and destroyed twice (a double free once it holds a string or a shared_ptr).
+// Name it first: `auto closed = [flag] { return *flag; }; co_await WaitUntil(closed);`
 detail::WaitAwaiter WaitUntil(std::function<bool()> predicate);
 
 // Something that completes later (a web request, an ad closing). Awaiting it waits until done.

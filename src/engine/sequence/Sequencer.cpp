@@ -105,23 +105,29 @@ bool Sequencer::Ready(const Running& r, bool endOfFrame) const {
     }
 }
 
-void Sequencer::ResumeFrame() {
+void Sequencer::ResumeFrame() { ResumePass(false); }
+
+void Sequencer::ResumeEndOfFrame() { ResumePass(true); }
+
+void Sequencer::ResumePass(bool endOfFrame) {
+    inEndOfFrame_ = endOfFrame;
+    // Held for the whole pass: a WaitUntil predicate runs here too and may stop sequences.
+    ++depth_;
     // Sequences started during this pass already ran to their first wait.
     size_t count = running_.size();
-    for (size_t i = 0; i < count && i < running_.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         Running& r = *running_[i];
-        if (!r.stopped && !r.state.done && !r.resuming && Ready(r, false)) Resume(r);
+        if (r.stopped || r.state.done || r.resuming) continue;
+        bool ready = false;
+        try {
+            ready = Ready(r, endOfFrame);
+        } catch (...) {
+            LogSequenceException();
+            r.stopped = true;
+        }
+        if (ready && !r.stopped) Resume(r);
     }
-    Collect();
-}
-
-void Sequencer::ResumeEndOfFrame() {
-    inEndOfFrame_ = true;
-    size_t count = running_.size();
-    for (size_t i = 0; i < count && i < running_.size(); ++i) {
-        Running& r = *running_[i];
-        if (!r.stopped && !r.state.done && !r.resuming && Ready(r, true)) Resume(r);
-    }
+    --depth_;
     inEndOfFrame_ = false;
     Collect();
 }

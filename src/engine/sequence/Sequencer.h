@@ -40,6 +40,7 @@ private:
         bool resuming = false;
     };
     bool Ready(const Running& r, bool endOfFrame) const;
+    void ResumePass(bool endOfFrame);
     void Resume(Running& r);
     void Collect();
 

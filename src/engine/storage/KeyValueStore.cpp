@@ -65,8 +65,11 @@ KeyValueStore::KeyValueStore(const fs::path& file) : file_(file) {
         persistent_ = true;
         return;
     }
-    // A store held by another process is not damaged: leave it where it is.
-    bool damaged = Exists(file_) && code != SQLITE_BUSY && code != SQLITE_LOCKED;
+    // Only a file that SQLite read and found unusable is damaged. One it could not get at (held
+    // by another process, out of file handles, a failing disk) is left where it is, so that
+    // the progress in it is there again on the next run.
+    int primary = code & 0xff;
+    bool damaged = Exists(file_) && (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR);
     if (damaged) {
         if (auto aside = MoveAside(file_)) {
             LogError("store " + file_.string() + " could not be used (" + why + "); moved aside as " +

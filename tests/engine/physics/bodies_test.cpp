@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "physics_scene.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -133,6 +135,55 @@ TEST(Bodies, AnObjectSwitchedOffLeavesTheSimulationAndComesBackWhereItWasPut) {
     s.Step();
     EXPECT_NEAR(ball->transform().Position().x, 3, 1e-4f);
     EXPECT_LT(ball->transform().Position().y, 3);
+}
+
+// Box2D aborts on a body made at a NaN and lets a NaN in a joint spread through the world:
+// surviving with every body still at a number is the test.
+TEST(Bodies, PlacementsAndJointSettingsThatAreNotNumbersStayOutOfBox2D) {
+    struct Case {
+        const char* name;
+        bool beforeTheBody;
+        std::function<void(GameObject* ball)> spoil;
+    };
+    const Case cases[] = {
+        {"made at a NaN", true, [](GameObject* b) { b->transform().localPosition = {NAN, 0}; }},
+        {"turned to infinity while off", false,
+         [](GameObject* b) {
+             b->SetActive(false);
+             b->transform().localRotation = INFINITY;
+             b->SetActive(true);
+         }},
+        {"hinge anchor", false, [](GameObject* b) { b->AddComponent<HingeJoint2D>()->SetAnchor({INFINITY, 0}); }},
+        {"hinge limits", false,
+         [](GameObject* b) {
+             auto* hinge = b->AddComponent<HingeJoint2D>();
+             hinge->SetUseLimits(true);
+             hinge->SetLimits({NAN, NAN});
+         }},
+        {"hinge motor", false,
+         [](GameObject* b) {
+             auto* hinge = b->AddComponent<HingeJoint2D>();
+             hinge->SetUseMotor(true);
+             hinge->SetMotor({NAN, 100});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture log;
+        PhysicsScene s;
+        s.Box("Ground", {0, -1}, {10, 1});
+        GameObject* ball = s.scene.CreateObject("Ball");
+        ball->transform().localPosition = {0.5f, 0};
+        ball->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+        if (c.beforeTheBody) c.spoil(ball);
+        ball->AddComponent<Rigidbody2D>();
+        s.Step();
+        if (!c.beforeTheBody) c.spoil(ball);
+        s.Step(30);
+        Vec2 p = ball->transform().Position();
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << p.x << ", " << p.y;
+        EXPECT_TRUE(std::isfinite(ball->transform().Rotation()));
+    }
 }
 
 // The drawn shape's life: a kinematic trigger line, checked as a closed trigger outline, then

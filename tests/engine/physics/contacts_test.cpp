@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
 #include "physics_scene.h"
 
 using namespace engine;
@@ -174,6 +175,30 @@ TEST(Contacts, ObjectsDestroyedInsideContactCallbacksAreSafe) {
         EXPECT_EQ(witnessLog->Count("CollisionExit"), 1);  // the ground went from under it
         EXPECT_LT(groundBreaker->transform().Position().y, 0);  // falls on through
     }
+}
+
+// Made the size of the component it replaces, so that it is likely to get that one's memory.
+struct HearsEnters : Component {
+    char fill[sizeof(HingeJoint2D) - sizeof(Component) - sizeof(int)];
+    int enters = 0;
+    void OnCollisionEnter2D(const Collision2D&) override { ++enters; }
+};
+static_assert(sizeof(HearsEnters) == sizeof(HingeJoint2D));
+
+TEST(Contacts, AComponentAddedInPlaceOfAnotherHearsContacts) {
+    PhysicsScene s;
+    s.Box("Ground", {0, 0}, {10, 1})->AddComponent<ContactLog>();
+    GameObject* ball = s.Ball("Ball", {0, 0.9f}, 0.5f);
+    HingeJoint2D* hinge = ball->AddComponent<HingeJoint2D>();
+    hinge->SetEnabled(false);
+    s.Step(3);  // touching: whether the ball's object listens is looked up
+    ball->transform().localPosition = {0, 5};
+    s.Step();
+    s.scene.Destroy(hinge);
+    s.Step();
+    auto* ear = ball->AddComponent<HearsEnters>();
+    s.Step(60);
+    EXPECT_EQ(ear->enters, 1);
 }
 
 TEST(Contacts, LayersDecideWhoMeets) {

@@ -147,6 +147,12 @@ TEST(Shapes, CollidersFollowTheirObjectsWorldScale) {
     parent->transform().localScale = {3, 1};
     s.Step();
     EXPECT_NEAR(box->GetComponent<Collider2D>()->Bounds().width, 3 + skin, 1e-4f);
+
+    box->AddComponent<Rigidbody2D>()->SetSimulated(false);  // out of Box2D's broad phase
+    s.Step();
+    Rect bounds = box->GetComponent<Collider2D>()->Bounds();
+    EXPECT_NEAR(bounds.width, 3 + skin, 1e-4f);
+    EXPECT_NEAR(bounds.Center().x, 0, 1e-4f);
 }
 
 }  // namespace

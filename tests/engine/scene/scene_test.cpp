@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "engine/scene/Scene.h"
 
 using namespace engine;
@@ -18,6 +21,20 @@ struct Recorder : Component {
 };
 
 struct Marker : Component {};
+
+// Runs a hook from one of its callbacks.
+struct Hook : Component {
+    enum When { OnAwake, OnStart, OnQuit, OnDestroyed } when;
+    std::function<void(Hook&)> action;
+    Hook(When w, std::function<void(Hook&)> a) : when(w), action(std::move(a)) {}
+    void Awake() override { Run(OnAwake); }
+    void Start() override { Run(OnStart); }
+    void OnApplicationQuit() override { Run(OnQuit); }
+    void OnDestroy() override { Run(OnDestroyed); }
+    void Run(When w) {
+        if (w == when) action(*this);
+    }
+};
 }  // namespace
 
 TEST(Scene, LifecycleRunsInOrderAndDestroyIsDeferred) {
@@ -130,4 +147,105 @@ TEST(Transform, WorldPlacementThroughRotatedScaledParents) {
     EXPECT_NEAR(child->transform().localPosition.y, 2, 1e-5);
     EXPECT_NEAR(child->transform().localRotation, 90, 1e-5);
     EXPECT_NEAR(child->transform().localScale.x, 2, 1e-5);
+}
+
+// Destroying from inside a callback, outside a frame as well as in one, leaves the object that
+// is running it in memory until the frame ends, and the scene goes on.
+TEST(Scene, DestroyingFromInsideCallbacksIsSafeAtAnyTime) {
+    struct Case {
+        const char* name;
+        Hook::When when;
+        std::function<void(Hook&)> action;
+    };
+    const Case cases[] = {
+        {"Awake destroys its object", Hook::OnAwake, [](Hook& h) { h.scene().DestroyImmediate(h.gameObject()); }},
+        {"Start destroys its object", Hook::OnStart, [](Hook& h) { h.scene().DestroyImmediate(h.gameObject()); }},
+        {"quit unloads the scene", Hook::OnQuit, [](Hook& h) { h.scene().UnloadScene(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        std::vector<Ref<Hook>> hooks;
+        for (int i = 0; i < 3; ++i) hooks.emplace_back(scene.CreateObject("O")->AddComponent<Hook>(c.when, c.action));
+        scene.Tick(0.02f);
+        scene.SendApplicationQuit();
+        scene.Tick(0.02f);
+        for (const Ref<Hook>& hook : hooks) EXPECT_FALSE(hook);
+        EXPECT_EQ(scene.ObjectCount(), 0u);
+    }
+}
+
+// What a destroy callback ties to a dying object goes with it, and nothing dying stays tied to a
+// live object.
+TEST(Scene, CallbacksDuringADestroyCannotTieLiveAndDeadObjects) {
+    std::vector<std::string> log;
+    Scene scene;
+    GameObject* keeper = scene.CreateObject("Keeper");
+    GameObject* parent = scene.CreateObject("P");
+    GameObject* child = scene.CreateObject("C", &parent->transform());
+    Ref<GameObject> madeUnderParent;
+    child->AddComponent<Hook>(Hook::OnDestroyed, [&](Hook& h) {
+        parent->AddComponent<Recorder>(&log);
+        madeUnderParent = scene.CreateObject("Late", &parent->transform());
+        h.transform().SetParent(&keeper->transform());
+    });
+    scene.DestroyImmediate(parent);
+    EXPECT_EQ(parent->GetComponent<Recorder>(), nullptr);
+    EXPECT_FALSE(madeUnderParent);
+    EXPECT_EQ(keeper->transform().ChildCount(), 0);
+    scene.Tick(0.02f);
+    scene.Tick(0.02f);
+    EXPECT_TRUE(log.empty()) << "the added component never woke";
+    EXPECT_EQ(keeper->transform().ChildCount(), 0);
+    EXPECT_EQ(scene.ObjectCount(), 1u);
+}
+
+TEST(Scene, DestroyImmediateLeavesEarlierDestroysForTheEndOfTheFrame) {
+    Scene scene;
+    Ref<GameObject> later = scene.CreateObject("Later");
+    GameObject* now = scene.CreateObject("Now");
+    scene.Destroy(later.Get());
+    scene.DestroyImmediate(now);
+    EXPECT_TRUE(later);
+    EXPECT_EQ(scene.ObjectCount(), 1u);
+    scene.Tick(0.02f);
+    EXPECT_FALSE(later);
+}
+
+TEST(Scene, ObjectsDestroyedWhileATemplateIsBuiltNeverWake) {
+    for (bool destroyRoot : {false, true}) {
+        SCOPED_TRACE(destroyRoot ? "the root" : "a child");
+        std::vector<std::string> log;
+        Scene scene;
+        Prefab prefab{"Box", [&](GameObject& root) {
+                          root.AddComponent<Recorder>(&log);
+                          GameObject* lid = root.scene().CreateObject("Lid", &root.transform());
+                          lid->AddComponent<Recorder>(&log);
+                          root.scene().DestroyImmediate(destroyRoot ? &root : lid);
+                          root.scene().CreateObject("Hinge", &root.transform())->AddComponent<Recorder>(&log);
+                      }};
+        Ref<GameObject> copy = scene.Instantiate(prefab);
+        scene.Tick(0.02f);
+        if (destroyRoot) {
+            EXPECT_FALSE(copy);
+            EXPECT_TRUE(log.empty());
+        } else {
+            ASSERT_TRUE(copy);
+            EXPECT_EQ(copy->transform().ChildCount(), 1);
+            EXPECT_EQ(std::count(log.begin(), log.end(), "Lid:Awake"), 0);
+            EXPECT_EQ(std::count(log.begin(), log.end(), "Hinge:Start"), 1);
+        }
+    }
+}
+
+TEST(Scene, CurrentIsTheNewestLiveSceneWhateverOrderScenesEndIn) {
+    auto first = std::make_unique<Scene>();
+    auto second = std::make_unique<Scene>();
+    auto third = std::make_unique<Scene>();
+    second.reset();
+    EXPECT_EQ(Scene::Current(), third.get());
+    third.reset();
+    EXPECT_EQ(Scene::Current(), first.get());
+    first.reset();
+    EXPECT_EQ(Scene::Current(), nullptr);
 }

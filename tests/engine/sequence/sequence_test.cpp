@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/scene/Scene.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -46,6 +49,38 @@ Sequence Inner(std::vector<std::string>* log) {
 Sequence Outer(std::vector<std::string>* log) {
     co_await Inner(log);
     log->push_back("outer-after");
+}
+
+// Counts itself out when its frame goes, however the sequence ends.
+struct Alive {
+    int* count;
+    explicit Alive(int* c) : count(c) { ++*count; }
+    ~Alive() { --*count; }
+};
+
+Sequence Throws(int* alive) {
+    Alive guard(alive);
+    co_await NextFrame();
+    throw std::runtime_error("boom");
+}
+
+Sequence AwaitsThrowing(int* alive, bool* after) {
+    Alive guard(alive);
+    co_await Throws(alive);
+    *after = true;
+}
+
+Sequence Waits(int* alive, int* steps) {
+    Alive guard(alive);
+    for (;;) {
+        ++*steps;
+        co_await NextFrame();
+    }
+}
+
+Sequence AwaitsWaits(int* alive, int* steps) {
+    Alive guard(alive);
+    co_await Waits(alive, steps);
 }
 }  // namespace
 
@@ -145,4 +180,74 @@ TEST(Sequence, RealtimeWaitRunsWhileTimeIsStopped) {
     for (int i = 0; i < 60; ++i) scene.Tick(kFrame);
     EXPECT_FALSE(scaled);
     EXPECT_TRUE(real);
+}
+
+TEST(Sequence, AnExceptionStopsOnlyItsOwnSequenceWithALogLine) {
+    struct Case {
+        const char* name;
+        std::function<Sequence(int* alive, bool* after)> make;
+    };
+    const Case cases[] = {
+        {"thrown in an awaited sequence", [](int* alive, bool* after) { return AwaitsThrowing(alive, after); }},
+        {"thrown by a wait's predicate",
+         [](int* alive, bool* after) {
+             return [](int* a, bool* f) -> Sequence {
+                 Alive guard(a);
+                 co_await WaitUntil([]() -> bool { throw std::runtime_error("boom"); });
+                 *f = true;
+             }(alive, after);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture log;
+        Scene scene;
+        Owner* owner = scene.CreateObject("O")->AddComponent<Owner>();
+        int alive = 0, bystanderSteps = 0, bystanders = 0;
+        bool after = false;
+        owner->StartSequence(c.make(&alive, &after));
+        owner->StartSequence(Waits(&bystanders, &bystanderSteps));
+        for (int i = 0; i < 3; ++i) scene.Tick(kFrame);
+        EXPECT_FALSE(after);
+        EXPECT_EQ(alive, 0) << "every frame of the failed sequence is gone";
+        EXPECT_EQ(log.ErrorsContaining("[Exception Catched]sequence stopped: boom"), 1);
+        EXPECT_EQ(bystanderSteps, 4);
+        EXPECT_EQ(scene.Sequences().RunningCount(), 1u);
+    }
+}
+
+TEST(Sequence, StoppedFromInsideItselfOrByAnotherItEndsAtItsNextWait) {
+    Scene scene;
+    Owner* owner = scene.CreateObject("O")->AddComponent<Owner>();
+    int alive = 0, steps = 0;
+    SequenceHandle self;
+    bool ranOn = false;
+    self = owner->StartSequence([](Owner* o, SequenceHandle* h, bool* ranOn) -> Sequence {
+        co_await NextFrame();
+        o->StopSequence(*h);
+        *ranOn = true;  // up to the next wait
+        co_await NextFrame();
+        *ranOn = false;
+    }(owner, &self, &ranOn));
+
+    SequenceHandle nested = owner->StartSequence(AwaitsWaits(&alive, &steps));
+    owner->StartSequence([](Owner* o, SequenceHandle target) -> Sequence {
+        co_await NextFrame();
+        o->StopSequence(target);
+    }(owner, nested));
+
+    SequenceHandle byPredicate;
+    byPredicate = owner->StartSequence([](Owner* o, SequenceHandle* h, int* a) -> Sequence {
+        Alive guard(a);
+        co_await WaitUntil([o, h] {
+            o->StopSequence(*h);
+            return true;
+        });
+    }(owner, &byPredicate, &alive));
+
+    for (int i = 0; i < 3; ++i) scene.Tick(kFrame);
+    EXPECT_TRUE(ranOn);
+    EXPECT_EQ(alive, 0) << "the stopped sequences and the one they awaited are gone";
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(scene.Sequences().RunningCount(), 0u);
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <climits>
@@ -78,7 +79,13 @@ TEST(KeyValueStore, DamagedFileIsMovedAsideAndAFreshStoreMade) {
         KeyValueStore(file).SetString("k", std::string(9000, 'v'));
         std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).seekp(4096).write(std::string(4096, 'Z').data(), 4096);
     };
-    for (const Damage& damage : {garbage, damagedPage}) {
+    Damage foreignSchema = [](const std::filesystem::path& file) {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db, "CREATE TABLE entries(key TEXT PRIMARY KEY, value)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    };
+    for (const Damage& damage : {garbage, damagedPage, foreignSchema}) {
         TempDir dir;
         const auto file = dir / "prefs.db";
         damage(file);
@@ -108,6 +115,27 @@ TEST(KeyValueStore, UnopenablePathKeepsValuesInMemory) {
     EXPECT_EQ(log.ErrorsContaining("kept in memory"), 1);
     EXPECT_TRUE(store.SetInt("k", 5));
     EXPECT_EQ(store.GetInt("k"), 5);
+}
+
+TEST(KeyValueStore, AStoreThatCannotBeReachedIsLeftInPlace) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    ASSERT_TRUE(KeyValueStore(file).SetInt("stars", 31));
+    // Out of file handles: SQLite cannot even open the file, which says nothing of its state.
+    int code = testsupport::RunInChild([&] {
+        LogCapture log;
+        rlimit limit{};
+        ::getrlimit(RLIMIT_NOFILE, &limit);
+        limit.rlim_cur = 0;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+        KeyValueStore store(file);
+        if (store.IsPersistent()) return 1;
+        if (log.ErrorsContaining("kept in memory") != 1) return 2;
+        return 0;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.db.corrupt-1"));
+    EXPECT_EQ(KeyValueStore(file).GetInt("stars"), 31);
 }
 
 TEST(KeyValueStore, ValueSurvivesWriterKilledRightAfterSet) {
