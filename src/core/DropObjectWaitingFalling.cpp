@@ -1,24 +1,13 @@
 #include "core/DropObjectWaitingFalling.h"
 
-#include <cctype>
-#include <string>
-
 #include "core/GameController.h"
 #include "core/LevelManager.h"
 #include "drawing/ZentrikDrawController.h"
+#include "drawing/ZentrikDrawObject.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/scene/Scene.h"
 #include "foundation/Logger.h"
 #include "progress/Constant.h"
-
-namespace {
-bool IsDrawnShape(const engine::GameObject* object) {
-    if (!object) return false;
-    std::string name = object->Name();
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name.find("drawhoder") != std::string::npos;
-}
-}  // namespace
 
 void DropObjectWaitingFalling::Update() {
     const auto* draw = Zentrik::UI::ZentrikDrawController::Instance();
@@ -49,7 +38,7 @@ void DropObjectWaitingFalling::Update() {
 }
 
 void DropObjectWaitingFalling::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    if (IsDrawnShape(collision.gameObject)) countingWinLose = TOUCH_COUNT;
+    if (Zentrik::UI::ZentrikDrawObject::IsDrawnShape(collision.gameObject)) countingWinLose = TOUCH_COUNT;
 }
 
 void DropObjectWaitingFalling::StartFalling() {

@@ -7,6 +7,7 @@
 #include "core/LevelDataControler.h"
 #include "core/LevelManager.h"
 #include "core/PlayerController.h"
+#include "drawing/DrawSounds.h"
 #include "drawing/TouchController.h"
 #include "drawing/ZentrikDrawController.h"
 #include "engine/input/Input.h"
@@ -107,6 +108,7 @@ void GameController::OnPassLevel(bool isPass, GAME_MECHANIC mechanic) {
     }
     gameStatus = STATUS_ENDED;
     result_ = LevelResult{isPass, scene().time.time};
+    DrawSounds::OnDraw(false);  // a stroke under way when the level ends draws no further
     StopSequence(onDelayPassLevel);
     onDelayPassLevel = StartSequence(EndOfLevel(isPass));
 }

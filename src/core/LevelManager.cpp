@@ -287,9 +287,15 @@ void LevelManager::LevelDesignClearAll() {
     level.DestroyImmediate(_LevelNubbo.Get());
     level.DestroyImmediate(_LevelNubboBag.Get());
     if (_containerTransform) {
+        // Last child first until none is left: a child's callbacks on its way out may move
+        // objects into the container (a dropped catch) or out of it.
         engine::Transform& container = _containerTransform->transform();
-        for (int i = container.ChildCount() - 1; i >= 0; --i) {
-            engine::GameObject* child = container.GetChild(i)->gameObject();
+        while (container.ChildCount() > 0) {
+            engine::GameObject* child = container.GetChild(container.ChildCount() - 1)->gameObject();
+            if (child->DestroyPending()) {  // already on its way out: only take it off the container
+                child->transform().SetParent(nullptr);
+                continue;
+            }
             child->SetActive(false);
             level.DestroyImmediate(child);
         }

@@ -14,6 +14,8 @@ void ZentrikDropObject::Update() {
 
 void ZentrikDropObject::OnCollisionEnter2D(const engine::Collision2D& collision) {
     GameController* game = GameController::Instance();
+    // While the level is played, not while it is being built or reset: the play controller
+    // takes reports only then, so a touch during a restart must not count either.
     if (!_isDangerous || !game || game->GameStatus() != GameController::STATUS_PLAYING) return;
     if (!collision.gameObject || !collision.gameObject->GetComponent<StickmanController>()) return;
     Zentrik::Logger::Important("Lose the level cos can't protect stickman");

@@ -42,6 +42,10 @@ ZentrikDrawController* Controller() { return ZentrikDrawController::Instance(); 
 
 }  // namespace
 
+bool ZentrikDrawObject::IsDrawnShape(const engine::GameObject* object) {
+    return object && Lower(object->Name()).find(Lower(kObjectName)) != std::string::npos;
+}
+
 const std::vector<Vec2>& ZentrikDrawObject::Points() const {
     static const std::vector<Vec2> none;
     return _pointList ? *_pointList : none;

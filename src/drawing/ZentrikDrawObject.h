@@ -53,6 +53,10 @@ public:
     // The finger has lifted: refuse, fail as crossed, or start the overlap check.
     void CompleteDraw(bool isDrop);
 
+    // Whether an object is a drawn shape, the way every rule of the level tells: its lower-case
+    // name holds "drawhoder".
+    static bool IsDrawnShape(const engine::GameObject* object);
+
     // (0, 0) without points; the first point once completion has begun; else the last one.
     engine::Vec2 GetTheLastPoint() const;
     // The ball's centre for a ball, else the first committed point; (0, 0) without points.

@@ -18,6 +18,19 @@ void PlatformScale::SetData(const PlatformData& platform) {
     maxRotate = platform.maxRotate;
 }
 
+void PlatformScale::FitCollider(engine::BoxCollider2D& box, engine::Vec2 size) {
+    // A platform thinner than its rounding is rounded by less, so that it keeps its whole
+    // outline. While it grows from nothing the collider waits until it is at least a
+    // centimetre each way.
+    const float rounding = std::min(kRounding, std::min(size.x, size.y) - kMinBox);
+    const bool hasArea = rounding > 0;
+    if (hasArea) {
+        box.SetEdgeRadius(rounding / 2);
+        box.SetSize({size.x - rounding, size.y - rounding});
+    }
+    box.SetEnabled(hasArea);
+}
+
 void PlatformScale::Start() {
     boxCollider_ = GetComponent<engine::BoxCollider2D>();
     sprite_ = GetComponent<engine::SpriteRenderer>();
@@ -27,18 +40,7 @@ void PlatformScale::Update() {
     if (sprite_) {
         engine::Vec2 size = sprite_->size;
         if (platformFill) platformFill->size = size;
-        // A platform thinner than its rounding is rounded by less, so that it keeps its whole
-        // outline. While it grows from nothing the collider waits until it is at least a
-        // centimetre each way.
-        if (boxCollider_) {
-            const float rounding = std::min(kRounding, std::min(size.x, size.y) - kMinBox);
-            const bool hasArea = rounding > 0;
-            if (hasArea) {
-                boxCollider_->SetEdgeRadius(rounding / 2);
-                boxCollider_->SetSize({size.x - rounding, size.y - rounding});
-            }
-            boxCollider_->SetEnabled(hasArea);
-        }
+        if (boxCollider_) FitCollider(*boxCollider_, size);
         if (maskTranfrom) maskTranfrom->transform().localScale = size * kMaskFraction;
     }
     GameController* game = GameController::Instance();

@@ -26,6 +26,10 @@ public:
 
     // Takes the motion from the level file.
     void SetData(const PlatformData& platform);
+    // Fits a rounded box to a drawn size, the rule every stretchable outline's collider keeps:
+    // a shape thinner than the rounding is rounded by less, and one too small to collide with
+    // has its collider off.
+    static void FitCollider(engine::BoxCollider2D& box, engine::Vec2 drawnSize);
 
     void Start() override;
     void Update() override;

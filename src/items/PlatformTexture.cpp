@@ -1,8 +1,12 @@
 #include "items/PlatformTexture.h"
 
+#include "items/PlatformScale.h"
+
 void PlatformTexture::Update() {
     if (!spriteRenderer) return;
     const float w = spriteRenderer->size.x, h = spriteRenderer->size.y;
+    // The collider follows every size, a thin one too; the pieces only once they fit.
+    if (boxCollider2D) PlatformScale::FitCollider(*boxCollider2D, {w, h});
     if (w < kMinSize || h < kMinSize) return;
     engine::Transform& t = transform();
     // Corners sit a quarter unit in from each edge; the bands are half-unit sprites scaled up.
@@ -14,5 +18,4 @@ void PlatformTexture::Update() {
         case Shape::SquareHorizontal: t.localScale = {2 * w, 2 * h - 1}; break;
         case Shape::SquareVerticle: t.localScale = {2 * w - 1, 2 * h}; break;
     }
-    if (boxCollider2D) boxCollider2D->SetSize({w - 0.5f, h - 0.5f});
 }

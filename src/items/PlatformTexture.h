@@ -1,7 +1,7 @@
 #pragma once
 // A piece of a stretchable platform's rounded outline (a corner or one of the two crossing
 // bands), kept in place as the platform's drawn size changes; it also keeps the platform's
-// collider half a unit inside the drawn size.
+// rounded collider fitted to the drawn size (PlatformScale::FitCollider).
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"

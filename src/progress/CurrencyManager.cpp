@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/platform/Log.h"
 #include "foundation/Base64.h"
 #include "foundation/Logger.h"
 #include "foundation/OfflineData.h"
@@ -25,7 +26,7 @@ void CurrencyManager::SetupCurrency() {
     currencyTypes = {CurrencyEnum::Type::Stars, CurrencyEnum::Type::Gems, CurrencyEnum::Type::BuyingStar};
     InitCurrencyData(currencyTypes);
     LoadCurrencyData(currencyTypes, true);
-    Logger::Info("Setup currency finished!!!!");
+    engine::Log(engine::LogLevel::Info, "Setup currency finished!!!!");
 }
 
 void CurrencyManager::InitCurrencyData(const std::vector<CurrencyEnum::Type>& types) {
@@ -35,12 +36,12 @@ void CurrencyManager::InitCurrencyData(const std::vector<CurrencyEnum::Type>& ty
 }
 
 void CurrencyManager::LoadCurrencyData(const std::vector<CurrencyEnum::Type>& types, bool /*isFirstTime*/) {
-    Logger::Info("Load currency data!!!!!!");
+    engine::Log(engine::LogLevel::Info, "Load currency data!!!!!!");
     if (!currencyHandle) return;
     for (CurrencyEnum::Type type : types) {
         const int amount = LoadData(CurrencyEnum::ToString(type));
         SetValue(type, amount);
-        Logger::Info("Load Currency Data - Value : " + std::to_string(amount));
+        engine::Log(engine::LogLevel::Info, "Load Currency Data - Value : " + std::to_string(amount));
     }
 }
 
@@ -54,7 +55,7 @@ int CurrencyManager::LoadData(const std::string& key) const {
 }
 
 void CurrencyManager::SaveCurrencyData(const std::vector<CurrencyEnum::Type>& types) {
-    Logger::Info("Save currency data!!!!!!");
+    engine::Log(engine::LogLevel::Info, "Save currency data!!!!!!");
     for (CurrencyEnum::Type type : types) SaveData(CurrencyEnum::ToString(type), GetCurrencyValue(type));
 }
 

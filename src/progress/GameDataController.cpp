@@ -1,6 +1,7 @@
 #include "progress/GameDataController.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/math/Random.h"
@@ -17,9 +18,10 @@ using Zentrik::OfflineData;
 namespace {
 void Refuse(const std::string& what) { Logger::Error("GameDataController - " + what + ": refused, the record is unchanged"); }
 
+// Positions are worked out in 64 bits: episode and level numbers may come from a stored record.
 template <class T>
-T* At(std::vector<T>& list, int pos) {
-    return pos >= 0 && pos < static_cast<int>(list.size()) ? &list[pos] : nullptr;
+T* At(std::vector<T>& list, int64_t pos) {
+    return pos >= 0 && pos < static_cast<int64_t>(list.size()) ? &list[static_cast<size_t>(pos)] : nullptr;
 }
 }  // namespace
 
@@ -114,7 +116,7 @@ bool GameDataController::SetCompleteLevel(int star, int levelID, int esp) {
     if (levelID == -1) levelID = CurrentLevelID();
     if (esp == -1) esp = CurrentEpisodeID();
     // The level number counts across episodes; its position is relative to the episode it is won in.
-    const int pos = levelID - LEVELS_PER_EPISODE * esp;
+    const int64_t pos = int64_t{levelID} - int64_t{LEVELS_PER_EPISODE} * esp;
     EpisoleData* episode = GetEpisodeDataAtPos(esp);
     LevelItemData* level = episode ? At(episode->listLevelItemData, pos) : nullptr;
     if (!level) {
@@ -137,7 +139,7 @@ bool GameDataController::SetCompleteLevel(int star, int levelID, int esp) {
 
 bool GameDataController::SetNextLevel() {
     const int old = CurrentLevelID();
-    const bool leavesEpisode = old - LEVELS_PER_EPISODE * CurrentEpisodeID() == LAST_LEVEL_POS;
+    const bool leavesEpisode = old - int64_t{LEVELS_PER_EPISODE} * CurrentEpisodeID() == LAST_LEVEL_POS;
     gameData.currentLevelId = old + 1;
     // The episode follows the level, also when the level number wraps from 100 back to 1.
     gameData.currentEpisole = CurrentLevelID() / LEVELS_PER_EPISODE;

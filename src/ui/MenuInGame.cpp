@@ -140,7 +140,9 @@ engine::Sequence MenuInGame::OnWaitIntersNext() {
     // Shared with the callback: an ad may close after this screen is gone.
     auto closed = std::make_shared<bool>(false);
     ShowInterstitial([closed] { *closed = true; });
-    if (!*closed) co_await engine::WaitUntil([closed] { return *closed; });
+    // Named first: g++ 12 destroys a capturing lambda written inside co_await twice.
+    auto isClosed = [closed] { return *closed; };
+    if (!*closed) co_await engine::WaitUntil(isClosed);
     co_await engine::WaitSeconds(INTERSTITIAL_SETTLE);
     SendEvent("INGAME_SHOW_INTERSTITIAL_DONE");
     MoveToNextLevel();
@@ -149,6 +151,7 @@ engine::Sequence MenuInGame::OnWaitIntersNext() {
 
 void MenuInGame::MoveToNextLevel() {
     if (LevelManager* loader = LevelManager::Instance()) loader->LevelDesignClearAll();
+    // There is no look roulette yet, so no win has advanced the level number: next advances it.
     if (GameController* game = GameController::Instance()) game->NextLevel();
     OnUpdateData();
     Show(_objWin, false);

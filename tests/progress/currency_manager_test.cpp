@@ -34,6 +34,19 @@ TEST_F(CurrencyManagerTest, SetupReadsTheStoredAmounts) {
     EXPECT_EQ(manager->currencyHandle->currencyInfo.at(Type::BuyingStar), -5);
 }
 
+TEST_F(CurrencyManagerTest, SetupAndSaveWriteTheirInformationLines) {
+    manager->SaveData("Gems", 7);
+    testsupport::LogCapture log;
+    manager->SetupCurrency();
+    manager->Save();
+    std::vector<std::string> info;
+    for (const auto& [level, line] : log.lines)
+        if (level == engine::LogLevel::Info) info.push_back(line);
+    EXPECT_EQ(info, (std::vector<std::string>{"Load currency data!!!!!!", "Load Currency Data - Value : 0",
+                                              "Load Currency Data - Value : 7", "Load Currency Data - Value : 0",
+                                              "Setup currency finished!!!!", "Save currency data!!!!!!"}));
+}
+
 TEST_F(CurrencyManagerTest, UnreadableStoredAmountReadsAsZero) {
     testsupport::LogCapture log;
     for (const std::string& value : std::vector<std::string>{"0", "not base64!", manager->Encode("12abc"), manager->Encode(""), "QUJD"}) {

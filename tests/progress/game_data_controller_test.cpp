@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "StoreFixture.h"
 #include "progress/GameDataController.h"
 #include "support/LogCapture.h"
@@ -116,6 +118,17 @@ TEST_F(GameDataControllerTest, NextLevelKeepsStainsOnlyWhenLeavingAnEpisode) {
     }
 }
 
+TEST_F(GameDataControllerTest, NextLevelAfterAStoredEpisodeFarOutOfRangeFollowsTheLevel) {
+    for (int episode : {std::numeric_limits<int>::max(), 1 << 30}) {
+        SCOPED_TRACE(episode);
+        GDC::SetCurrentLevelID(5);
+        GDC::SetCurrentEpisodeID(episode);
+        GDC::SetNextLevel();
+        EXPECT_EQ(GDC::CurrentLevelID(), 6);
+        EXPECT_EQ(GDC::CurrentEpisodeID(), 0);
+    }
+}
+
 TEST_F(GameDataControllerTest, ClearedStainsAreSaved) {
     PlayFrom(5);
     GDC::AddSplatter(SplatterData{});
@@ -133,6 +146,8 @@ TEST_F(GameDataControllerTest, CallsOutsideTheRecordAreRefusedUntouched) {
         {20, 0},   // position 20 of episode 0
         {-1, 100}, // episode past the last
         {5, 1},    // level 5 is not in episode 1
+        {std::numeric_limits<int>::min(), 1},  // numbers no record holds: no overflow on the way
+        {5, std::numeric_limits<int>::max()},
     };
     for (const auto& c : wins) EXPECT_FALSE(GDC::SetCompleteLevel(3, c.levelID, c.esp));
     EXPECT_FALSE(GDC::OnPlayGame(101));
@@ -145,7 +160,7 @@ TEST_F(GameDataControllerTest, CallsOutsideTheRecordAreRefusedUntouched) {
     EXPECT_FALSE(GDC::UnlockCharacter({20, 0}));
     GDC::SetCurrentHatID(-1);
     EXPECT_EQ(GDC::gameData, before);
-    EXPECT_EQ(log.ErrorsContaining("refused"), 8);
+    EXPECT_EQ(log.ErrorsContaining("refused"), 10);
 
     // The last level of the last episode has no next episode to open.
     EXPECT_TRUE(GDC::SetCompleteLevel(3, 1999, 99));

@@ -140,6 +140,29 @@ TEST_F(LoaderTest, ClearingDestroysTheLevelAtOnce) {
     EXPECT_EQ(scene.ObjectCount(), before);
 }
 
+// A level object that lets go of what it holds when it is switched off, as a balloon drops
+// its catch: the catch lands back in the level's container.
+struct DropsItsCatch : engine::Component {
+    engine::Ref<engine::GameObject> caught;
+    engine::Ref<engine::GameObject> container;
+    void OnDisable() override {
+        if (caught && container) caught->transform().SetParent(&container->transform());
+    }
+};
+
+TEST_F(LoaderTest, ClearingAlsoTakesWhatLandsInTheContainerMeanwhile) {
+    Load(1);
+    engine::Transform& container = loader->_containerTransform->transform();
+    engine::GameObject* holder = container.GetChild(container.ChildCount() - 1)->gameObject();
+    auto* drops = holder->AddComponent<DropsItsCatch>();
+    drops->caught = scene.CreateObject("Catch", &holder->transform());
+    drops->container = loader->_containerTransform;
+
+    loader->LevelDesignClearAll();
+    EXPECT_EQ(container.ChildCount(), 0);
+    EXPECT_FALSE(drops->caught);
+}
+
 TEST_F(LoaderTest, SceneWriterRecordsTheLiveLevel) {
     Load(1);
     loader->isWaterLevel = true;

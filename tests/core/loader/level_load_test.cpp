@@ -18,6 +18,7 @@ int Lines(const testsupport::LogCapture& log, const std::string& part) {
 }  // namespace
 
 TEST_F(LoaderTest, LevelNumbersBelowOneLoadLevelOne) {
+    GameDataController::SetCurrentLevelID(3);
     for (int lid : {0, -3}) {
         SCOPED_TRACE(lid);
         testsupport::LogCapture log;
@@ -25,6 +26,9 @@ TEST_F(LoaderTest, LevelNumbersBelowOneLoadLevelOne) {
         EXPECT_EQ(Lines(log, "Load level:Levels/Level1"), 1);
         ASSERT_TRUE(loader->GetCurrentLevelData());
         EXPECT_EQ(loader->GetCurrentLevelData()->levelShape, 2);  // the fixtures' level 1
+        // Taken as level 1 straight away, not as a missing file sending the player back.
+        EXPECT_EQ(log.ErrorsContaining("No level file"), 0);
+        EXPECT_EQ(GameDataController::CurrentLevelID(), 3);
     }
 }
 

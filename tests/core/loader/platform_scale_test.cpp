@@ -66,6 +66,22 @@ TEST_F(PlatformTest, AThinPlatformStillCarriesWhatStandsOnIt) {
     EXPECT_NEAR(box->Size().x + 2 * box->EdgeRadius(), 4, 1e-5f);
 }
 
+// A wall keeps its collider in step through its corner pieces alone: at any size, thin ones
+// and half-unit ones included, the rounded box covers exactly the drawn crate.
+TEST_F(PlatformTest, AWallOfAnySizeCollidesWithItsWholeDrawnSize) {
+    for (engine::Vec2 size : {engine::Vec2{0.8f, 1.2f}, engine::Vec2{0.5f, 2}, engine::Vec2{2, 0.3f}, engine::Vec2{0.2f, 0.2f}}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        engine::GameObject* wall = scene.Instantiate(prefabs::ObstacleRect());
+        wall->GetComponent<engine::SpriteRenderer>()->size = size;
+        Tick();
+        auto* box = wall->GetComponent<engine::BoxCollider2D>();
+        ASSERT_TRUE(box->Enabled());
+        EXPECT_NEAR(box->Size().x + 2 * box->EdgeRadius(), size.x, 1e-5f);
+        EXPECT_NEAR(box->Size().y + 2 * box->EdgeRadius(), size.y, 1e-5f);
+        EXPECT_NEAR(box->Bounds().width, size.x, 0.05f);
+    }
+}
+
 TEST_F(PlatformTest, MovesBackAndForthOnlyOnceTheLevelPlays) {
     auto* game = scene.CreateObject("Game")->AddComponent<GameController>();
     PlatformData record;

@@ -1,6 +1,7 @@
 // The play controller's status, its end of a level and its flows, with the in-game screen but
 // no loader in the scene.
 #include "PlayFixture.h"
+#include "drawing/DrawSounds.h"
 
 class GameControllerTest : public PlayFixture {
 protected:
@@ -27,6 +28,15 @@ TEST_F(GameControllerTest, OnlyTheFirstOfTwoReportsInOneFrameEndsTheLevel) {
         EXPECT_EQ(Shown(menu->_objLose), !c.first);
         EXPECT_EQ(SentStartingWith("failed_level_") - failedBefore, c.first ? 0 : 1);
     }
+}
+
+TEST_F(GameControllerTest, TheAcceptedReportSilencesTheDrawingSound) {
+    std::vector<bool> drawing;
+    DrawSounds::onDraw = [&](bool on) { drawing.push_back(on); };
+    game->OnPassLevel(true, GAME_MECHANIC::GET_BAG);
+    game->OnPassLevel(false, GAME_MECHANIC::GET_BAG);  // ignored, and so silent
+    DrawSounds::onDraw = nullptr;
+    EXPECT_EQ(drawing, std::vector<bool>{false});
 }
 
 TEST_F(GameControllerTest, TheEndWaitsOneSecond) {

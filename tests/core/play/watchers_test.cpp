@@ -90,6 +90,18 @@ TEST_F(WatcherTest, ADrawnShapeHoldingTheObstacleWinsOneSecondAfterItsTouch) {
     EXPECT_TRUE(Shown(menu->_objWin));
 }
 
+TEST_F(WatcherTest, AnObstacleRestingOnAnythingButADrawnShapeWinsNothing) {
+    DropObjectWaitingFalling* watcher = Obstacle({0, 3}, true);
+    engine::GameObject* ledge = scene.CreateObject("platform_rect(Clone)");
+    ledge->tag = "Platform";
+    ledge->transform().localPosition = {0, 2};
+    ledge->AddComponent<engine::BoxCollider2D>()->SetSize({2, 0.4f});
+    draw->isStartFailing = true;
+    Seconds(2);
+    EXPECT_EQ(watcher->countingWinLose, 0);
+    EXPECT_EQ(game->GameStatus(), GameController::STATUS_PLAYING);
+}
+
 TEST_F(WatcherTest, ADangerousDropObjectLosesTheLevelOnlyByTouchingTheHeroWhilePlaying) {
     engine::GameObject* hero = scene.CreateObject("Stickman");
     hero->AddComponent<StickmanController>();
