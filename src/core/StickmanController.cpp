@@ -1,6 +1,5 @@
 #include "core/StickmanController.h"
 
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "core/HeroSounds.h"
 #include "core/LevelManager.h"
 #include "drawing/ZentrikDrawController.h"
+#include "drawing/ZentrikDrawObject.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -28,13 +28,6 @@ bool Playing(const GameController* game) { return game && game->GameStatus() == 
 bool IsWaterLevel() {
     const LevelManager* loader = LevelManager::Instance();
     return loader && loader->IsWaterLevel();
-}
-
-// Drawn shapes are named after their template, "DrawHoder".
-bool IsDrawnShape(const engine::GameObject& object) {
-    std::string name = object.Name();
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name.find("drawhoder") != std::string::npos;
 }
 
 bool ApproximatelyZero(float value) { return std::fabs(value) < 1e-5f; }
@@ -182,7 +175,7 @@ void StickmanController::OnCollisionEnter2D(const engine::Collision2D& collision
     if (other->CompareTag("Obstacle")) {
         engine::Log(engine::LogLevel::Info, "Lose the level cos can't save nubbo");
         OnAnimLose();
-        if (!IsDrawnShape(*other)) {
+        if (!Zentrik::UI::ZentrikDrawObject::IsDrawnShape(other)) {
             OnBlood();
             Report(destructive);
         } else if (destructive) {
