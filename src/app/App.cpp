@@ -34,16 +34,26 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }  // namespace
 
 App::App(CommandLine options, std::unique_ptr<SceneContent> content)
-    : options_(std::move(options)), content_(std::move(content)) {}
+    : options_(std::move(options)), content_(std::move(content)) {
+    if (!options_.reportFile.empty()) report_.emplace();
+}
 
 App::~App() {
     Shutdown();
     content_.reset();
     ui_.reset();
-    // Components release bodies and textures: the scene goes before the systems it uses.
-    scene_.reset();
+    // Components release bodies and textures: the objects go before the systems they use,
+    // and the scene itself last, as the systems leave it when they go.
+    if (scene_)
+        for (auto roots = scene_->Roots(); !roots.empty(); roots = scene_->Roots()) {
+            // By reference: one root's OnDestroy may take another with it.
+            std::vector<engine::Ref<engine::GameObject>> refs(roots.begin(), roots.end());
+            for (const auto& root : refs)
+                if (root) scene_->DestroyImmediate(root.Get());
+        }
     physics_.reset();
     renderer_.reset();
+    scene_.reset();
     Zentrik::OfflineData::Use(nullptr);
     SDL_Quit();
 }
@@ -93,10 +103,11 @@ bool App::SetUp() {
         def.vsync = !options_.headless;
         renderer_ = engine::Renderer::Create(*scene_, def);
         if (!renderer_ && !options_.headless) {
-            engine::Log(engine::LogLevel::Error, "no window could be opened; run with --headless where there is no display");
+            engine::Log(engine::LogLevel::Error,
+                        "no window with a renderer could be opened; run with --headless where there is none");
             return false;
         }
-        if (!renderer_) engine::Log(engine::LogLevel::Error, "no display: the screenshot will be missing");
+        if (!renderer_) engine::Log(engine::LogLevel::Error, "no renderer: the screenshot will be missing");
         input_.SetLifecycleListener(this);
     }
     ui_ = std::make_unique<engine::UI>(*scene_, input_);
@@ -133,25 +144,29 @@ void App::Frame(float dt) {
     if (renderer_ && !options_.headless) input_.PollEvents();
     FeedScript(scene_->time.unscaledTime + dt);
     scene_->Tick(dt);
-    if (!screenshotTaken_ && !options_.screenshotFile.empty() && scene_->time.unscaledTime + 1e-9 >= options_.screenshotAt) {
-        screenshotTaken_ = true;
-        if (renderer_ && renderer_->SaveScreenshot(options_.screenshotFile))
-            engine::Log(engine::LogLevel::Info, "screenshot " + options_.screenshotFile);
+    if (!screenshotDue_ && !options_.screenshotFile.empty() && scene_->time.unscaledTime + 1e-9 >= options_.screenshotAt) {
+        screenshotDue_ = true;
+        screenshotTaken_ = renderer_ && renderer_->SaveScreenshot(options_.screenshotFile);
+        if (screenshotTaken_) engine::Log(engine::LogLevel::Info, "screenshot " + options_.screenshotFile);
     }
 }
 
 int App::Run() {
     if (!SetUp()) return 1;
     using Clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
     auto last = Clock::now();
+    auto deadline = last;
     while (!quit_) {
         if (options_.seconds && scene_->time.unscaledTime + 1e-9 >= *options_.seconds) break;
         float dt = kFrame;
         if (!options_.headless) {
-            // Real time, but never faster than the target frame rate.
+            // Real time, but never faster than the target frame rate. Paced by a deadline that
+            // moves a frame at a time, so the sleeps' overshoot does not add up to lost frames.
+            deadline += frame;
             auto now = Clock::now();
-            std::chrono::duration<double> spent = now - last;
-            if (spent.count() < kFrame) std::this_thread::sleep_for(std::chrono::duration<double>(kFrame - spent.count()));
+            if (now < deadline) std::this_thread::sleep_until(deadline);
+            else if (now - deadline > frame) deadline = now;  // after a stall, no burst to catch up
             now = Clock::now();
             dt = float(std::chrono::duration<double>(now - last).count());
             last = now;
@@ -160,11 +175,12 @@ int App::Run() {
     }
     Shutdown();
     int code = 0;
-    if (!options_.reportFile.empty() &&
-        !report_.Write(options_.reportFile, content_->Outcome(), scene_->time.unscaledTime, SceneDigest(*scene_)))
+    if (report_ &&
+        !report_->Write(options_.reportFile, content_->Outcome(), scene_->time.unscaledTime, SceneDigest(*scene_)))
         code = 1;
+    // A screenshot asked for and not written fails the run, whatever kept it from being made.
     if (!options_.screenshotFile.empty() && !screenshotTaken_) {
-        engine::Log(engine::LogLevel::Error, "the run ended before the screenshot time");
+        if (!screenshotDue_) engine::Log(engine::LogLevel::Error, "the run ended before the screenshot time");
         code = 1;
     }
     return code;

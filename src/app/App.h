@@ -44,7 +44,7 @@ private:
     void Shutdown();
 
     CommandLine options_;
-    RunReport report_;
+    std::optional<RunReport> report_;  // only with --report: it keeps every log line
     std::unique_ptr<engine::DataFolder> dataFolder_;
     std::unique_ptr<engine::KeyValueStore> store_;
     std::unique_ptr<engine::Scene> scene_;
@@ -56,6 +56,7 @@ private:
     std::optional<InputScript> script_;
     bool paused_ = false;
     bool quit_ = false;
-    bool screenshotTaken_ = false;
+    bool screenshotDue_ = false;    // its time came
+    bool screenshotTaken_ = false;  // and it was written
     bool shutDown_ = false;
 };

@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
-#include <cstdio>
+#include <cmath>
 
 namespace {
 
@@ -71,7 +71,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !ParseSize(v, cl.width, cl.height)) return fail("--size is WxH, for example 540x960");
         } else if (a == "--seconds" || a == "--at") {
             double s;
-            if (!value(v) || !ParseNumber(v, s) || s < 0) return fail(a + " needs a number of seconds");
+            // "nan" and "inf" parse as numbers, but a run must end and a screenshot come.
+            if (!value(v) || !ParseNumber(v, s) || !std::isfinite(s) || s < 0) return fail(a + " needs a number of seconds");
             if (a == "--seconds") cl.seconds = s;
             else cl.screenshotAt = s;
         } else {

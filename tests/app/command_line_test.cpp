@@ -27,7 +27,8 @@ TEST(CommandLine, ReadsEveryOption) {
 TEST(CommandLine, RefusesBadValues) {
     const std::vector<std::vector<std::string>> bad = {
         {"--level"}, {"--level", "x"}, {"--mode", "hard"}, {"--size", "540"}, {"--size", "0x0"},
-        {"--seconds", "-1"}, {"--seed", "-3"}, {"--frobnicate"}, {"--report", ""},
+        {"--seconds", "-1"}, {"--seconds", "nan"}, {"--at", "inf"}, {"--seed", "-3"}, {"--frobnicate"},
+        {"--report", ""},
     };
     for (const auto& args : bad) {
         auto parsed = ParseCommandLine(args);

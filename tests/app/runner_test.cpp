@@ -17,11 +17,16 @@ std::string Slurp(const std::filesystem::path& file) {
     return s.str();
 }
 
-// Runs the real binary headless and returns its report.
+// The real binary, headless, keeping its data under `dir`.
+std::string Nubbo(const std::filesystem::path& dir, const std::string& args) {
+    return std::string(NUBBO_BINARY_DIR) + "/nubbo --headless --data-dir " + (dir / "data").string() + " " + args +
+           " 2>/dev/null";
+}
+
+// Runs it and returns its report.
 nlohmann::json RunNubbo(const std::filesystem::path& dir, const std::string& args) {
     auto report = dir / "report.json";
-    std::string cmd = std::string(NUBBO_BINARY_DIR) + "/nubbo --headless --data-dir " + (dir / "data").string() +
-                      " --report " + report.string() + " " + args + " 2>/dev/null";
+    std::string cmd = Nubbo(dir, "--report " + report.string() + " " + args);
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     return nlohmann::json::parse(Slurp(report), nullptr, false);
 }
@@ -58,9 +63,14 @@ TEST(Runner, ADrawnShapeWinsLevelOneAndNextPlaysLevelTwo) {
 TEST(Runner, RefusesABrokenScriptWithANonZeroExit) {
     testsupport::TempDir dir;
     std::ofstream(dir.Path() / "bad.json") << "{ not json";
-    std::string cmd = std::string(NUBBO_BINARY_DIR) + "/nubbo --headless --seconds 1 --data-dir " +
-                      (dir.Path() / "data").string() + " --script " + (dir.Path() / "bad.json").string() + " 2>/dev/null";
-    EXPECT_NE(std::system(cmd.c_str()), 0);
+    EXPECT_NE(std::system(Nubbo(dir.Path(), "--seconds 1 --script " + (dir.Path() / "bad.json").string()).c_str()), 0);
+}
+
+TEST(Runner, AScreenshotThatIsNotWrittenFailsTheRun) {
+    testsupport::TempDir dir;
+    // No such folder to write into (and without a display, no renderer at all).
+    std::string shot = (dir.Path() / "missing" / "shot.png").string();
+    EXPECT_NE(std::system(Nubbo(dir.Path(), "--seconds 0.2 --screenshot " + shot + " --at 0").c_str()), 0);
 }
 
 namespace {
@@ -129,8 +139,7 @@ TEST(Runner, ProgressSurvivesTheNextRunEvenAfterAKill) {
     RunNubbo(dir.Path(), "--level 4 --seconds 1");
     EXPECT_EQ(RunNubbo(dir.Path(), "--seconds 1")["level"], 4);
 
-    std::string cmd = std::string(NUBBO_BINARY_DIR) + "/nubbo --headless --level 3 --data-dir " +
-                      (dir.Path() / "data").string() + " 2>/dev/null & pid=$!; sleep 2; kill -9 $pid; wait $pid; true";
+    std::string cmd = Nubbo(dir.Path(), "--level 3") + " & pid=$!; sleep 2; kill -9 $pid; wait $pid; true";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_EQ(RunNubbo(dir.Path(), "--seconds 1")["level"], 3);
 }

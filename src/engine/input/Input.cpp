@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/input/LifecycleListener.h"
@@ -92,8 +93,11 @@ void Input::OnFrameBegin() {
             it = queue_.erase(it);
         }
     }
-    auto listeners = frameListeners_;  // a listener may remove itself
-    for (auto& [id, listener] : listeners) listener();
+    // A listener may add or remove listeners: one removed meanwhile is not called.
+    auto listeners = frameListeners_;
+    for (auto& [id, listener] : listeners)
+        if (std::any_of(frameListeners_.begin(), frameListeners_.end(), [&](const auto& l) { return l.first == id; }))
+            listener();
 }
 
 int Input::AddFrameListener(std::function<void()> listener) {

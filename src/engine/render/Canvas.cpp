@@ -126,8 +126,10 @@ void Canvas::Append(const Texture& texture, std::span<const Vertex> vertices, st
 }
 
 void Canvas::Flush() {
-    if (!indices_.empty()) {
-        SDL_RenderGeometryRaw(renderer_, GpuTexture(batchTexture_), positions_.data(), sizeof(float) * 2,
+    SDL_Texture* gpu = indices_.empty() ? nullptr : GpuTexture(batchTexture_);
+    // A texture that cannot be shown draws nothing, not a flat box in its tint.
+    if (!indices_.empty() && (gpu || !batchTexture_)) {
+        SDL_RenderGeometryRaw(renderer_, gpu, positions_.data(), sizeof(float) * 2,
                               reinterpret_cast<const SDL_Color*>(colors_.data()), sizeof(SDL_Color), uvs_.data(),
                               sizeof(float) * 2, static_cast<int>(positions_.size() / 2), indices_.data(),
                               static_cast<int>(indices_.size()), sizeof(int));
@@ -208,7 +210,14 @@ Texture Canvas::TextTexture(std::string_view utf8, const TextStyle& style) {
     Texture texture;
     if (TTF_Font* font = FontLibrary::ForText(style, utf8)) {
         std::string line(utf8);
-        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+        // Measured first: a line no texture can hold is refused before its pixels are made.
+        int width = 0, height = 0;
+        SDL_Surface* rendered = nullptr;
+        if (TTF_SizeUTF8(font, line.c_str(), &width, &height) == 0 &&
+            (width > TextureCache::kMaxSide || height > TextureCache::kMaxSide))
+            Log(LogLevel::Error, "Canvas: a text line " + std::to_string(width) + " pixels wide is not drawn");
+        else
+            rendered = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
         if (rendered) {
             SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
             SDL_FreeSurface(rendered);

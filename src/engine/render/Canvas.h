@@ -98,7 +98,8 @@ public:
     Vec2 DrawText(std::string_view utf8, Vec2 topLeft, const TextStyle& style);
     static Vec2 MeasureText(std::string_view utf8, const TextStyle& style);
     // The line drawn in white (tint it to colour it); for text that is rotated or in the world.
-    // Empty on a measuring-only canvas or for empty text.
+    // Empty on a measuring-only canvas, for empty text, or for a line wider than a texture
+    // can hold (TextureCache::kMaxSide; one log line).
     Texture TextTexture(std::string_view utf8, const TextStyle& style);
     static float LineHeight(const TextStyle& style);
     static void SetFontDirectory(std::string directory);

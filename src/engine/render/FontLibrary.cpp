@@ -8,6 +8,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/Canvas.h"
+#include "engine/ui/Utf8.h"
 
 namespace engine::FontLibrary {
 namespace {
@@ -22,9 +23,10 @@ struct Library {
     std::set<std::string> missing;  // logged once each
 };
 
+// Never destroyed: the open fonts stay with the process to its end.
 Library& Fonts() {
-    static Library library;
-    return library;
+    static auto* library = new Library;
+    return *library;
 }
 
 // The font folder first, then the system's copies of the fonts the game ships.
@@ -60,23 +62,9 @@ TTF_Font* Open(const std::string& font, int size) {
     return opened;
 }
 
-// Decodes one code point; a malformed byte counts as itself, so the walk always advances.
-uint32_t NextCodePoint(std::string_view s, size_t& i) {
-    unsigned char c = s[i];
-    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (extra < 0 || i + extra >= s.size()) {
-        ++i;
-        return c;
-    }
-    uint32_t cp = extra == 0 ? c : c & (0x3f >> extra);
-    for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
-    i += extra + 1;
-    return cp;
-}
-
-bool Covers(TTF_Font* font, std::string_view utf8) {
-    for (size_t i = 0; i < utf8.size();) {
-        uint32_t cp = NextCodePoint(utf8, i);
+bool Covers(TTF_Font* font, std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        char32_t cp = utf8::Next(text, i);
         if (cp >= 0x20 && !TTF_GlyphIsProvided32(font, cp)) return false;
     }
     return true;

@@ -26,7 +26,8 @@ class WorldRenderer;
 
 class Renderer final : public FrameSystem {
 public:
-    // Adds itself to the scene's systems. nullptr (and a log line) when there is no display.
+    // Adds itself to the scene's systems. nullptr (and a log line) when there is no display
+    // or no accelerated renderer for it (no GL).
     static std::unique_ptr<Renderer> Create(Scene& scene, const RendererDef& def = {});
     ~Renderer() override;
 

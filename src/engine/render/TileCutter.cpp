@@ -81,10 +81,14 @@ TiledMesh CutAlongTiles(std::span<const Vec2> positions, std::span<const Vec2> u
             Emit(out, triangle, {i0, j0});
             continue;
         }
-        for (float j = j0; j <= j1; ++j) {
+        // Counted in whole steps: far from 0 a float tile coordinate plus one is itself.
+        const int columns = int(i1 - i0) + 1, rows = int(j1 - j0) + 1;
+        for (int row = 0; row < rows; ++row) {
+            float j = j0 + float(row);
             ClipSlab(triangle, strip, scratch, 1, j);
             if (strip.size() < 3) continue;
-            for (float i = i0; i <= i1; ++i) {
+            for (int column = 0; column < columns; ++column) {
+                float i = i0 + float(column);
                 ClipSlab(strip, piece, scratch, 0, i);
                 if (piece.size() >= 3 && TwiceArea(piece) > 1e-12f) Emit(out, piece, {i, j});
             }

@@ -22,8 +22,8 @@ public:
     virtual void OnPointerClick(const PointerEventData&) {}
     virtual void OnPointerEnter() {}
     virtual void OnPointerExit() {}
-    // A focusable handler takes the keyboard when pressed and gives it up when the pointer
-    // goes down anywhere else.
+    // A focusable handler takes the keyboard when pressed (told again at every press, even
+    // while it has it) and gives it up when the pointer goes down anywhere else.
     virtual bool Focusable() const { return false; }
     virtual void OnFocusChanged(bool /*focused*/) {}
 };

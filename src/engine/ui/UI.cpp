@@ -134,9 +134,10 @@ void UI::SetFocus(GameObject* target) {
                 focusable = c.get();
                 break;
             }
-    if (focused_ == focusable) return;
-    if (auto* old = dynamic_cast<PointerHandler*>(focused_.Get())) old->OnFocusChanged(false);
+    if (focused_ != focusable)
+        if (auto* old = dynamic_cast<PointerHandler*>(focused_.Get())) old->OnFocusChanged(false);
     focused_ = focusable;
+    // Told again when pressed again: a field may have let the focus go by itself (on Return).
     if (auto* now = dynamic_cast<PointerHandler*>(focusable)) now->OnFocusChanged(true);
 }
 

@@ -45,15 +45,18 @@ std::optional<UIPose> UICanvas::PoseOf(const GameObject& object) const {
 std::optional<Rect> UICanvas::ScreenRectOf(const GameObject& object) const {
     std::optional<UIPose> pose = PoseOf(object);
     if (!pose) return std::nullopt;
-    const Rect& r = pose->rect;
+    return ScreenRect(*pose, pose->rect);
+}
+
+Rect UICanvas::ScreenRect(const UIPose& pose, const Rect& r) const {
     Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height},
                         Vec2{r.x + r.width, r.y + r.height}}) {
-        Vec2 s = CanvasToScreen(pose->toCanvas.Apply(corner));
+        Vec2 s = CanvasToScreen(pose.toCanvas.Apply(corner));
         lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
         hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
     }
-    return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 UICanvas* UICanvas::Of(const GameObject& object) {

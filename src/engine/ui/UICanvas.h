@@ -33,6 +33,8 @@ public:
     std::optional<UIPose> PoseOf(const GameObject& object) const;
     // The object's rectangle on screen (its bounding box when turned), in pixels.
     std::optional<Rect> ScreenRectOf(const GameObject& object) const;
+    // A rectangle in a pose's own space on screen (its bounding box when turned), in pixels.
+    Rect ScreenRect(const UIPose& pose, const Rect& local) const;
 
     // The canvas the object is drawn on. A canvas inside another is laid out as part of
     // the outer one, so this is the outermost canvas above the object.

@@ -20,16 +20,7 @@ float UIPainter::PixelsPerUnit(const UIPose& pose) const {
     return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)) * ui_.ScaleFactor();
 }
 
-Rect UIPainter::ScreenRect(const UIPose& pose, const Rect& r) const {
-    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-    for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height},
-                        Vec2{r.x + r.width, r.y + r.height}}) {
-        Vec2 s = ToScreen(pose, corner);
-        lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
-        hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
-    }
-    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
+Rect UIPainter::ScreenRect(const UIPose& pose, const Rect& r) const { return ui_.ScreenRect(pose, r); }
 
 void UIPainter::PushTint(Color tint) { tints_.push_back(Multiply(tints_.empty() ? Color::White() : tints_.back(), tint)); }
 

@@ -91,6 +91,13 @@ TEST(Input, FrameListenersRunAfterTheInputIsApplied) {
     in.OnFrameBegin();
     in.OnFrameBegin();
     EXPECT_TRUE(sawDown);  // no longer called
+
+    // One listener removing another (its owner going away) in the same frame.
+    int laterCalls = 0, later = 0;
+    in.AddFrameListener([&] { in.RemoveFrameListener(later); });
+    later = in.AddFrameListener([&] { ++laterCalls; });
+    in.OnFrameBegin();
+    EXPECT_EQ(laterCalls, 0);
 }
 
 // The SDL side, through SDL's event queue (the events subsystem needs no display).

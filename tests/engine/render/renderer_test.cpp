@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -188,6 +189,33 @@ TEST_F(RendererTest, LineCoversItsPathAndSpacesBeyondItsWidth) {
     ExpectNear(At({-1, 0}), Color::White(), "on the first segment");
     ExpectNear(At({0.1f, 0.1f}), Color::White(), "round join");
     ExpectNear(At({-1, 0.4f}), kBackground, "beyond half the width");
+}
+
+TEST_F(RendererTest, ATextureThisCanvasCannotShowDrawsNothing) {
+    // A render target belongs to the canvas that made it; another window cannot draw it.
+    Scene elsewhere;
+    auto other = Renderer::Create(elsewhere, RendererDef{.width = 64, .height = 64, .hidden = true, .vsync = false});
+    ASSERT_TRUE(other);
+    Sprite({0, 0}, {2, 2}, Color::White(), other->GetCanvas().CreateTarget(8, 8));
+    Shoot();
+    ExpectNear(At({0, 0}), kBackground, "no white box in its place");
+}
+
+TEST_F(RendererTest, ATextLineTooWideForATextureIsRefusedOnce) {
+    struct Banner : ScreenLayer {
+        std::string text = std::string(2000, 'W');  // far wider than any texture
+        void DrawScreen(Canvas& canvas) override { canvas.DrawText(text, {0, 0}, {"DejaVuSans.ttf", 64}); }
+    } banner;
+    renderer->AddScreenLayer(&banner);
+    int errors = 0;
+    int sink = AddLogSink([&](LogLevel level, const std::string&) { errors += level == LogLevel::Error; });
+    SetStderrLogging(false);
+    for (int frame = 0; frame < 3; ++frame) renderer->DrawFrame();
+    SetStderrLogging(true);
+    RemoveLogSink(sink);
+    renderer->RemoveScreenLayer(&banner);
+    EXPECT_EQ(errors, 1) << "one line, not one a frame";
+    EXPECT_FALSE(renderer->GetCanvas().TextTexture(banner.text, {"DejaVuSans.ttf", 64}));
 }
 
 TEST(Text, MeasuresWithoutAWindow) {

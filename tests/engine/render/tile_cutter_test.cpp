@@ -59,4 +59,7 @@ TEST(TileCutter, BadInputIsSkippedOrBounded) {
     TiledMesh cut = CutAlongTiles(huge, uv, std::vector<int>{0, 1, 2});
     SetStderrLogging(true);
     EXPECT_EQ(cut.triangles.size(), 3u) << "left whole, not cut into billions";
+    // So far from 0 that a float plus one is itself: the walk over the tiles still ends.
+    std::vector<Vec2> far = {{33554432.f, 0}, {33554436.f, 0}, {33554432.f, 1}};
+    EXPECT_LE(CutAlongTiles(p, far, std::vector<int>{0, 1, 2}).triangles.size(), 3u * 64);
 }

@@ -50,6 +50,21 @@ TEST_F(TextInputTest, TypesOnlyWhileFocusedAndSubmitsOnReturn) {
     EXPECT_EQ(label->text, "12");
 }
 
+TEST_F(TextInputTest, PressingAgainRefocusesAFieldThatLetTheFocusGo) {
+    Tap({270, 480});
+    Type("1");
+    Key("Return");
+    ASSERT_FALSE(field->Focused());
+    Tap({270, 480});
+    EXPECT_TRUE(field->Focused()) << "after Return";
+    field->gameObject()->SetActive(false);
+    field->gameObject()->SetActive(true);
+    Tap({270, 480});
+    EXPECT_TRUE(field->Focused()) << "after being hidden";
+    Type("2");
+    EXPECT_EQ(field->Text(), "12");
+}
+
 TEST_F(TextInputTest, APressElsewhereTakesTheFocusAway) {
     Tap({270, 480});
     ASSERT_TRUE(field->Focused());
