@@ -7,6 +7,9 @@
 #include "core/LevelManager.h"
 #include "core/PlayerController.h"
 #include "drawing/DrawingSetup.h"
+#include "drawing/ZentrikDrawController.h"
+#include "drawing/ZentrikDrawObject.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "foundation/StateMachine.h"
@@ -63,6 +66,12 @@ LevelOutcome GameContent::Outcome() const {
     LevelOutcome o;
     o.destructive = destructive_;
     if (auto* tracking = Zentrik::SDK::TrackingManager::Instance()) o.events = tracking->QueuedEventNames();
+    if (auto* draw = Zentrik::UI::ZentrikDrawController::Instance())
+        for (Zentrik::UI::ZentrikDrawObject* shape : draw->DrawObjects())
+            if (auto* collider = shape->GetComponent<engine::Collider2D>()) {
+                engine::Vec2 c = collider->Bounds().Center();
+                o.shapes.emplace_back(c.x, c.y);
+            }
     const GameController* game = GameController::Instance();
     if (!game) return o;
     o.level = GameDataController::CurrentLevelID();

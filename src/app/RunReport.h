@@ -3,6 +3,7 @@
 // log line, as JSON. The scene that was assembled says how the level stands.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct LevelOutcome {
@@ -12,6 +13,8 @@ struct LevelOutcome {
     int status = 0;
     std::optional<double> time;    // scene time when the outcome was decided
     std::vector<std::string> events;
+    // Centres of the drawn shapes still in the level, in world units.
+    std::vector<std::pair<float, float>> shapes;
 };
 
 class RunReport {

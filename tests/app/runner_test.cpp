@@ -143,3 +143,36 @@ TEST(Runner, ProgressSurvivesTheNextRunEvenAfterAKill) {
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_EQ(RunNubbo(dir.Path(), "--seconds 1")["level"], 3);
 }
+
+// Strokes on a plain level (a platform whose top is at y -3.15, the hero at the far left),
+// read back from the report's drawn shapes.
+TEST(Runner, ScriptedStrokesBecomeShapesOrNothing) {
+    struct Case {
+        const char* script;
+        double seconds;
+        size_t shapes;
+        float x, y;  // centre of the one shape, when there is one
+    };
+    const Case cases[] = {
+        {"tap", 3.2, 0, 0, 0},
+        {"u_stroke", 5, 1, 0, -2.4f},          // closed, fell and rests on the platform
+        {"held_ball", 3.2, 1, 1.5f, -0.3f},    // a ball that followed the finger, now falling
+        {"self_crossing", 3.2, 0, 0, 0},       // red, then removed 0.6 s after the release
+        {"across_platform", 3.2, 0, 0, 0},     // stopped at the platform, refused on release
+    };
+    const std::string fixtures = std::string(NUBBO_SOURCE_DIR) + "/tests/fixtures/runner";
+    for (const Case& c : cases) {
+        testsupport::TempDir dir;
+        std::ostringstream args;
+        args << "--level 2 --mode save --seconds " << c.seconds << " --resources " << fixtures << " --script "
+             << fixtures << "/scripts/" << c.script << ".json";
+        nlohmann::json report = RunNubbo(dir.Path(), args.str());
+        ASSERT_FALSE(report.is_discarded()) << c.script;
+        EXPECT_EQ(report["outcome"], "none") << c.script;
+        ASSERT_EQ(report["shapes"].size(), c.shapes) << c.script;
+        if (c.shapes == 1) {
+            EXPECT_NEAR(report["shapes"][0]["x"].get<float>(), c.x, 0.15f) << c.script;
+            EXPECT_NEAR(report["shapes"][0]["y"].get<float>(), c.y, 0.15f) << c.script;
+        }
+    }
+}
