@@ -213,19 +213,20 @@ GameObject* EndPanel(GameObject& parent, const char* name, Vec2 cardSize, GameOb
 void BuildMenuInGame(GameObject& root) {
     root.AddComponent<engine::UICanvas>();
     GameObject* main = Layer(root, "guiMain");
-    const Vec2 top{0.5f, 1};
     const Vec2 middle{0.5f, 0.5f};
 
-    // Heads-up: title, mode, the star rule, restart.
-    engine::Label* title = Text(*main, "LevelName", top, {0, -120}, {800, 110}, "Level", 72, kInk);
-    GameObject* badge = Box(*main, "Mode", top, {0, -215}, {420, 64});
+    // Heads-up, kept to the corners and the bottom edge so the level stays in view: title and
+    // mode top left, restart top right, the star rule along the bottom.
+    const Vec2 topLeft{0, 1};
+    engine::Label* title = Text(*main, "LevelName", topLeft, {210, -70}, {380, 80}, "Level", 56, kInk);
+    GameObject* badge = Box(*main, "Mode", topLeft, {210, -140}, {300, 52});
     GameObject* save = Layer(*badge, "ModeSave");
     Fill(*save, kGo, false);
     GameObject* destroy = Layer(*badge, "ModeDestroy");
     Fill(*destroy, kDestroy, false);
-    engine::Label* mode = Text(*badge, "ModeName", middle, {0, 0}, {420, 64}, "", 38, Color::White());
-    Text(*main, "StarRule", top, {0, -290}, {960, 60}, MenuInGame::StarRuleText(), 36, kSoftInk);
-    engine::Button* restart = MakeButton(*main, "Restart", {1, 1}, {-110, -120}, {150, 150}, "\u21bb", 96, kRetry);
+    engine::Label* mode = Text(*badge, "ModeName", middle, {0, 0}, {300, 52}, "", 32, Color::White());
+    Text(*main, "StarRule", {0.5f, 0}, {0, 56}, {960, 56}, MenuInGame::StarRuleText(), 34, kSoftInk);
+    engine::Button* restart = MakeButton(*main, "Restart", {1, 1}, {-90, -90}, {120, 120}, "\u21bb", 76, kRetry);
 
     // Win: the stars earned and the way on.
     GameObject* winCard = nullptr;
