@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "drawing/ColliderToMesh.h"
+#include "drawing/DrawMaterials.h"
 #include "drawing/DrawObjectPrefab.h"
 #include "drawing/DrawingSetup.h"
 #include "drawing/StrokeGeometry.h"
@@ -22,6 +23,7 @@
 #include "drawing/ZentrikDrawObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -59,6 +61,8 @@ struct DrawScene {
     engine::Prefab prefab = DrawObjectPrefab();
 
     DrawScene() {
+        // The materials are painted once per run; keep that out of every timing.
+        DrawMaterials::Register(engine::TextureCache::Main());
         drawing.controller->GameStart();
         scene.Tick(kFrame);
     }
@@ -137,11 +141,13 @@ void BM_Completion1000SlowestFrame(benchmark::State& state) {
         for (Vec2 p : outline) object->AddPoint(p, false);
         object->AddPoint(outline.back(), false);
         world.scene.Tick(kFrame);
+        engine::Ref<ZentrikDrawObject> shape(object);
 
         using Clock = std::chrono::steady_clock;
         double slowest = 0;
         bool first = true;
-        while (true) {
+        // A refused shape never turns dynamic: give up after a few seconds of frames.
+        for (int frame = 0; frame < 600; ++frame) {
             auto start = Clock::now();
             if (first) object->CompleteDraw(true);
             world.scene.Tick(kFrame);
@@ -149,7 +155,8 @@ void BM_Completion1000SlowestFrame(benchmark::State& state) {
             slowest = std::max(slowest, spent);
             if (first) releaseFrame = spent;
             first = false;
-            auto* body = object->GetComponent<engine::Rigidbody2D>();
+            if (!shape) break;  // refused and removed
+            auto* body = shape->GetComponent<engine::Rigidbody2D>();
             if (body && body->BodyType() == engine::RigidbodyType2D::Dynamic) {
                 placedFrame = spent;
                 break;
