@@ -2,10 +2,8 @@
 // line of a stroke stuck in a platform. The pictures are kept under the build directory
 // (screenshots/drawing_*.png) to be looked at; the checks sample them.
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +13,7 @@
 #include "drawing/DrawMaterials.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/ScreenShot.h"
 
 using engine::Color;
 using engine::Vec2;
@@ -34,31 +33,16 @@ protected:
     void Shoot(const std::string& name) {
         std::filesystem::path dir = std::filesystem::path(NUBBO_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(dir);
-        std::string path = (dir / ("drawing_" + name + ".png")).string();
-        ASSERT_TRUE(renderer->SaveScreenshot(path));
-        shot.reset(IMG_Load(path.c_str()));
-        ASSERT_TRUE(shot);
+        ASSERT_TRUE(shot.Take(*renderer, (dir / ("drawing_" + name + ".png")).string()));
     }
-    Color At(Vec2 world) const {
-        Vec2 px = camera->WorldToScreen(world);
-        SDL_Surface* s = shot.get();
-        Uint32 value = 0;
-        std::memcpy(&value, static_cast<uint8_t*>(s->pixels) + int(px.y) * s->pitch + int(px.x) * s->format->BytesPerPixel,
-                    s->format->BytesPerPixel);
-        Uint8 r, g, b;
-        SDL_GetRGB(value, s->format, &r, &g, &b);
-        return {r / 255.f, g / 255.f, b / 255.f, 1};
-    }
+    Color At(Vec2 world) const { return shot.At(camera->WorldToScreen(world)); }
     static float Difference(Color a, Color b) {
         return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
     }
 
     static constexpr Color kBackground = Color::Hex(0xF8F0D0);
-    struct SurfaceFree {
-        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-    };
     std::unique_ptr<engine::Renderer> renderer;
-    std::unique_ptr<SDL_Surface, SurfaceFree> shot;
+    testsupport::ScreenShot shot;
 };
 
 // A rounded blob round `centre`, as a finger would go round it.

@@ -2,10 +2,8 @@
 // Needs a display (xvfb-run in CI); skips without one. The pictures stay in the build folder
 // (hero_poses.png, hero_poses_close*.png, hero_looks.png) to be looked at.
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -19,6 +17,7 @@
 #include "prefabs/LevelArt.h"
 #include "prefabs/LevelPrefabs.h"
 #include "progress/GameDataController.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -66,21 +65,9 @@ protected:
 
     // Saves the frame and reads it back.
     void Shoot(const std::string& name) {
-        std::string path = std::string(NUBBO_BINARY_DIR) + "/" + name;
-        ASSERT_TRUE(renderer->SaveScreenshot(path));
-        shot.reset(IMG_Load(path.c_str()));
-        ASSERT_TRUE(shot);
+        ASSERT_TRUE(shot.Take(*renderer, std::string(NUBBO_BINARY_DIR) + "/" + name));
     }
-    engine::Color At(Vec2 world) const {
-        Vec2 px = camera->WorldToScreen(world);
-        SDL_Surface* s = shot.get();
-        Uint32 value = 0;
-        std::memcpy(&value, static_cast<uint8_t*>(s->pixels) + int(px.y) * s->pitch + int(px.x) * s->format->BytesPerPixel,
-                    s->format->BytesPerPixel);
-        Uint8 r, g, b;
-        SDL_GetRGB(value, s->format, &r, &g, &b);
-        return {r / 255.f, g / 255.f, b / 255.f, 1};
-    }
+    engine::Color At(Vec2 world) const { return shot.At(camera->WorldToScreen(world)); }
     static bool Near(engine::Color a, engine::Color b) {
         return std::abs(a.r - b.r) < 0.05f && std::abs(a.g - b.g) < 0.05f && std::abs(a.b - b.b) < 0.05f;
     }
@@ -88,7 +75,7 @@ protected:
     engine::Scene scene;
     std::unique_ptr<engine::Renderer> renderer;
     engine::Camera* camera = nullptr;
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot{nullptr, SDL_FreeSurface};
+    testsupport::ScreenShot shot;
 };
 
 }  // namespace
