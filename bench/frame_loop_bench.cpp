@@ -9,11 +9,11 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "engine/scene/Scene.h"
 
 // Outside the unnamed namespace and not inlined: seeing every override of a local class, the
@@ -84,34 +84,16 @@ BENCHMARK(Baseline);
 BENCHMARK(SceneTick);
 BENCHMARK(SceneTick60Hz);
 
-// Prints the usual table, then the ratio from the same run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> perObject;  // ns, the median when repeated
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if ((single || median) && !run.error_occurred)
-                perObject[run.run_name.function_name] = run.GetAdjustedRealTime() / kObjects;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    auto& t = reporter.perObject;
-    if (!t.count("Baseline")) return 0;
+    if (!RunWith(reporter, argc, argv)) return 1;
+    auto& t = reporter.realTime;
+    if (!reporter.Has("Baseline")) return 0;
     for (const char* name : {"SceneTick", "SceneTick60Hz"})
-        if (t.count(name))
-            std::printf("%s: %.2f ns per object per frame, baseline %.2f ns, ratio %.2f\n", name, t[name],
-                        t["Baseline"], t[name] / t["Baseline"]);
+        if (reporter.Has(name))
+            std::printf("%s: %.2f ns per object per frame, baseline %.2f ns, ratio %.2f\n", name, t[name] / kObjects,
+                        t["Baseline"] / kObjects, t[name] / t["Baseline"]);
     return 0;
 }

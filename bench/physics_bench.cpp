@@ -2,10 +2,13 @@
 // trough (a ground and two walls) and pile up, once through PhysicsWorld (transform sync, contact bookkeeping, layer
 // filter) and once in a bare b2World. Compare the two times: the goal is at most 1.3 times.
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 #include <box2d/box2d.h>
 
 #include <memory>
 
+#include "RatioReporter.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -137,3 +140,12 @@ void BM_PhysicsWorld(benchmark::State& state) {
 
 BENCHMARK(BM_BareBox2D)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhysicsWorld)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    RatioReporter reporter;
+    if (!RunWith(reporter, argc, argv)) return 1;
+    if (reporter.Has("BM_BareBox2D") && reporter.Has("BM_PhysicsWorld"))
+        std::printf("our layer against bare Box2D: ratio %.2f\n",
+                    reporter.realTime["BM_PhysicsWorld"] / reporter.realTime["BM_BareBox2D"]);
+    return 0;
+}

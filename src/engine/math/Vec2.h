@@ -51,6 +51,9 @@ struct Color {
     static constexpr Color Red() { return {1, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
     // 0xRRGGBB with full alpha.
+    static constexpr Color Lerp(Color a, Color b, float t) {
+        return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    }
     static constexpr Color Hex(unsigned rgb, float alpha = 1) {
         return {((rgb >> 16) & 0xff) / 255.f, ((rgb >> 8) & 0xff) / 255.f, (rgb & 0xff) / 255.f, alpha};
     }

@@ -6,13 +6,6 @@
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-namespace {
-
-Color Mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-}  // namespace
 
 void LineRenderer::AddDisc(Vec2 centre, float radius, Color color, int segments) {
     int base = static_cast<int>(vertices_.size());
@@ -59,7 +52,7 @@ void LineRenderer::DrawWorld(WorldCanvas& canvas) {
     Color previous = startColor;
     for (size_t i = 0; i < path.size(); ++i) {
         if (i > 0) run += Vec2::Distance(path[i - 1], path[i]);
-        Color c = Mix(startColor, endColor, total > 0 ? run / total : 0);
+        Color c = Color::Lerp(startColor, endColor, total > 0 ? run / total : 0);
         if (i > 0) AddSegment(path[i - 1], path[i], half, previous, c);
         if (!(closed && i + 1 == path.size())) AddDisc(path[i], half, c, segments);  // the first point's again
         previous = c;

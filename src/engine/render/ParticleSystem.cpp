@@ -26,10 +26,6 @@ Texture SoftDot() {
     return cache.Register(name, n, n, rgba);
 }
 
-Color Mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 }  // namespace
 
 void ParticleSystem::Awake() {
@@ -86,7 +82,7 @@ void ParticleSystem::DrawWorld(WorldCanvas& canvas) {
     indices_.clear();
     for (const Particle& p : particles_) {
         float t = lifetime > 0 ? std::clamp(p.age / lifetime, 0.f, 1.f) : 1.f;
-        Color c = Mix(startColor, endColor, t);
+        Color c = Color::Lerp(startColor, endColor, t);
         c.a *= alpha_;
         float h = (startSize + (endSize - startSize) * t) / 2;
         int base = static_cast<int>(vertices_.size());
