@@ -1,11 +1,8 @@
 // Draws a small screen through the real renderer and checks its pixels. Needs a display
 // (xvfb-run in CI); skips without one. The picture stays in the build folder for a look.
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
@@ -17,6 +14,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UICanvas.h"
+#include "support/ScreenShot.h"
 
 using namespace engine;
 
@@ -88,19 +86,11 @@ protected:
     }
 
     void Shoot() {
-        std::string path = NUBBO_BINARY_DIR "/ui_render_test.png";
-        ASSERT_TRUE(renderer->SaveScreenshot(path));
-        shot.reset(IMG_Load(path.c_str()));
-        ASSERT_TRUE(shot);
+        ASSERT_TRUE(shot.Take(*renderer, NUBBO_BINARY_DIR "/ui_render_test.png"));
     }
     Pixel At(int x, int y) const {
-        SDL_Surface* s = shot.get();
-        Uint32 value = 0;
-        std::memcpy(&value, static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
-                    s->format->BytesPerPixel);
-        Uint8 r, g, b;
-        SDL_GetRGB(value, s->format, &r, &g, &b);
-        return {r, g, b};
+        Color c = shot.At({float(x), float(y)});
+        return {int(std::lround(c.r * 255)), int(std::lround(c.g * 255)), int(std::lround(c.b * 255))};
     }
     int CountNear(Rect area, Color c) const {
         int n = 0;
@@ -109,15 +99,12 @@ protected:
         return n;
     }
 
-    struct SurfaceFree {
-        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-    };
     Scene scene;
     Input input;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<UI> ui;
     GameObject* root = nullptr;
-    std::unique_ptr<SDL_Surface, SurfaceFree> shot;
+    testsupport::ScreenShot shot;
 };
 
 }  // namespace

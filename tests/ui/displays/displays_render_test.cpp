@@ -1,9 +1,6 @@
 // Draws a star and a gem display on a small panel through the real renderer. Needs a display
 // (xvfb-run in CI); skips without one. The picture stays in the build folder for a look.
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
-#include <cstring>
 #include <memory>
 
 #include "DisplayFixture.h"
@@ -14,6 +11,7 @@
 #include "engine/ui/UI.h"
 #include "engine/ui/UICanvas.h"
 #include "ui/GemAmount.h"
+#include "support/ScreenShot.h"
 #include "ui/StarsAmount.h"
 
 using namespace engine;
@@ -54,24 +52,17 @@ protected:
         int dark = 0;
         for (int y = int(area->y); y < int(area->y + area->height); ++y)
             for (int x = int(area->x); x < int(area->x + area->width); ++x) {
-                Uint32 value = 0;
-                std::memcpy(&value, static_cast<uint8_t*>(shot->pixels) + y * shot->pitch + x * shot->format->BytesPerPixel,
-                            shot->format->BytesPerPixel);
-                Uint8 r, g, b;
-                SDL_GetRGB(value, shot->format, &r, &g, &b);
-                dark += r < 40 && g < 40 && b < 40;
+                Color c = shot.At({float(x), float(y)});
+                dark += c.r < 40 / 255.f && c.g < 40 / 255.f && c.b < 40 / 255.f;
             }
         return dark;
     }
 
-    struct SurfaceFree {
-        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-    };
     Input input;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<UI> ui;
     UICanvas* canvas = nullptr;
-    std::unique_ptr<SDL_Surface, SurfaceFree> shot;
+    testsupport::ScreenShot shot;
 };
 }  // namespace
 
@@ -98,10 +89,7 @@ TEST_F(DisplaysRender, StarAndGemCountersOnAPanel) {
     EXPECT_EQ(stars->_txtPlus->text, "+1K");
     EXPECT_EQ(gems->_txtAmount->text, "23K");
 
-    const std::string path = NUBBO_BINARY_DIR "/displays_render_test.png";
-    ASSERT_TRUE(renderer->SaveScreenshot(path));
-    shot.reset(IMG_Load(path.c_str()));
-    ASSERT_TRUE(shot);
+    ASSERT_TRUE(shot.Take(*renderer, NUBBO_BINARY_DIR "/displays_render_test.png"));
     // The amounts are drawn, in black, on the light panel.
     EXPECT_GT(DarkPixelsIn(*stars->_txtAmount->gameObject()), 100);
     EXPECT_GT(DarkPixelsIn(*gems->_txtAmount->gameObject()), 100);
