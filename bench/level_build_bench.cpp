@@ -11,8 +11,9 @@
 #include <optional>
 #include <string>
 
-#include "core/LevelDataJson.h"
-#include "core/LevelManager.h"
+#include "leveldata/LevelDataJson.h"
+#include "app/PlaySession.h"
+#include "loader/LevelManager.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/Scene.h"
@@ -56,17 +57,19 @@ const Largest& LargestShippedLevel() {
     return largest;
 }
 
-// A scene with a physics world and a loader holding the largest level.
+// A play session whose loader holds the largest level.
 struct BuildScene {
     BuildScene() : store(std::filesystem::temp_directory_path() / "level_build_bench.db") {
         Zentrik::OfflineData::Use(&store);
         world = std::make_unique<engine::PhysicsWorld>(scene);
-        loader = scene.CreateObject("Loader")->AddComponent<LevelManager>();
+        session = std::make_unique<PlaySession>(scene);
+        loader = session->loader;
         loader->_levelData = LargestShippedLevel().level;
         Build();  // paints the pictures once, as the first level of a run does
         loader->LevelDesignClearAll();
     }
     ~BuildScene() {
+        session.reset();
         world.reset();
         Zentrik::OfflineData::Use(nullptr);
     }
@@ -78,6 +81,7 @@ struct BuildScene {
     engine::KeyValueStore store;
     engine::Scene scene;
     std::unique_ptr<engine::PhysicsWorld> world;
+    std::unique_ptr<PlaySession> session;
     LevelManager* loader = nullptr;
 };
 

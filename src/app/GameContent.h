@@ -1,7 +1,9 @@
 #pragma once
-// The game scene: the main camera fitted to the screen, the screen stack, the play controller,
-// the level loader, drawing, and the screens. Plays --level N (or the stored current level)
-// once the start-up sequence has made the in-game screen.
+// The game scene: a play session that plays --level N (or the stored current level) once the
+// start-up sequence has made the in-game screen.
+#include <memory>
+
+#include "app/PlaySession.h"
 #include "app/SceneContent.h"
 
 class GameContent final : public SceneContent {
@@ -10,5 +12,6 @@ public:
     LevelOutcome Outcome() const override;
 
 private:
+    std::unique_ptr<PlaySession> session_;
     bool destructive_ = false;
 };

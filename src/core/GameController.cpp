@@ -2,10 +2,7 @@
 
 #include <string>
 
-#include "core/BagSnap.h"
 #include "core/CameraFollower.h"
-#include "core/LevelDataControler.h"
-#include "core/LevelManager.h"
 #include "core/PlayerController.h"
 #include "drawing/DrawSounds.h"
 #include "drawing/TouchController.h"
@@ -18,12 +15,12 @@
 #include "engine/tween/TweenManager.h"
 #include "foundation/Logger.h"
 #include "foundation/StateMachine.h"
+#include "items/bag/BagSnap.h"
+#include "leveldata/LevelDataControler.h"
 #include "progress/Constant.h"
 #include "progress/CurrencyManager.h"
 #include "progress/GameDataController.h"
 #include "services/TrackingManager.h"
-#include "ui/MenuController.h"
-#include "ui/MenuInGame.h"
 
 using Zentrik::Logger;
 using Zentrik::UI::ZentrikDrawController;
@@ -44,9 +41,25 @@ void GameController::SetGameStatus(int value) {
         Logger::Error("No such level status: " + std::to_string(value));
         return;
     }
-    if (value == STATUS_PLAYING)
-        if (MenuInGame* menu = MenuInGame::Instance(); menu && menu->IsActiveAndEnabled()) menu->OnGameStart();
+    StoreStatus(value);
+    play::Events().statusChanged->Raise(value);
+}
+
+void GameController::StoreStatus(int value) {
     gameStatus = value;
+    play::PlayState::Edit().status = value;
+}
+
+void GameController::Awake() {
+    SingletonMonoBehavior::Awake();
+    if (Instance() != this) return;
+    play::PlayState::Edit().hasPlayController = true;
+    play::Channels& events = play::Events();
+    play::Listen<play::OutcomeReport>(*gameObject(), events.outcomeReported,
+                                      [this](const play::OutcomeReport& r) { OnPassLevel(r.isPass, r.mechanic); });
+    play::Listen<>(*gameObject(), events.restartRequested, [this] { OnRestartLevel(); });
+    play::Listen<>(*gameObject(), events.nextRequested, [this] { NextLevel(); });
+    play::Listen<>(*gameObject(), events.homeRequested, [this] { OnHome(); });
 }
 
 void GameController::Start() {
@@ -63,23 +76,20 @@ engine::Sequence GameController::StartUp() {
     if (PlayerController* player = PlayerController::Instance()) player->GameStart();
     if (ZentrikDrawController* draw = ZentrikDrawController::Instance()) draw->GameStart();
     co_await engine::EndOfFrame();
-    while (!LevelManager::Instance()) co_await engine::NextFrame();
-    LevelManager::Instance()->GameStart();
-    while (!MenuController::Instance()) co_await engine::NextFrame();
-    MenuController::Instance()->GameStart();
+    play::Events().startUpDone->Raise();
 }
 
 void GameController::Update() {
     if (gameStatus != STATUS_PLAYING) {
-        // Development shortcut: Return starts play without the loader.
+        // Development shortcut: Return starts play without the loader. Only a level not yet
+        // playing: a decided one must go on to its end.
         const auto* input = scene().System<engine::Input>();
-        if (input && input->KeyDown("Return")) SetGameStatus(STATUS_PLAYING);
+        if (gameStatus == STATUS_NOT_PLAYING && input && input->KeyDown("Return")) SetGameStatus(STATUS_PLAYING);
         if (gameStatus != STATUS_PLAYING) return;
     }
     if (CameraFollower* follower = CameraFollower::Instance()) follower->GameUpdate();
     if (PlayerController* player = PlayerController::Instance()) player->GameUpdate();
     if (auto* touch = Zentrik::UI::TouchController::Instance()) touch->GameUpdate();
-    if (LevelManager* loader = LevelManager::Instance()) loader->GameUpdate();
     UpdateDrawing(scene().time.deltaTime);
 }
 
@@ -90,8 +100,8 @@ void GameController::UpdateDrawing(float dt) {
         timeWait -= dt;
         return;
     }
-    const MenuInGame* menu = MenuInGame::Instance();
-    if (menu && menu->IsAvailableInScene() && !menu->IsSetting()) draw->GameUpdate(dt);
+    const auto& allows = play::PlayState::Current().screenAllowsDrawing;
+    if (allows && allows()) draw->GameUpdate(dt);
 }
 
 void GameController::OnPassLevel(bool isPass, GAME_MECHANIC mechanic) {
@@ -99,14 +109,14 @@ void GameController::OnPassLevel(bool isPass, GAME_MECHANIC mechanic) {
     // end the level that replaces it.
     if (gameStatus != STATUS_PLAYING) return;
     if (mechanic == GAME_MECHANIC::PROTECT_NUBBO) {
-        const LevelManager* loader = LevelManager::Instance();
-        const BagSnap* bag = loader && loader->_LevelNubboBag ? loader->_LevelNubboBag->GetComponent<BagSnap>() : nullptr;
+        const auto& live = play::PlayState::Current().bag;
+        const BagSnap* bag = live ? live->GetComponent<BagSnap>() : nullptr;
         if (bag && bag->isWaitForBag) {
             Logger::Error("Waitting for the bag");
             return;
         }
     }
-    gameStatus = STATUS_ENDED;
+    StoreStatus(STATUS_ENDED);
     result_ = LevelResult{isPass, scene().time.time};
     DrawSounds::OnDraw(false);  // a stroke under way when the level ends draws no further
     StopSequence(onDelayPassLevel);
@@ -124,14 +134,12 @@ engine::Sequence GameController::EndOfLevel(bool isPass) {
 }
 
 void GameController::Win() {
-    if (LevelManager* loader = LevelManager::Instance()) {
-        SendEvent("completed_level_" + CurrentLevelText());
-        AwardStars();
-        GameDataController::SetCompleteLevel(loader->CurrentStar(), -1, -1);  // 0 stars records nothing
-        GameDataController::SaveData();
-        BG_winning_show = true;
-    }
-    if (MenuInGame* menu = MenuInGame::Instance()) menu->OnWin();
+    AwardStars();
+    const int stars = play::PlayState::Current().currentStar;
+    GameDataController::SetCompleteLevel(stars, -1, -1);  // 0 stars records nothing
+    GameDataController::SaveData();
+    BG_winning_show = true;
+    play::Events().outcomeAccepted->Raise({true, stars, GameDataController::CurrentLevelID()});
     if (engine::Camera* camera = engine::Camera::Main())
         scene()
             .Tweens()
@@ -139,32 +147,26 @@ void GameController::Win() {
             .SetEase(engine::Ease::InQuint);
 }
 
-void GameController::Lose() {
-    MenuInGame* menu = MenuInGame::Instance();
-    if (!menu) return;
-    SendEvent("failed_level_" + CurrentLevelText());
-    menu->OnLose();
-}
+void GameController::Lose() { play::Events().outcomeAccepted->Raise({false, 0, GameDataController::CurrentLevelID()}); }
 
 void GameController::AwardStars() {
     // Read now rather than at the report: the loader zeroes the stars when its load ends, which
     // may come after an early win.
-    LevelManager* loader = LevelManager::Instance();
-    const ZentrikDrawController* draw = ZentrikDrawController::Instance();
-    if (loader && draw) loader->SetCurrentStar(StarsForShapes(draw->placedShapeCount));
+    if (const ZentrikDrawController* draw = ZentrikDrawController::Instance())
+        play::PlayState::Edit().currentStar = StarsForShapes(draw->placedShapeCount);
 }
 
 void GameController::OnRestartLevel() {
     StopSequence(onDelayPassLevel);
     ResetCamera();
     if (engine::Camera* camera = engine::Camera::Main()) camera->backgroundColor = kBackground;
-    Constant::CurrentDrawShape = engine::Random::Range(0, Constant::MAX_DRAW);
-    gameStatus = STATUS_NOT_PLAYING;
+    play::PlayState::Edit().drawStyle = engine::Random::Range(0, Constant::MAX_DRAW);
+    StoreStatus(STATUS_NOT_PLAYING);
     result_.reset();
     BG_winning_show = false;
     HideWinningBackdrop();
     if (ZentrikDrawController* draw = ZentrikDrawController::Instance()) draw->ClearAllDrawObject();
-    if (LevelManager* loader = LevelManager::Instance()) loader->RestartLevel();
+    play::Events().loadLevel->Raise();
     SendEvent("level_attempts_" + CurrentLevelText());
 }
 
@@ -185,12 +187,11 @@ void GameController::NextLevel() {
 
 void GameController::OnEpisode() {
     if (objStick) objStick->SetActive(false);
-    if (MenuController::Instance()) SendEvent("open_espisode");
+    SendEvent("open_espisode");
 }
 
 void GameController::OpenEpisode(int pos) {
     if (objStick) objStick->SetActive(false);
-    if (!MenuController::Instance()) return;
     if (!GameDataController::GetEpisodeDataAtPos(pos)) {
         Logger::Error("No episode " + std::to_string(pos) + " to open");
         return;
@@ -203,7 +204,6 @@ void GameController::OpenEpisode(int pos) {
 void GameController::OnHome() {
     if (objStick) objStick->SetActive(true);
     ResetCamera();
-    if (!MenuController::Instance()) return;
     GameDataController::gameData.isHome = true;
     GameDataController::SaveData();
     SendEvent("open_screen_home");
@@ -230,6 +230,6 @@ void GameController::ResetCamera() {
 
 void GameController::PushInGameScreen() {
     Zentrik::StateMachine* screens = Zentrik::StateMachine::Instance();
-    MenuInGame* menu = MenuInGame::Instance();
-    if (screens && menu) screens->PushState(menu, true);
+    Zentrik::IState<>* inGame = Zentrik::IState<>::Find("MenuInGame");
+    if (screens && inGame) screens->PushState(inGame, true);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The play controller: owns the level status, drives the level's per-frame updates, takes the
-// reports that a level is won or lost and ends the level once, records the result, sends the
-// tracking events and shows the win or lose panel. It also carries the flows that start,
-// restart and leave a level.
+// reports that a level is won or lost (play::ReportOutcome) and ends the level once, records the
+// result and raises play::Events().outcomeAccepted for the screens, tracking and sound. It also
+// carries the flows that start, restart and leave a level; the loader builds the level when it
+// raises loadLevel.
 #include <optional>
 #include <memory>
 #include <vector>
@@ -10,16 +11,17 @@
 #include "engine/scene/GameObject.h"
 #include "foundation/Events.h"
 #include "foundation/SingletonMonoBehavior.h"
+#include "play/PlayEvents.h"
+#include "play/PlayState.h"
 
-// What a report is about. Only the falling-obstacle watcher's wins say PROTECT_NUBBO.
-enum class GAME_MECHANIC { GET_BAG = 0, PROTECT_NUBBO = 1 };
+using play::GAME_MECHANIC;
 
 class GameController : public Zentrik::Utilities::SingletonMonoBehavior<GameController> {
 public:
     // Level status: nothing else ever occurs.
-    static constexpr int STATUS_NOT_PLAYING = 0;  // being built, or reset
-    static constexpr int STATUS_PLAYING = 1;
-    static constexpr int STATUS_ENDED = 2;        // a win or a loss was accepted
+    static constexpr int STATUS_NOT_PLAYING = play::STATUS_NOT_PLAYING;
+    static constexpr int STATUS_PLAYING = play::STATUS_PLAYING;
+    static constexpr int STATUS_ENDED = play::STATUS_ENDED;
 
     static constexpr float END_DELAY = 1;          // seconds from the accepted report to the panel
     static constexpr float WIN_CAMERA_HEIGHT = 60;  // the level scrolls away below at a win
@@ -29,8 +31,8 @@ public:
     static constexpr int StarsForShapes(int placedShapes) { return placedShapes <= 1 ? 3 : placedShapes == 2 ? 2 : 1; }
 
     int GameStatus() const { return gameStatus; }
-    // Setting 1 while the in-game screen is up first tells it that play starts. A value that is
-    // not a status is refused with an error line.
+    // Raises statusChanged (the in-game screen shows the mode at 1). A value that is not a
+    // status is refused with an error line.
     void SetGameStatus(int value);
 
     // Every outcome rule reports here. Only a report while the level is being played counts: the
@@ -66,12 +68,13 @@ public:
     std::vector<engine::Ref<engine::GameObject>> particleStar;
     engine::Ref<engine::GameObject> objStick;          // decorative hero of the home screen
 
-    engine::Ref<engine::GameObject> _bag;  // the live bag, set by the loader
+    engine::Ref<engine::GameObject> _bag;  // the live bag, set by the loader (also in the play state)
     bool BG_winning_show = false;          // a win was recorded in this level
     // Counts down once after start-up before the first drawing update.
     float timeWait = 1;
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
 
@@ -87,6 +90,9 @@ private:
     // Cancels the camera's animations and puts it back at height 0.
     void ResetCamera();
     void PushInGameScreen();
+
+    // Every write of the status goes through here, so the play state always agrees.
+    void StoreStatus(int value);
 
     int gameStatus = STATUS_NOT_PLAYING;
     std::optional<LevelResult> result_;

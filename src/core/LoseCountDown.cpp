@@ -1,7 +1,7 @@
 #include "core/LoseCountDown.h"
 
 #include "engine/scene/GameObject.h"
-#include "ui/MenuInGame.h"
+#include "play/PlayEvents.h"
 
 namespace {
 // There is no ad service yet, so no rewarded video is ever ready.
@@ -12,6 +12,4 @@ void LoseCountDown::Tick() {
     if (btnSkip) btnSkip->gameObject()->SetActive(IsRewardedVideoReady());
 }
 
-void LoseCountDown::Restart() {
-    if (MenuInGame* menu = MenuInGame::Instance()) menu->OnRestart();
-}
+void LoseCountDown::Restart() { play::Events().restartRequested->Raise(); }

@@ -1,6 +1,6 @@
 #pragma once
 // Sits on the lose panel: offers the skip button only while a rewarded video could pay for it,
-// and restarts the level from the panel's restart control.
+// and asks for a restart from the panel's restart control.
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"

@@ -1,11 +1,11 @@
 #include "core/NubboEye.h"
 
-#include "core/GameController.h"
 #include "engine/scene/Scene.h"
+#include "play/PlayState.h"
 
 void NubboEye::Update() {
     if (!bag) {
-        if (const GameController* game = GameController::Instance(); game && game->_bag) bag = game->_bag;
+        if (const auto& live = play::PlayState::Current().bag) bag = live;
         return;
     }
     if (!nubbo) return;

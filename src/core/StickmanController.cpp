@@ -3,9 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/GameController.h"
 #include "core/HeroSounds.h"
-#include "core/LevelManager.h"
 #include "drawing/ZentrikDrawController.h"
 #include "drawing/ZentrikDrawObject.h"
 #include "engine/math/Random.h"
@@ -15,6 +13,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
+#include "play/PlayEvents.h"
+#include "play/PlayState.h"
 #include "progress/Constant.h"
 #include "progress/GameDataController.h"
 
@@ -23,12 +23,9 @@ namespace {
 constexpr double kIdleTickSeconds = 3;
 constexpr int kIdleVariants = 4;  // "idle1" to "idle4"
 
-bool Playing(const GameController* game) { return game && game->GameStatus() == GameController::STATUS_PLAYING; }
+bool Playing() { return play::PlayState::Current().IsPlaying(); }
 
-bool IsWaterLevel() {
-    const LevelManager* loader = LevelManager::Instance();
-    return loader && loader->IsWaterLevel();
-}
+bool IsWaterLevel() { return play::PlayState::Current().isWaterLevel; }
 
 bool ApproximatelyZero(float value) { return std::fabs(value) < 1e-5f; }
 
@@ -58,7 +55,7 @@ void StickmanController::Trigger(const char* name) {
 }
 
 void StickmanController::Report(bool isPass) {
-    if (GameController* game = GameController::Instance()) game->OnPassLevel(isPass, GAME_MECHANIC::GET_BAG);
+    play::ReportOutcome(isPass);
 }
 
 // --- Enabling ---------------------------------------------------------------------------------
@@ -107,11 +104,10 @@ void StickmanController::PrepareNextMark() {
 // --- Every frame ------------------------------------------------------------------------------
 
 void StickmanController::Update() {
-    GameController* game = GameController::Instance();
-    if (bag && bag->transform().Position().y < FALLEN_HEIGHT && Playing(game) && winStatus == -1) {
+    if (bag && bag->transform().Position().y < FALLEN_HEIGHT && Playing() && winStatus == -1) {
         winStatus = 0;
         engine::Log(engine::LogLevel::Info, "Lose the level cos can't get the bag");
-        game->OnPassLevel(false, GAME_MECHANIC::GET_BAG);
+        Report(false);
     }
 
     // Level in x keeps the side it faces.
@@ -126,7 +122,7 @@ void StickmanController::Update() {
         }
     }
 
-    if (Playing(game) && timeMoving > 0 && !isStartMoving) {
+    if (Playing() && timeMoving > 0 && !isStartMoving) {
         isStartMoving = true;
         StartWalk();
     }
@@ -145,7 +141,7 @@ void StickmanController::StartWalk() {
 }
 
 engine::Sequence StickmanController::IdleSequence() {
-    while (!LevelManager::Instance() || !Playing(GameController::Instance())) co_await engine::NextFrame();
+    while (!Playing()) co_await engine::NextFrame();
     if (IsWaterLevel()) {
         Trigger("water");
         co_return;
@@ -157,16 +153,14 @@ engine::Sequence StickmanController::IdleSequence() {
         const auto* draw = Zentrik::UI::ZentrikDrawController::Instance();
         if (draw && draw->isStartFailing) ++TimeWait;
         // A bee level is won once the player's shape has held for a tick.
-        const LevelManager* loader = LevelManager::Instance();
-        if (!Constant::IS_DESTRUCTIVE() && loader && loader->IsBee() && TimeWait >= 1) Report(true);
+        if (!Constant::IS_DESTRUCTIVE() && play::PlayState::Current().isBeeLevel && TimeWait >= 1) Report(true);
     }
 }
 
 // --- Touches ----------------------------------------------------------------------------------
 
 void StickmanController::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    const GameController* game = GameController::Instance();
-    if (_isAnimation || (game && game->GameStatus() == GameController::STATUS_ENDED)) return;
+    if (_isAnimation || play::PlayState::Current().IsEnded()) return;
     engine::GameObject* other = collision.gameObject;
     if (!other) return;
     const bool destructive = Constant::IS_DESTRUCTIVE();

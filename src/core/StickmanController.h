@@ -11,7 +11,7 @@
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/render/anim/Animator.h"
 #include "engine/scene/GameObject.h"
-#include "prefabs/hero/BodySkin.h"
+#include "core/HeroSkin.h"
 #include "progress/GameData.h"
 
 class StickmanController : public engine::Component {
@@ -30,7 +30,7 @@ public:
                                                  // template of the stored marks too
     engine::Ref<engine::GameObject> tfSplatter;  // parent of the stored blood marks
     std::vector<engine::Ref<engine::GameObject>> listHats;  // one per hat index; exactly one shown
-    engine::Ref<prefabs::hero::BodySkin> bodyMesh;          // body skin, chosen by index
+    engine::Ref<HeroSkin> bodyMesh;                   // body skin, chosen by index
     engine::Ref<engine::CapsuleCollider2D> capsuleCollider2;
     engine::Ref<engine::GameObject> objStick;    // the visual root, mirrored to face the bag
     engine::Vec2 speed;                          // one leg of the walk

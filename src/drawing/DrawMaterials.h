@@ -1,5 +1,5 @@
 #pragma once
-// The fill looks of drawn shapes. Each level picks one (Constant::CurrentDrawShape) and every
+// The fill looks of drawn shapes. Each level picks one (the play state's drawStyle) and every
 // shape of that level is filled with its tile, one tile per world unit (the fill mesh's UVs are
 // its world positions), and outlined in the material's darker colour.
 //

@@ -10,6 +10,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/GameObject.h"
+#include "play/PlayState.h"
 #include "progress/Constant.h"
 
 namespace {
@@ -32,7 +33,7 @@ engine::Prefab DrawObjectPrefab() {
                 auto* line = root.AddComponent<engine::LineRenderer>();
                 line->useWorldSpace = false;  // the points are the object's own: the line moves with it
                 line->sortingOrder = DrawSorting::kStroke;
-                ApplyLineStyle(*line, LineStyles::Stroke(Constant::CurrentDrawShape));
+                ApplyLineStyle(*line, LineStyles::Stroke(play::PlayState::Current().drawStyle));
                 root.AddComponent<Zentrik::UI::ZentrikDrawObject>()->_listMaterial = FillMaterials();
             }};
 }

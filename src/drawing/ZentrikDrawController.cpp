@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/GameController.h"
 #include "drawing/DrawSounds.h"
 #include "drawing/ZentrikDrawObject.h"
 #include "drawing/ZentrikDrawWarningObject.h"
@@ -11,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UI.h"
+#include "play/PlayState.h"
 #include "foundation/Logger.h"
 #include "progress/DefineString.h"
 
@@ -41,9 +41,7 @@ bool ZentrikDrawController::ReadFinger(Vec2& world) const {
 }
 
 void ZentrikDrawController::GameUpdate(float dt) {
-    if (const GameController* game = GameController::Instance();
-        game && game->GameStatus() != GameController::STATUS_PLAYING)
-        return;
+    if (const auto& state = play::PlayState::Current(); state.hasPlayController && !state.IsPlaying()) return;
     if (_isWaitingCheckedFinish) return;
 
     ReadFinger(touchPos);  // keeps the last position when the finger cannot be read

@@ -20,8 +20,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "items/GameItemDynamite.h"
-#include "progress/Constant.h"
+#include "play/PlayState.h"
 
 namespace Zentrik::UI {
 
@@ -129,7 +128,7 @@ void ZentrikDrawObject::MoveObject(Vec2 pos) { transform().localPosition = pos -
 void ZentrikDrawObject::MakeMeRed(bool isRed) {
     engine::LineRenderer* line = Line();
     if (!line) return;
-    ApplyLineStyle(*line, isRed ? LineStyles::RedStroke() : LineStyles::Stroke(Constant::CurrentDrawShape));
+    ApplyLineStyle(*line, isRed ? LineStyles::RedStroke() : LineStyles::Stroke(play::PlayState::Current().drawStyle));
 }
 
 Vec2 ZentrikDrawObject::GetTheLastPoint() const {
@@ -175,7 +174,7 @@ const engine::Texture& ZentrikDrawObject::FillMaterial() const {
     static const engine::Texture none;
     if (_listMaterial.empty()) return none;
     int count = static_cast<int>(_listMaterial.size());
-    int index = Constant::CurrentDrawShape;
+    int index = play::PlayState::Current().drawStyle;
     if (index < 0 || index >= count) {
         engine::Log(engine::LogLevel::Warning, "draw material " + std::to_string(index) + " out of range, wrapped");
         index = ((index % count) + count) % count;
@@ -242,7 +241,7 @@ engine::Sequence ZentrikDrawObject::OnDrawCompleteFail() {
 bool ZentrikDrawObject::Blocks(const engine::Collider2D* other) const {
     if (!other || _isPlaced) return false;
     // Of the pure triggers only a dynamite's stops a stroke.
-    if (other->IsTrigger() && !other->gameObject()->GetComponent<GameItemDynamite>()) return false;
+    if (other->IsTrigger() && !other->gameObject()->CompareTag("Dynamite")) return false;
     const auto* body = GetComponent<engine::Rigidbody2D>();
     return !(body && body->BodyType() == engine::RigidbodyType2D::Dynamic);
 }

@@ -34,7 +34,7 @@ public:
     static constexpr int kClosingTestMax = 5;  // the segments the closing test leaves out at each end
     static constexpr engine::Vec2 kNoPoint{-1000, -1000};  // no pending point
 
-    // Fill materials of the finished shape; Constant::CurrentDrawShape picks one.
+    // Fill materials of the finished shape; the play state's drawStyle picks one.
     std::vector<engine::Texture> _listMaterial;
     // Set by an explosion once it has pushed this shape.
     bool isForce = false;

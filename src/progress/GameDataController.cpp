@@ -10,7 +10,7 @@
 #include "progress/Constant.h"
 #include "progress/DefineString.h"
 #include "progress/KeepAside.h"
-#include "progress/RecordJson.h"
+#include "foundation/RecordJson.h"
 
 using Zentrik::Logger;
 using Zentrik::OfflineData;

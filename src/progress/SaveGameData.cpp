@@ -6,7 +6,7 @@
 
 #include "foundation/OfflineData.h"
 #include "progress/KeepAside.h"
-#include "progress/RecordJson.h"
+#include "foundation/RecordJson.h"
 #include "progress/SaveString.h"
 
 using Zentrik::OfflineData;

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "foundation/OfflineData.h"
+#include "play/PlayEvents.h"
 
 namespace Zentrik::SDK {
 namespace {
@@ -16,8 +17,12 @@ int64_t NowInMs() {
 
 void TrackingManager::Awake() {
     SingletonPersistentAutoCreate::Awake();
+    if (Instance() != this) return;
     if (cfgId.empty()) cfgId = OfflineData::GetString("CFGID", DEFAULT_CFG_ID);
     GenerateUID();
+    play::Listen<play::AcceptedOutcome>(*gameObject(), play::Events().outcomeAccepted, [this](const play::AcceptedOutcome& o) {
+        SendEvent((o.isPass ? "completed_level_" : "failed_level_") + std::to_string(o.level));
+    });
 }
 
 void TrackingManager::GenerateUID() {

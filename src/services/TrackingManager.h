@@ -1,7 +1,7 @@
 #pragma once
 // The game's one analytics entry point. Every event is stamped and queued in memory, oldest
 // first; the queue keeps at most MAX_QUEUE events, dropping the oldest. Sending the queue to
-// the backend is not part of this class yet: events stay queued.
+// the backend is not part of this class yet: events stay queued. It hears the end of every level.
 #include <cstdint>
 #include <deque>
 #include <string>

@@ -1,11 +1,15 @@
 #pragma once
-// Makes the screens that come from templates, once, at the end of the play controller's start.
+// Makes the screens that come from templates, once, when the play controller's start-up is done.
 #include "foundation/SingletonMonoBehavior.h"
 
 class MenuController : public Zentrik::Utilities::SingletonMonoBehavior<MenuController> {
 public:
+    void Awake() override;
     // Makes "Menu/MenuLoading", "Menu/MenuInGame" and "Menu/MenuLevelDesignTool" as root objects,
     // in that order (a template that is not registered is logged and skipped), then starts the
-    // in-game screen.
+    // in-game screen. Only the first call makes them.
     void GameStart();
+
+private:
+    bool made_ = false;
 };

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "core/GameController.h"
-#include "core/LevelManager.h"
 #include "core/LoseCountDown.h"
 #include "drawing/ZentrikDrawController.h"
 #include "engine/scene/Prefab.h"
@@ -12,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
+#include "play/PlayEvents.h"
+#include "play/PlayState.h"
 #include "progress/Constant.h"
 #include "progress/GameDataController.h"
 #include "services/TrackingManager.h"
@@ -61,6 +62,23 @@ void MenuInGame::Show(const engine::Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+void MenuInGame::Awake() {
+    IState::Awake();
+    // Heard only while the screen is up.
+    play::Channels& events = play::Events();
+    play::Listen<int>(*gameObject(), events.statusChanged, [this](int status) {
+        if (status == play::STATUS_PLAYING) OnGameStart();
+    });
+    play::Listen<int>(*gameObject(), events.levelLoaded, [this](int) { OnUpdateData(); });
+    play::Listen<play::AcceptedOutcome>(*gameObject(), events.outcomeAccepted, [this](const play::AcceptedOutcome& o) {
+        if (o.isPass) OnWin(o.stars);
+        else OnLose();
+    });
+    play::Listen<>(*gameObject(), events.restartRequested, [this] { ShowPlaying(); });
+    const engine::Ref<MenuInGame> self(this);
+    play::PlayState::Edit().screenAllowsDrawing = [self] { return self && self->IsAvailableInScene() && !self->IsSetting(); };
+}
+
 void MenuInGame::GameStart() {
     if (_btnRestart) _btnRestart->AddListener([this] { OnRestart(); });
     if (_btnNext) _btnNext->AddListener([this] { OnNext(); });
@@ -93,16 +111,14 @@ void MenuInGame::OnGameStart() {
     Show(objModeSave, !destructive);
 }
 
-void MenuInGame::OnWin() {
+void MenuInGame::OnWin(int stars) {
     Show(_objLose, false);
     Show(_objWin, true);
     isWin = true;
-    ShowWinStars();
+    ShowWinStars(stars);
 }
 
-void MenuInGame::ShowWinStars() {
-    const LevelManager* loader = LevelManager::Instance();
-    const int stars = loader ? loader->CurrentStar() : 0;
+void MenuInGame::ShowWinStars(int stars) {
     for (int i = 0; i < static_cast<int>(_winStars.size()); ++i)
         if (_winStars[i]) _winStars[i]->color = i < stars ? kStarOn : kStarOff;
     const auto* draw = Zentrik::UI::ZentrikDrawController::Instance();
@@ -116,11 +132,12 @@ void MenuInGame::OnLose() {
     isWin = false;
 }
 
-void MenuInGame::OnRestart() {
+void MenuInGame::OnRestart() { play::Events().restartRequested->Raise(); }
+
+void MenuInGame::ShowPlaying() {
     Show(_objWin, false);
     Show(_objLose, false);
     if (_btnRestart) _btnRestart->gameObject()->SetActive(true);
-    if (GameController* game = GameController::Instance()) game->OnRestartLevel();
     OnUpdateData();
 }
 
@@ -150,13 +167,9 @@ engine::Sequence MenuInGame::OnWaitIntersNext() {
 }
 
 void MenuInGame::MoveToNextLevel() {
-    if (LevelManager* loader = LevelManager::Instance()) loader->LevelDesignClearAll();
     // There is no look roulette yet, so no win has advanced the level number: next advances it.
-    if (GameController* game = GameController::Instance()) game->NextLevel();
-    OnUpdateData();
-    Show(_objWin, false);
-    Show(_objLose, false);
-    if (_btnRestart) _btnRestart->gameObject()->SetActive(true);
+    play::Events().nextRequested->Raise();
+    ShowPlaying();
 }
 
 // ---- Template -----------------------------------------------------------------------------

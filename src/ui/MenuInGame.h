@@ -1,7 +1,7 @@
 #pragma once
 // The screen shown while a level is played and when it ends: the level title, the mode, the
 // star rule, a restart button, and the win and lose panels. Made from the template
-// "Menu/MenuInGame"; its button presses become calls on the play controller.
+// "Menu/MenuInGame". It follows the play events and raises the player's requests.
 #include <array>
 #include <string>
 
@@ -22,13 +22,15 @@ public:
 
     // Once, from the screen maker: wires the buttons and hides the end panels.
     void GameStart();
+    void Awake() override;
     void onEnter() override;
     // The level now loaded: refreshes the title.
     void OnUpdateData();
     // A level starts being played: shows its mode.
     void OnGameStart();
-    void OnWin();
+    void OnWin(int stars);
     void OnLose();
+    // The restart press: asks for a restart.
     void OnRestart();
     // Waits for the interstitial between levels, then moves on; further presses meanwhile are
     // ignored.
@@ -55,6 +57,8 @@ private:
     void OnIntersNextLevelDelay();
     engine::Sequence OnWaitIntersNext();
     void ShowLevelName();
-    void ShowWinStars();
+    void ShowWinStars(int stars);
+    // Back to the level: end panels hidden, restart shown, title refreshed.
+    void ShowPlaying();
     static void Show(const engine::Ref<engine::GameObject>& object, bool shown);
 };

@@ -15,6 +15,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "play/PlayState.h"
 #include "progress/Constant.h"
 
 class DrawDriver : public engine::Component {
@@ -29,7 +30,7 @@ protected:
     static constexpr float kFrame = 1.f / 60;
 
     DrawFixture() {
-        Constant::CurrentDrawShape = 0;
+        play::PlayState::Edit().drawStyle = 0;
         engine::Camera::SetScreenSize({540, 960});
         scene.AddSystem(&input);
         camera = scene.CreateObject("Main Camera")->AddComponent<engine::Camera>();

@@ -9,7 +9,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
-#include "items/GameItemDynamite.h"
 
 using engine::Vec2;
 using Zentrik::UI::ZentrikDrawObject;
@@ -145,7 +144,6 @@ TEST_F(DrawSceneTest, StrokeStopsAtSolidBodiesAndDynamiteButNotAtOtherTriggers) 
         engine::GameObject* body = Platform({0, 0}, {1, 1});
         body->tag = c.tag;
         body->GetComponent<engine::BoxCollider2D>()->SetIsTrigger(c.trigger);
-        if (body->CompareTag("Dynamite")) body->AddComponent<GameItemDynamite>();
 
         // Up the left, then right into the body.
         std::vector<Vec2> points{{-2, -1.5f}};

@@ -59,7 +59,7 @@ std::vector<Vec2> Blob(Vec2 centre) {
 TEST_F(DrawingScreenshotTest, EveryFillMaterialTilesItsShape) {
     std::vector<Vec2> centres;
     for (int i = 0; i < DrawMaterials::kCount; ++i) {
-        Constant::CurrentDrawShape = i;
+        play::PlayState::Edit().drawStyle = i;
         centres.push_back({i % 2 ? 1.6f : -1.6f, 4.6f - 2.3f * (i / 2)});
         Stroke(Blob(centres.back()));
         Wait(0.15f);

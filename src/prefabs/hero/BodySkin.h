@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "engine/render/SpriteRenderer.h"
+#include "core/HeroSkin.h"
 #include "engine/scene/GameObject.h"
 
 namespace prefabs::hero {
 
-class BodySkin : public engine::Component {
+class BodySkin : public HeroSkin {
 public:
     struct Limb {
         engine::Ref<engine::SpriteRenderer> upper, lower;
@@ -19,9 +20,8 @@ public:
     engine::Ref<engine::SpriteRenderer> cape;
     Limb armBack, armFront, legBack, legFront;
 
-    // A body outside the known ones is logged and body 0 is worn.
-    void SetFrame(int body);
-    int Frame() const { return frame_; }
+    void SetFrame(int body) override;
+    int Frame() const override { return frame_; }
 
 private:
     int frame_ = 0;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/Scene.h"
-#include "prefabs/PrefabParts.h"
+#include "items/art/PrefabParts.h"
 #include "prefabs/hero/BodySkin.h"
 #include "prefabs/hero/FigureSize.h"
 

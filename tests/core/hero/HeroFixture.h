@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/PlaySession.h"
 #include "core/GameController.h"
 #include "core/HeroSounds.h"
-#include "core/LevelManager.h"
+#include "loader/LevelManager.h"
 #include "core/StickmanController.h"
 #include "drawing/DrawingSetup.h"
 #include "drawing/ZentrikDrawController.h"
@@ -40,15 +42,14 @@ protected:
     HeroFixture() : store(dir / "prefs.db") {
         Zentrik::OfflineData::Use(&store);
         engine::Resources::SetRoots({std::string(NUBBO_SOURCE_DIR) + "/tests/fixtures/hero"});
-        MenuInGame::RegisterTemplate();
         engine::Camera::SetScreenSize({540, 960});
         scene.AddSystem(&input);
-        camera = scene.CreateObject("Main Camera")->AddComponent<engine::Camera>();
-        screens = scene.CreateObject("StateMachine")->AddComponent<Zentrik::StateMachine>();
-        game = scene.CreateObject("GameController")->AddComponent<GameController>();
-        draw = Zentrik::UI::BuildDrawing(scene).controller;
-        loader = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
-        scene.CreateObject("MenuController")->AddComponent<MenuController>();
+        session.emplace(scene);
+        camera = session->camera;
+        screens = session->screens;
+        game = session->game;
+        draw = session->draw;
+        loader = session->loader;
         for (auto [hook, name] : {std::pair{&HeroSounds::onObjHitStickSeed, "seed"},
                                   std::pair{&HeroSounds::onObjHitStickWaterSeed, "water seed"},
                                   std::pair{&HeroSounds::onObjHitStickMan, "hit"},
@@ -133,6 +134,7 @@ protected:
     engine::Input input;  // outlives the scene that uses it
     engine::Scene scene;
     engine::PhysicsWorld physics{scene};
+    std::optional<PlaySession> session;
     engine::Camera* camera = nullptr;
     Zentrik::StateMachine* screens = nullptr;
     GameController* game = nullptr;

@@ -1,6 +1,6 @@
 // The pupils that follow the bag, and the bag's bubble on water levels.
 #include "HeroFixture.h"
-#include "core/BagSnap.h"
+#include "items/bag/BagSnap.h"
 #include "core/NubboEye.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"

@@ -14,8 +14,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/anim/Animator.h"
 #include "engine/scene/Scene.h"
-#include "prefabs/LevelArt.h"
-#include "prefabs/LevelPrefabs.h"
+#include "items/art/LevelArt.h"
+#include "items/ItemKinds.h"
+#include "prefabs/hero/HeroKind.h"
 #include "progress/GameDataController.h"
 #include "support/ScreenShot.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/LevelDataControler.h"
-#include "core/LevelDataJson.h"
+#include "leveldata/LevelDataControler.h"
+#include "leveldata/LevelDataJson.h"
 #include "support/LogCapture.h"
 
 namespace {

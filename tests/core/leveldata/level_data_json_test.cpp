@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/LevelDataJson.h"
+#include "leveldata/LevelDataJson.h"
 #include "support/LogCapture.h"
 
 namespace {

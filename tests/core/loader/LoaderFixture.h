@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "core/LevelDataControler.h"
-#include "core/LevelManager.h"
+#include "leveldata/LevelDataControler.h"
+#include "loader/LevelManager.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/Scene.h"

@@ -1,19 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "LoaderFixture.h"
-#include "core/BagSnap.h"
+#include "items/bag/BagSnap.h"
 #include "core/StickmanController.h"
 #include "engine/render/SpriteRenderer.h"
-#include "items/GameItemCannon.h"
-#include "items/TeleportObject.h"
-#include "prefabs/LevelPrefabs.h"
+#include "items/cannon/GameItemCannon.h"
+#include "items/teleport/TeleportObject.h"
+#include "loader/LevelKinds.h"
 
 namespace {
 
-using List = LevelManager::ObjectList LevelManager::*;
-
 struct Kind {
-    List list;
+    const char* kind;  // the template's name
     const char* name;
     const char* tag;
     engine::Vec2 at;
@@ -22,28 +20,28 @@ struct Kind {
 
 // Level 1 of the fixtures holds one of every kind (three stars).
 const Kind kKinds[] = {
-    {&LevelManager::_LevelStarsList, "Star(Clone)", "Star", {-2, 5}, 0},
-    {&LevelManager::_LevelPlatformList, "platform_rect(Clone)", "Platform", {0, -4.3f}, 0},
-    {&LevelManager::_LevelPlatformCircleTiny, "platform_circle_tiny(Clone)", "Platform", {-2.8f, 3.5f}, 0},
-    {&LevelManager::_LevelPlatformCircleSmall, "platform_circle_small(Clone)", "Platform", {-1.4f, 3.5f}, 0},
-    {&LevelManager::_LevelPlatformCircleMedium, "platform_circle_medium(Clone)", "Platform", {0.2f, 3.5f}, 0},
-    {&LevelManager::_LevelObstacleCircleSmall, "obstacle_circle_small(Clone)", "Obstacle", {1.6f, 3.5f}, 0},
-    {&LevelManager::_LevelObstacleCircleMedium, "obstacle_circle_medium(Clone)", "Obstacle", {2.6f, 2.2f}, 0},
-    {&LevelManager::_LevelObstacleStickMedium, "obstacle_stick_medium(Clone)", "Obstacle", {-2, 2.2f}, 30},
-    {&LevelManager::_LevelObstacleRecMedium, "obstacle_rect(Clone)", "Wall", {0.4f, 1.9f}, 10},
-    {&LevelManager::_LevelCannonObject, "Cannon(Clone)", "Cannon", {-2.2f, 0.8f}, 0},
-    {&LevelManager::_LevelSeesawObject, "Seesaw(Clone)", "Seesaw", {1.8f, 0.8f}, 5},
-    {&LevelManager::_LevelWindObject, "Wind(Clone)", "Wind", {-2.6f, -1}, 0},
-    {&LevelManager::_LevelForbiddenObject, "ForbiddenArea(Clone)", "ForbiddenArea", {-1.2f, -1}, 15},
-    {&LevelManager::_LevelBalloonObject, "Balloon(Clone)", "Balloon", {0, -1}, 0},
-    {&LevelManager::_LevelSpikeObject, "Spike(Clone)", "Spike", {1.3f, -1}, 0},
-    {&LevelManager::_LevelDynamiteObject, "Dynamite(Clone)", "Dynamite", {2.6f, -1}, 0},
-    {&LevelManager::_LevelTeleports, "Teleport(Clone)", "Teleport", {0, 0}, 0},  // placed by its ends
-    {&LevelManager::_LevelBees, "Bee(Clone)", "Bee", {-1.2f, -2.2f}, 45},
-    {&LevelManager::_LevelBouncy, "Bouncy(Clone)", "Bouncy", {0, -2.3f}, -10},
-    {&LevelManager::_LevelNail, "Nail(Clone)", "Nail", {1.2f, -2.2f}, 0},
-    {&LevelManager::_LevelRocket, "Rocket(Clone)", "Rocket", {-0.2f, 4.6f}, 90},
-    {&LevelManager::_LevelRope, "Rope(Clone)", "Rope", {2.8f, 5.6f}, -20},
+    {"Star", "Star(Clone)", "Star", {-2, 5}, 0},
+    {"platform_rect", "platform_rect(Clone)", "Platform", {0, -4.3f}, 0},
+    {"platform_circle_tiny", "platform_circle_tiny(Clone)", "Platform", {-2.8f, 3.5f}, 0},
+    {"platform_circle_small", "platform_circle_small(Clone)", "Platform", {-1.4f, 3.5f}, 0},
+    {"platform_circle_medium", "platform_circle_medium(Clone)", "Platform", {0.2f, 3.5f}, 0},
+    {"obstacle_circle_small", "obstacle_circle_small(Clone)", "Obstacle", {1.6f, 3.5f}, 0},
+    {"obstacle_circle_medium", "obstacle_circle_medium(Clone)", "Obstacle", {2.6f, 2.2f}, 0},
+    {"obstacle_stick_medium", "obstacle_stick_medium(Clone)", "Obstacle", {-2, 2.2f}, 30},
+    {"obstacle_rect", "obstacle_rect(Clone)", "Wall", {0.4f, 1.9f}, 10},
+    {"Cannon", "Cannon(Clone)", "Cannon", {-2.2f, 0.8f}, 0},
+    {"Seesaw", "Seesaw(Clone)", "Seesaw", {1.8f, 0.8f}, 5},
+    {"Wind", "Wind(Clone)", "Wind", {-2.6f, -1}, 0},
+    {"ForbiddenArea", "ForbiddenArea(Clone)", "ForbiddenArea", {-1.2f, -1}, 15},
+    {"Balloon", "Balloon(Clone)", "Balloon", {0, -1}, 0},
+    {"Spike", "Spike(Clone)", "Spike", {1.3f, -1}, 0},
+    {"Dynamite", "Dynamite(Clone)", "Dynamite", {2.6f, -1}, 0},
+    {"Teleport", "Teleport(Clone)", "Teleport", {0, 0}, 0},  // placed by its ends
+    {"Bee", "Bee(Clone)", "Bee", {-1.2f, -2.2f}, 45},
+    {"Bouncy", "Bouncy(Clone)", "Bouncy", {0, -2.3f}, -10},
+    {"Nail", "Nail(Clone)", "Nail", {1.2f, -2.2f}, 0},
+    {"Rocket", "Rocket(Clone)", "Rocket", {-0.2f, 4.6f}, 90},
+    {"Rope", "Rope(Clone)", "Rope", {2.8f, 5.6f}, -20},
 };
 
 // Same count, and each written record where the file put it (bodies round off a little).
@@ -63,7 +61,7 @@ TEST_F(LoaderTest, BuildsEveryKindFromItsTemplateWhereTheFileSays) {
     Load(1);
     for (const Kind& kind : kKinds) {
         SCOPED_TRACE(kind.name);
-        const LevelManager::ObjectList& list = loader->*kind.list;
+        const LevelManager::ObjectList& list = loader->Objects(kind.kind);
         ASSERT_FALSE(list.empty());
         const engine::GameObject* object = list.front().Get();
         ASSERT_NE(object, nullptr);
@@ -76,7 +74,7 @@ TEST_F(LoaderTest, BuildsEveryKindFromItsTemplateWhereTheFileSays) {
         EXPECT_NEAR(object->transform().Rotation(), kind.rotation, 0.01f);
         EXPECT_NEAR(object->transform().localScale.y, 1, 1e-4f);  // grown in completely
     }
-    EXPECT_EQ(loader->_LevelStarsList.size(), 3u);
+    EXPECT_EQ(loader->Objects("Star").size(), 3u);
     EXPECT_EQ(loader->levelShape, 2);
     ASSERT_TRUE(LevelDataControler::GetLevelData());
     EXPECT_EQ(LevelDataControler::GetLevelData()->levelShape, 2);
@@ -105,18 +103,18 @@ TEST_F(LoaderTest, HandsEachObjectItsRecord) {
     EXPECT_EQ(snap->nubbo, loader->_LevelNubbo);
     EXPECT_FALSE(snap->isWaitForBag);
 
-    const engine::GameObject* platform = loader->_LevelPlatformList.front().Get();
+    const engine::GameObject* platform = loader->Objects("platform_rect").front().Get();
     EXPECT_EQ(platform->GetComponent<engine::SpriteRenderer>()->size, engine::Vec2(5, 0.7f));
-    const engine::GameObject* wall = loader->_LevelObstacleRecMedium.front().Get();
+    const engine::GameObject* wall = loader->Objects("obstacle_rect").front().Get();
     EXPECT_EQ(wall->GetComponent<engine::SpriteRenderer>()->size, engine::Vec2(0.8f, 1.2f));
 
-    const auto* cannon = loader->_LevelCannonObject.front()->GetComponent<GameItemCannon>();
+    const auto* cannon = loader->Objects("Cannon").front()->GetComponent<GameItemCannon>();
     EXPECT_EQ(cannon->_tfPosition->transform().localScale.x, -1);
     EXPECT_EQ(cannon->_tfAngle->transform().localRotation, 20);
     EXPECT_EQ(cannon->_force, 300);
     EXPECT_FALSE(cannon->_bulletRigid2D->Simulated());
 
-    const auto* teleport = loader->_LevelTeleports.front()->GetComponent<TeleportObject>();
+    const auto* teleport = loader->Objects("Teleport").front()->GetComponent<TeleportObject>();
     EXPECT_EQ(teleport->_inputObject->transform().Position(), engine::Vec2(-2.5f, -2.2f));
     EXPECT_EQ(teleport->_outputObject->transform().Position(), engine::Vec2(2.5f, -2.2f));
     EXPECT_FLOAT_EQ(teleport->_outputObject->transform().Rotation(), 180);
@@ -125,7 +123,7 @@ TEST_F(LoaderTest, HandsEachObjectItsRecord) {
 TEST_F(LoaderTest, ClearingDestroysTheLevelAtOnce) {
     const size_t before = scene.ObjectCount();
     Load(1);
-    engine::Ref<engine::GameObject> obstacle = loader->_LevelObstacleCircleSmall.front();
+    engine::Ref<engine::GameObject> obstacle = loader->Objects("obstacle_circle_small").front();
     engine::Ref<engine::GameObject> hero = loader->_LevelNubbo;
 
     loader->SetCurrentStar(2);
@@ -134,8 +132,8 @@ TEST_F(LoaderTest, ClearingDestroysTheLevelAtOnce) {
     EXPECT_FALSE(hero);
     EXPECT_FALSE(loader->_LevelNubboBag);
     EXPECT_EQ(loader->_containerTransform->transform().ChildCount(), 0);
-    EXPECT_TRUE(loader->_LevelStarsList.empty());
-    EXPECT_TRUE(loader->_LevelRope.empty());
+    EXPECT_TRUE(loader->Objects("Star").empty());
+    EXPECT_TRUE(loader->Objects("Rope").empty());
     EXPECT_EQ(loader->CurrentStar(), 0);
     EXPECT_EQ(scene.ObjectCount(), before);
 }
@@ -173,7 +171,7 @@ TEST_F(LoaderTest, SceneWriterRecordsTheLiveLevel) {
     EXPECT_EQ(written.levelShape, 2);
     EXPECT_TRUE(written.isWaterLevel);
     ASSERT_EQ(written.listStars.size(), 2u);  // the last star found is left out
-    EXPECT_EQ(loader->_LevelStarsList.size(), 3u);
+    EXPECT_EQ(loader->Objects("Star").size(), 3u);
 
     ASSERT_EQ(written.listPlatform.size(), 1u);
     EXPECT_FLOAT_EQ(written.listPlatform[0].width, 5);
@@ -208,20 +206,15 @@ TEST_F(LoaderTest, SceneWriterRecordsTheLiveLevel) {
 }
 
 TEST(LevelPrefabs, EveryTemplateIsInTheLibraryUnderItsName) {
-    prefabs::RegisterLevelPrefabs();
+    RegisterLevelPrefabs();
     engine::Scene scene;
-    LevelManager* loader = scene.CreateObject("Loader")->AddComponent<LevelManager>();
-    for (const engine::Prefab* shipped :
-         {&loader->_nubboPrefab, &loader->_bagPrefab, &loader->_starPrefab, &loader->_platformPrefab,
-          &loader->_platformCircleTiny, &loader->_platformCircleSmall, &loader->_platformCircleMedium,
-          &loader->_obstacleCircleSmall, &loader->_obstacleCircleMedium, &loader->_obstacleStickMedium,
-          &loader->_obstacleRecMedium, &loader->_cannonObjectPrefab, &loader->_seesawObjectPrefab,
-          &loader->_windObjectPrefab, &loader->_teleportObjectPrefab, &loader->_forbiddenPrefab,
-          &loader->_balloonPrefab, &loader->_spikePrefab, &loader->_dynamitePrefab, &loader->_beePrefab,
-          &loader->_bouncyPrefab, &loader->_nailPrefab, &loader->_rocketPrefab, &loader->_ropePrefab}) {
-        SCOPED_TRACE(shipped->name);
-        engine::GameObject* copy = scene.Instantiate(prefabs::kLevelPrefabFolder + shipped->name);
+    ASSERT_EQ(LevelKinds().size(), 24u);
+    for (const LevelKind& kind : LevelKinds()) {
+        const engine::Prefab shipped = kind.prefab();
+        SCOPED_TRACE(shipped.name);
+        EXPECT_EQ(shipped.name, kind.name);
+        engine::GameObject* copy = scene.Instantiate(kLevelPrefabFolder + shipped.name);
         ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(copy->Name(), shipped->name + "(Clone)");
+        EXPECT_EQ(copy->Name(), shipped.name + "(Clone)");
     }
 }

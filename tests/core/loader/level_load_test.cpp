@@ -41,7 +41,7 @@ TEST_F(LoaderTest, MissingLevelFileSendsThePlayerToLevelOneOfEpisodeZeroAndSaves
     FinishLoad();
 
     EXPECT_EQ(Lines(log, "Load level:Levels/Level1"), 1);
-    EXPECT_EQ(loader->_LevelStarsList.size(), 3u);
+    EXPECT_EQ(loader->Objects("Star").size(), 3u);
     GameDataController::LoadData();  // as stored
     EXPECT_EQ(GameDataController::CurrentEpisodeID(), 0);
     EXPECT_EQ(GameDataController::CurrentLevelID(), 1);
@@ -73,7 +73,7 @@ TEST_F(LoaderTest, ALoadStartedDuringAnotherBuildsOnlyTheLatest) {
         Tick(40);  // long after the first load would have ended
 
         EXPECT_EQ(loader->GetCurrentLevelData()->name, "Level 2");
-        EXPECT_EQ(loader->_LevelPlatformList.size(), 2u);
+        EXPECT_EQ(loader->Objects("platform_rect").size(), 2u);
         EXPECT_EQ(CountNamed("platform_rect(Clone)"), 2);
         EXPECT_EQ(CountNamed("Nubbo(Clone)"), 1);
         EXPECT_EQ(CountNamed("Cannon(Clone)"), 0);
@@ -137,7 +137,7 @@ TEST_F(LoaderTest, ADestroyedObstacleNoLongerCounts) {
     Load(4);
     Tick();
     ASSERT_EQ(game->GameStatus(), GameController::STATUS_PLAYING);
-    scene.Destroy(loader->_LevelObstacleStickMedium.front().Get());
+    scene.Destroy(loader->Objects("obstacle_stick_medium").front().Get());
     Tick(2);  // gone at the end of the first
     EXPECT_EQ(game->GameStatus(), GameController::STATUS_ENDED);
 }

@@ -3,9 +3,9 @@
 #include "LoaderFixture.h"
 #include "core/GameController.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "items/PlatformScale.h"
-#include "items/PlatformTexture.h"
-#include "prefabs/LevelPrefabs.h"
+#include "items/platform/PlatformScale.h"
+#include "items/platform/PlatformTexture.h"
+#include "items/ItemKinds.h"
 
 namespace {
 class PlatformTest : public LoaderTest {

@@ -1,17 +1,18 @@
 #pragma once
-// A game scene for the play tests: a fresh store, input, physics, the main camera, the screen
-// stack, the play controller, a drawing controller whose updates are counted, and the screen
-// maker with the in-game screen's template. With the loader the scene starts as the game does;
-// without it the in-game screen is made and shown by hand.
+// A play session for the play tests, on a fresh store, with a drawing controller whose updates
+// are counted. With the loader the scene starts as the game does; without it the in-game screen
+// is made and shown by hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/PlaySession.h"
 #include "core/GameController.h"
-#include "core/LevelManager.h"
+#include "loader/LevelManager.h"
 #include "drawing/ZentrikDrawController.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -43,13 +44,18 @@ protected:
     PlayFixture() : store(dir / "prefs.db") {
         Zentrik::OfflineData::Use(&store);
         engine::Resources::SetRoots({std::string(NUBBO_SOURCE_DIR) + "/tests/fixtures/levels/play"});
-        MenuInGame::RegisterTemplate();
         scene.AddSystem(&input);
-        camera = scene.CreateObject("Main Camera")->AddComponent<engine::Camera>();
-        screens = scene.CreateObject("StateMachine")->AddComponent<Zentrik::StateMachine>();
-        game = scene.CreateObject("GameController")->AddComponent<GameController>();
-        draw = scene.CreateObject("DrawController")->AddComponent<CountingDrawController>();
-        menuController = scene.CreateObject("MenuController")->AddComponent<MenuController>();
+        PlaySessionDef def;
+        def.withLoader = false;
+        def.drawing = [this](engine::Scene& s) {
+            draw = s.CreateObject("DrawController")->AddComponent<CountingDrawController>();
+            return draw;
+        };
+        session.emplace(scene, def);
+        camera = session->camera;
+        screens = session->screens;
+        game = session->game;
+        menuController = session->menuController;
     }
     ~PlayFixture() override {
         engine::Resources::SetRoots({});
@@ -67,7 +73,7 @@ protected:
 
     // Starts as the game does and plays `level` until its load is done.
     void StartAndPlay(int level) {
-        loader = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
+        loader = session->AddLoader();
         for (int i = 0; i < 60 && !MenuInGame::Instance(); ++i) Frame();
         menu = MenuInGame::Instance();
         ASSERT_NE(menu, nullptr) << "the start sequence made no in-game screen";
@@ -105,6 +111,7 @@ protected:
     engine::Input input;  // outlives the scene that uses it
     engine::Scene scene;
     engine::PhysicsWorld physics{scene};
+    std::optional<PlaySession> session;
     engine::Camera* camera = nullptr;
     Zentrik::StateMachine* screens = nullptr;
     GameController* game = nullptr;

@@ -1,8 +1,8 @@
 // Ending a loaded level: the bag rule, the stars a win earns and records, and a whole level won
 // through the falling-obstacle watcher and left for the next one.
 #include "PlayFixture.h"
-#include "core/BagSnap.h"
-#include "core/DropObjectWaitingFalling.h"
+#include "items/bag/BagSnap.h"
+#include "items/obstacle/DropObjectWaitingFalling.h"
 #include "engine/physics/BoxCollider2D.h"
 
 namespace {
@@ -86,8 +86,8 @@ TEST_F(LevelEndTest, AWinWithoutStarsShowsThePanelAndSendsTheEventButRecordsNoth
 }
 
 TEST_F(LevelEndTest, ALevelWonThroughItsFallingObstacleOpensAndPlaysTheNext) {
-    ASSERT_EQ(loader->_LevelObstacleCircleSmall.size(), 1u);
-    engine::GameObject* obstacle = loader->_LevelObstacleCircleSmall.front().Get();
+    ASSERT_EQ(loader->Objects("obstacle_circle_small").size(), 1u);
+    engine::GameObject* obstacle = loader->Objects("obstacle_circle_small").front().Get();
     ASSERT_NE(obstacle->GetComponent<DropObjectWaitingFalling>(), nullptr);
 
     // The player's one shape, under the obstacle.

@@ -1,9 +1,9 @@
 // The small watchers that decide falling things, and the lose panel's restart.
 #include "PlayFixture.h"
-#include "core/DropObjectWaitingFalling.h"
+#include "items/obstacle/DropObjectWaitingFalling.h"
 #include "core/LoseCountDown.h"
 #include "core/StickmanController.h"
-#include "core/ZentrikDropObject.h"
+#include "items/obstacle/ZentrikDropObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -104,6 +104,7 @@ TEST_F(WatcherTest, AnObstacleRestingOnAnythingButADrawnShapeWinsNothing) {
 
 TEST_F(WatcherTest, ADangerousDropObjectLosesTheLevelOnlyByTouchingTheHeroWhilePlaying) {
     engine::GameObject* hero = scene.CreateObject("Stickman");
+    hero->tag = "Nubbo";
     hero->AddComponent<StickmanController>();
     engine::GameObject* rock = scene.CreateObject("Rock");
     struct Case {

@@ -1,0 +1,34 @@
+#include "items/bag/BagSnap.h"
+
+#include "engine/physics/Rigidbody2D.h"
+#include "foundation/Logger.h"
+#include "play/PlayEvents.h"
+#include "play/PlayState.h"
+
+void BagSnap::Start() {
+    _collider = GetComponent<engine::CircleCollider2D>();
+    bagScale = transform().localScale;
+    isWaterLevel = play::PlayState::Current().isWaterLevel;
+    if (!isWaterLevel) return;
+    if (ball) ball->SetActive(true);
+    if (_collider) _collider->SetRadius(BUBBLE_RADIUS);
+    if (auto* body = GetComponent<engine::Rigidbody2D>()) body->SetGravityScale(BUBBLE_GRAVITY);
+}
+
+void BagSnap::Update() {
+    if (!nubbo || !play::PlayState::Current().IsPlaying()) return;
+    if (isWaterLevel && isWaitForBag && transform().Position().y > FLY_AWAY_HEIGHT) {
+        play::ReportOutcome(false);
+        Zentrik::Logger::Important("Lose water level: Ball fly away");
+    }
+}
+
+void BagSnap::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (!other) return;
+    const engine::Rigidbody2D* otherBody = other->AttachedRigidbody();
+    const engine::GameObject* object = otherBody ? otherBody->gameObject() : other->gameObject();
+    if (!object || !object->CompareTag("Spike")) return;
+    if (ball) ball->SetActive(false);
+    if (auto* body = GetComponent<engine::Rigidbody2D>()) body->SetGravityScale(1);
+    if (_collider) _collider->SetRadius(BAG_RADIUS);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// A balloon: hangs still until it catches the hero, a mouse or the bag, then rises or sinks
+// with it until an obstacle pops it.
+#include "leveldata/LevelData.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+
+class GameItemBalloon : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> tfAngles;    // takes the record's rotation
+    engine::Ref<engine::GameObject> tfPosition;  // takes the record's position and facing
+    engine::Ref<engine::Rigidbody2D> balloonRigid;
+    engine::Ref<engine::CircleCollider2D> balloonCollider;
+    engine::Ref<engine::GameObject> childGroup;  // where a caught object hangs
+    engine::Ref<engine::GameObject> zentrikObject;
+    engine::Ref<engine::Rigidbody2D> zentrikObjectRigid2D;
+    bool isFlyUp = true;
+    float velocity = 0.01f;  // carried from the file; the flight does not use it
+
+    void SetBalloonData(const BalloonObject& data);
+    BalloonObject GetBalloonData() const;
+
+    // Hangs still until it has caught something.
+    void Start() override;
+};

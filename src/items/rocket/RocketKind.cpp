@@ -1,0 +1,49 @@
+// A rocket pointing right (rotation 0 flies right): a kinematic trigger that grabs the first
+// drawn shape touching it with a hinge at its tail, then flies with its flame lit.
+#include "items/ItemKinds.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "items/rocket/GameItemRocket.h"
+#include "items/art/LevelArt.h"
+#include "items/art/PrefabParts.h"
+
+namespace prefabs {
+namespace {
+
+constexpr engine::Vec2 kSize{1.0f, 0.5f};
+
+void Build(engine::GameObject& root) {
+    auto* body = root.AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto* area = root.AddComponent<engine::BoxCollider2D>();
+    area->SetSize(kSize);
+    area->SetIsTrigger(true);
+    AddSprite(root, art::kRocket, kSize, order::kItem + 1);
+    auto* hinge = root.AddComponent<engine::HingeJoint2D>();
+    hinge->SetAutoConfigureConnectedAnchor(false);
+    hinge->SetAnchor({-kSize.x / 2, 0});
+    hinge->SetEnabled(false);
+    engine::GameObject* flame = Child(root, "Flame", {-kSize.x / 2 - 0.2f, 0});
+    AddSprite(*flame, art::kFlame, {0.45f, 0.45f}, order::kItem);
+    flame->SetActive(false);
+    auto* rocket = root.AddComponent<GameItemRocket>();
+    rocket->hingeJoint2D = hinge;
+    rocket->objEffect = flame;
+    rocket->_rigidbody = body;
+}
+
+}  // namespace
+
+engine::Prefab Rocket() { return Template("Rocket", "Rocket", Build); }
+
+}  // namespace prefabs
+
+namespace kinds {
+
+LevelKind Rocket() {
+    return ListKind<RocketObjectData>({"Rocket", "listRocket", "Rocket", prefabs::Rocket}, &LevelData::listRocket,
+                                      placing::PlaceTurned, placing::ReadTurned<RocketObjectData>);
+}
+
+}  // namespace kinds

@@ -1,0 +1,63 @@
+// A seesaw: a plank on a hinge at the root's origin (so growing in from scale 0 leaves the
+// hinge in place) over a fixed wedge.
+#include "items/ItemKinds.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "items/art/LevelArt.h"
+#include "items/art/PrefabParts.h"
+
+namespace prefabs {
+namespace {
+
+constexpr engine::Vec2 kPlankSize{3.0f, 0.2f};
+constexpr float kWedgeHeight = 0.6f;
+
+void Build(engine::GameObject& root) {
+    engine::GameObject* wedge = Child(root, "Wedge", {0, -kWedgeHeight / 2 - kPlankSize.y / 2});
+    AddSprite(*wedge, art::kTriangle, {0.7f, kWedgeHeight}, order::kItem);
+    const float h = kWedgeHeight / 2;
+    wedge->AddComponent<engine::PolygonCollider2D>()->SetPoints({{-0.35f, -h}, {0.35f, -h}, {0, h}});
+
+    // Mice and the hero stand on it like on any platform.
+    engine::GameObject* plank = Child(root, "seesaw_plank");
+    plank->tag = "Platform";
+    auto* body = plank->AddComponent<engine::Rigidbody2D>();
+    body->SetUseAutoMass(true);
+    auto* box = plank->AddComponent<engine::BoxCollider2D>();
+    box->SetSize(kPlankSize);
+    box->SetFriction(0.6f);
+    plank->AddComponent<engine::HingeJoint2D>();  // to the world, at the plank's centre
+    AddSprite(*plank, "", kPlankSize, order::kItem + 1, engine::Color::Hex(0xA0692F));
+    AddSprite(*Child(*plank, "Top", {0, kPlankSize.y / 4}), "", {kPlankSize.x, kPlankSize.y / 2}, order::kItem + 2,
+              engine::Color::Hex(0xC68642));
+}
+
+}  // namespace
+
+engine::Prefab Seesaw() { return Template("Seesaw", "Seesaw", Build); }
+
+}  // namespace prefabs
+
+namespace kinds {
+
+namespace {
+// The rotation is the root's own, under whatever parent the level gives it.
+void Apply(const SeesawObject& record, engine::GameObject& seesaw) {
+    placing::Place(record, seesaw);
+    seesaw.transform().localRotation = record.rotate;
+}
+SeesawObject Read(const engine::GameObject& seesaw) {
+    SeesawObject record = placing::ReadPlace<SeesawObject>(seesaw);
+    record.rotate = seesaw.transform().localRotation;
+    return record;
+}
+}  // namespace
+
+LevelKind Seesaw() {
+    return ListKind<SeesawObject>({"Seesaw", "listSeesawObject", "Seesaw", prefabs::Seesaw}, &LevelData::listSeesawObject,
+                                  Apply, Read);
+}
+
+}  // namespace kinds

@@ -1,0 +1,47 @@
+// A strip of spikes of any size; its trigger pops the bag's bubble.
+#include "items/ItemKinds.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "items/spike/GameItemSpike.h"
+#include "items/art/LevelArt.h"
+#include "items/art/PrefabParts.h"
+
+namespace prefabs {
+namespace {
+
+constexpr engine::Vec2 kStartSize{1.5f, 0.4f};
+
+void Build(engine::GameObject& root) {
+    auto* picture = AddSprite(root, art::kSpike, kStartSize, order::kItem);
+    picture->drawMode = engine::SpriteDrawMode::Tiled;
+    picture->tileSize = {0.4f, 0.4f};
+    auto* area = root.AddComponent<engine::BoxCollider2D>();
+    area->SetSize(kStartSize);
+    area->SetIsTrigger(true);
+    auto* spike = root.AddComponent<GameItemSpike>();
+    spike->_spriteRenderer = picture;
+    spike->_boxColidder = area;
+}
+
+}  // namespace
+
+engine::Prefab Spike() { return Template("Spike", "Spike", Build); }
+
+}  // namespace prefabs
+
+namespace kinds {
+
+namespace {
+void Apply(const SpikeObject& record, engine::GameObject& spike) {
+    if (auto* item = spike.GetComponent<GameItemSpike>()) item->SetData(record);
+}
+SpikeObject Read(const engine::GameObject& spike) {
+    const auto* item = spike.GetComponent<GameItemSpike>();
+    return item ? item->GetData() : placing::ReadTurned<SpikeObject>(spike);
+}
+}  // namespace
+
+LevelKind Spike() {
+    return ListKind<SpikeObject>({"Spike", "listSpikeObject", "Spike", prefabs::Spike}, &LevelData::listSpikeObject, Apply, Read);
+}
+
+}  // namespace kinds

@@ -1,0 +1,49 @@
+// The wind zone, which lifts what is inside it.
+#include "items/ItemKinds.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "items/wind/GameItemWind.h"
+#include "items/art/LevelArt.h"
+#include "items/art/PrefabParts.h"
+
+namespace prefabs {
+namespace {
+
+constexpr engine::Vec2 kStartSize{1, 2};
+
+void BuildWind(engine::GameObject& root) {
+    auto* picture = AddSprite(root, art::kWind, kStartSize, order::kZone);
+    picture->drawMode = engine::SpriteDrawMode::Tiled;
+    picture->tileSize = {0.5f, 0.5f};
+    auto* zone = root.AddComponent<engine::BoxCollider2D>();
+    zone->SetSize(kStartSize);
+    zone->SetIsTrigger(true);
+    auto* wind = root.AddComponent<GameItemWind>();
+    wind->_windTransform = &root;
+    wind->_windImg = picture;
+    wind->_boxColidder = zone;
+    root.AddComponent<GameItemWindForce>();
+}
+
+}  // namespace
+
+engine::Prefab Wind() { return Template("Wind", "Wind", BuildWind); }
+
+}  // namespace prefabs
+
+namespace kinds {
+
+namespace {
+void Apply(const WindObject& record, engine::GameObject& wind) {
+    if (auto* item = wind.GetComponent<GameItemWind>()) item->SetData(record);
+}
+WindObject Read(const engine::GameObject& wind) {
+    const auto* item = wind.GetComponent<GameItemWind>();
+    return item ? item->getData() : placing::ReadTurned<WindObject>(wind);
+}
+}  // namespace
+
+LevelKind Wind() {
+    return ListKind<WindObject>({"Wind", "listWindObject", "Wind", prefabs::Wind}, &LevelData::listWindObject, Apply, Read);
+}
+
+}  // namespace kinds
