@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -96,6 +97,27 @@ TEST(Paint, EveryShapeStaysInsideItsBounds) {
                     ASSERT_TRUE(s.bounds.Contains({x, y})) << x << "," << y;
                 }
         EXPECT_GT(inside, 100);
+    }
+}
+
+// Against the nearest of many points along the outline, inside and out, round and flat: a rim
+// grown around a flat ellipse has to keep its width at the pointed ends too.
+TEST(Paint, EllipseDistanceIsTheTrueDistance) {
+    for (Vec2 radii : {Vec2{1, 1}, Vec2{2, 0.3f}, Vec2{0.25f, 1.5f}}) {
+        SCOPED_TRACE(radii.x);
+        Shape ellipse = Ellipse({0.5f, -0.2f}, radii);
+        std::vector<Vec2> outline;
+        for (int i = 0; i < 20000; ++i) {
+            float a = i * 6.2831853f / 20000;
+            outline.push_back(Vec2{0.5f, -0.2f} + Vec2{radii.x * std::cos(a), radii.y * std::sin(a)});
+        }
+        for (float y = -2.f; y <= 2; y += 0.13f)
+            for (float x = -2.f; x <= 3; x += 0.17f) {
+                float nearest = 1e9f;
+                for (Vec2 o : outline) nearest = std::min(nearest, Vec2::Distance({x, y}, o));
+                float d = ellipse.distance({x, y});
+                ASSERT_NEAR(std::fabs(d), nearest, 2e-3f) << x << "," << y;
+            }
     }
 }
 

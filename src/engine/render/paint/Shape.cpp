@@ -40,14 +40,21 @@ Shape Disc(Vec2 centre, float radius) {
 }
 
 Shape Ellipse(Vec2 centre, Vec2 radii) {
-    // The implicit function over its gradient: a close estimate near the edge, however flat
-    // the ellipse, where scaling a circle's distance would blur the long ends.
-    const float nearest = std::min(radii.x, radii.y);
+    // The nearest point of the ellipse by Newton's method on its angle, in the quarter the
+    // point is in: exact, so that a rim grown around a flat ellipse stays even at its ends.
+    constexpr float kQuarter = 1.5707963f;
     return {[=](Vec2 p) {
-                Vec2 d = p - centre;
-                float k0 = Vec2{d.x / radii.x, d.y / radii.y}.Length();
-                float k1 = Vec2{d.x / (radii.x * radii.x), d.y / (radii.y * radii.y)}.Length();
-                return k1 > 1e-12f ? k0 * (k0 - 1) / k1 : -nearest;
+                Vec2 q{std::fabs(p.x - centre.x), std::fabs(p.y - centre.y)};
+                float w = radii.x * (q.x - radii.x) < radii.y * (q.y - radii.y) ? kQuarter : 0;
+                for (int i = 0; i < 5; ++i) {
+                    float c = std::cos(w), s = std::sin(w);
+                    Vec2 on{radii.x * c, radii.y * s}, along{-radii.x * s, radii.y * c};
+                    Vec2 off = q - on;
+                    w = std::clamp(w + Vec2::Dot(off, along) / (Vec2::Dot(off, on) + along.SqrLength()), 0.f, kQuarter);
+                }
+                float d = (q - Vec2{radii.x * std::cos(w), radii.y * std::sin(w)}).Length();
+                Vec2 unit{q.x / radii.x, q.y / radii.y};
+                return unit.SqrLength() <= 1 ? -d : d;
             },
             Around(centre, radii)};
 }
