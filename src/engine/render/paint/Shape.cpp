@@ -40,21 +40,24 @@ Shape Disc(Vec2 centre, float radius) {
 }
 
 Shape Ellipse(Vec2 centre, Vec2 radii) {
-    // The nearest point of the ellipse by Newton's method on its angle, in the quarter the
-    // point is in: exact, so that a rim grown around a flat ellipse stays even at its ends.
-    constexpr float kQuarter = 1.5707963f;
+    // The nearest point of the ellipse, in the quarter the point is in, found by walking along
+    // the circle that osculates the ellipse (no trigonometry, a few steps): exact, so that a rim
+    // grown around a flat ellipse stays even at its pointed ends.
+    const float a = radii.x, b = radii.y, spread = a * a - b * b;
     return {[=](Vec2 p) {
                 Vec2 q{std::fabs(p.x - centre.x), std::fabs(p.y - centre.y)};
-                float w = radii.x * (q.x - radii.x) < radii.y * (q.y - radii.y) ? kQuarter : 0;
-                for (int i = 0; i < 5; ++i) {
-                    float c = std::cos(w), s = std::sin(w);
-                    Vec2 on{radii.x * c, radii.y * s}, along{-radii.x * s, radii.y * c};
-                    Vec2 off = q - on;
-                    w = std::clamp(w + Vec2::Dot(off, along) / (Vec2::Dot(off, on) + along.SqrLength()), 0.f, kQuarter);
+                float tx = 0.70710678f, ty = 0.70710678f;
+                for (int i = 0; i < 4; ++i) {
+                    Vec2 on{a * tx, b * ty};
+                    Vec2 evolute{spread * tx * tx * tx / a, -spread * ty * ty * ty / b};  // centre of curvature
+                    float r = (on - evolute).Length(), toQ = std::max((q - evolute).Length(), 1e-12f);
+                    tx = std::clamp(((q.x - evolute.x) * r / toQ + evolute.x) / a, 0.f, 1.f);
+                    ty = std::clamp(((q.y - evolute.y) * r / toQ + evolute.y) / b, 0.f, 1.f);
+                    float t = std::max(std::hypot(tx, ty), 1e-12f);
+                    tx /= t, ty /= t;
                 }
-                float d = (q - Vec2{radii.x * std::cos(w), radii.y * std::sin(w)}).Length();
-                Vec2 unit{q.x / radii.x, q.y / radii.y};
-                return unit.SqrLength() <= 1 ? -d : d;
+                float d = (q - Vec2{a * tx, b * ty}).Length();
+                return Vec2{q.x / a, q.y / b}.SqrLength() <= 1 ? -d : d;
             },
             Around(centre, radii)};
 }
