@@ -4,15 +4,17 @@
 #include <cmath>
 
 #include "engine/platform/Log.h"
+#include "engine/render/paint/Painting.h"
 
 namespace {
 
 using engine::Color;
+using engine::Vec2;
+using namespace engine::paint;  // the shape kit
 
 constexpr float kPi = 3.14159265358979f;
 constexpr float kTau = 2 * kPi;
 constexpr float kSqrt3 = 1.7320508f;
-constexpr int kSamples = 4;  // per texel side: edges come out smooth, not stair-stepped
 
 struct Rgb {
     float r, g, b;
@@ -29,7 +31,14 @@ float Frac(float x) { return x - std::floor(x); }
 int Mod(int a, int n) { return ((a % n) + n) % n; }
 // The shortest signed way round the tile, in [-0.5, 0.5].
 float WrapDelta(float d) { return d - std::round(d); }
-float WrappedDistance(float u, float v, float cu, float cv) { return std::hypot(WrapDelta(u - cu), WrapDelta(v - cv)); }
+// Shapes take y up: the tile point (u, v) as a shape's point.
+Vec2 Up(float u, float v) { return {u, -v}; }
+// Discs of `radius` at the tile points `centres`, repeated every tile.
+Shape Spots(std::initializer_list<Vec2> centres, float radius) {
+    Shape spots = Tiled(Disc(Up(centres.begin()->x, centres.begin()->y), radius), {1, 1});
+    for (Vec2 c : centres) spots = spots | Tiled(Disc(Up(c.x, c.y), radius), {1, 1});
+    return spots;
+}
 
 // Index 0 is the dominant colour; the rest are the pattern's own.
 using Palette = std::array<Rgb, 4>;
@@ -105,14 +114,11 @@ Rgb Candy(float u, float v, const Palette& c) {
 
 // Staggered dots, four a tile, each with a small offset shadow.
 Rgb Dots(float u, float v, const Palette& c) {
-    static constexpr float kCentres[4][2] = {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.f, 0.75f}, {0.5f, 0.75f}};
     constexpr float radius = 0.12f;
-    bool shadow = false;
-    for (const auto& p : kCentres) {
-        if (WrappedDistance(u, v, p[0], p[1]) < radius) return c[1];
-        if (WrappedDistance(u, v, p[0] + 0.014f, p[1] + 0.02f) < radius) shadow = true;
-    }
-    return shadow ? c[2] : c[0];
+    static const Shape dots = Spots({{0.25f, 0.25f}, {0.75f, 0.25f}, {0.f, 0.75f}, {0.5f, 0.75f}}, radius);
+    static const Shape shadows = Spots({{0.264f, 0.27f}, {0.764f, 0.27f}, {0.014f, 0.77f}, {0.514f, 0.77f}}, radius);
+    if (dots.Contains(Up(u, v))) return c[1];
+    return shadows.Contains(Up(u, v)) ? c[2] : c[0];
 }
 
 // A soft 4x4 checker; each light square carries a small diamond.
@@ -157,53 +163,59 @@ Rgb Honeycomb(float u, float v, const Palette& c) {
     return c[0];
 }
 
-bool InStar(float u, float v, float cu, float cv, float outer, float turn) {
-    float dx = WrapDelta(u - cu), dy = WrapDelta(v - cv);
-    float r = std::hypot(dx, dy);
-    if (r >= outer) return false;
-    // Fold the angle into one half point, then test against the edge from tip to notch.
-    constexpr float half = kPi / 5;
-    float a = std::atan2(-dy, dx) - kPi / 2 - turn;
-    a = std::fabs(a - 2 * half * std::round(a / (2 * half)));
-    float px = r * std::cos(a), py = r * std::sin(a);
-    float inner = outer * 0.45f;
-    float nx = inner * std::cos(half), ny = inner * std::sin(half);
-    // Origin side of the line from (outer, 0) to (nx, ny).
-    return (nx - outer) * py - ny * (px - outer) >= 0;
-}
-
 // A calm night sky: a few stars of mixed size and tiny sparkles.
 Rgb Stars(float u, float v, const Palette& c) {
-    struct Star { float u, v, radius, turn; };
-    static constexpr Star kStars[] = {
-        {0.22f, 0.26f, 0.11f, 0.2f}, {0.7f, 0.62f, 0.13f, -0.15f}, {0.78f, 0.14f, 0.065f, 0.5f},
-        {0.2f, 0.8f, 0.07f, -0.4f},
-    };
-    static constexpr float kSparkles[][2] = {{0.48f, 0.36f}, {0.05f, 0.55f}, {0.42f, 0.9f}, {0.93f, 0.38f}, {0.58f, 0.06f}};
-    for (const auto& s : kStars)
-        if (InStar(u, v, s.u, s.v, s.radius, s.turn)) return c[1];
-    for (const auto& p : kSparkles)
-        if (WrappedDistance(u, v, p[0], p[1]) < 0.02f) return c[2];
-    return c[0];
+    static const Shape stars = [] {
+        struct Placed { float u, v, radius, turn; };
+        constexpr Placed kStars[] = {
+            {0.22f, 0.26f, 0.11f, 0.2f}, {0.7f, 0.62f, 0.13f, -0.15f}, {0.78f, 0.14f, 0.065f, 0.5f},
+            {0.2f, 0.8f, 0.07f, -0.4f},
+        };
+        auto star = [](const Placed& s) {
+            Vec2 at = Up(s.u, s.v);
+            return Tiled(Turned(Star(at, s.radius, s.radius * 0.45f), at, s.turn * engine::kRadToDeg), {1, 1});
+        };
+        Shape all = star(kStars[0]);
+        for (const Placed& s : kStars) all = all | star(s);
+        return all;
+    }();
+    static const Shape sparkles = Spots({{0.48f, 0.36f}, {0.05f, 0.55f}, {0.42f, 0.9f}, {0.93f, 0.38f}, {0.58f, 0.06f}}, 0.02f);
+    if (stars.Contains(Up(u, v))) return c[1];
+    return sparkles.Contains(Up(u, v)) ? c[2] : c[0];
+}
+
+// A leaf along x, round in the middle and pointed at both tips (half sizes).
+Shape Leaf(Vec2 centre, float length, float width) {
+    return {[=](Vec2 p) {
+                Vec2 d = p - centre;
+                float along = std::fabs(d.x) / length;
+                if (along >= 1) return std::fabs(d.x) - length + std::fabs(d.y) + 1e-6f;  // past a tip
+                return std::fabs(d.y) - width * std::pow(1 - along * along, 1.3f);
+            },
+            {centre.x - length, centre.y - width, 2 * length, 2 * width}};
 }
 
 // Leaves on a staggered grid, turned alternately, each with a light central vein.
 Rgb Leaves(float u, float v, const Palette& c) {
-    struct Leaf { float u, v, angle; };
-    static constexpr Leaf kLeaves[] = {
-        {0.25f, 0.25f, 0.7f}, {0.75f, 0.25f, -0.7f}, {0.f, 0.75f, -0.7f}, {0.5f, 0.75f, 0.7f},
+    struct Placed {
+        Shape leaf, vein;
     };
-    constexpr float length = 0.21f, width = 0.085f;  // half sizes
+    static const std::array<Placed, 4> leaves = [] {
+        constexpr float length = 0.21f, width = 0.085f;  // half sizes
+        struct At { float u, v, angle; };
+        constexpr At kAt[] = {{0.25f, 0.25f, 0.7f}, {0.75f, 0.25f, -0.7f}, {0.f, 0.75f, -0.7f}, {0.5f, 0.75f, 0.7f}};
+        std::array<Placed, 4> out;
+        for (int k = 0; k < 4; ++k) {
+            Vec2 at = Up(kAt[k].u, kAt[k].v);
+            float degrees = -kAt[k].angle * engine::kRadToDeg;  // the angle is taken with v down
+            auto place = [&](Shape s) { return Tiled(Turned(std::move(s), at, degrees), {1, 1}); };
+            out[k] = {place(Leaf(at, length, width)), place(Box(at, {0.75f * length, 0.0065f}))};
+        }
+        return out;
+    }();
     for (int k = 0; k < 4; ++k) {
-        const Leaf& leaf = kLeaves[k];
-        float dx = WrapDelta(u - leaf.u), dy = WrapDelta(v - leaf.v);
-        float ca = std::cos(leaf.angle), sa = std::sin(leaf.angle);
-        float x = (dx * ca + dy * sa) / length, y = -dx * sa + dy * ca;
-        if (std::fabs(x) >= 1) continue;
-        // Round in the middle, pointed at both tips.
-        float halfWidth = width * std::pow(1 - x * x, 1.3f);
-        if (std::fabs(y) >= halfWidth) continue;
-        if (std::fabs(y) < 0.0065f && std::fabs(x) < 0.75f) return c[2];
+        if (!leaves[k].leaf.Contains(Up(u, v))) continue;
+        if (leaves[k].vein.Contains(Up(u, v))) return c[2];
         return k % 2 ? c[3] : c[1];
     }
     return c[0];
@@ -234,8 +246,6 @@ const Material& MaterialAt(int index) { return kMaterials[DrawMaterials::Wrap(in
 
 Color ToColor(Rgb c) { return {c.r, c.g, c.b, 1}; }
 
-uint8_t ToByte(float channel) { return uint8_t(std::lround(std::fmin(std::fmax(channel, 0.f), 1.f) * 255)); }
-
 }  // namespace
 
 int DrawMaterials::Wrap(int index) {
@@ -259,27 +269,10 @@ Color DrawMaterials::ColorAt(int index, float u, float v) {
 
 std::vector<uint8_t> DrawMaterials::Pixels(int index) {
     const Material& material = MaterialAt(index);
-    std::vector<uint8_t> rgba(size_t(kTileSize) * kTileSize * 4);
-    constexpr float step = 1.f / (kTileSize * kSamples);
-    for (int y = 0; y < kTileSize; ++y) {
-        for (int x = 0; x < kTileSize; ++x) {
-            Rgb sum{0, 0, 0};
-            for (int sy = 0; sy < kSamples; ++sy) {
-                for (int sx = 0; sx < kSamples; ++sx) {
-                    float u = (x * kSamples + sx + 0.5f) * step, v = (y * kSamples + sy + 0.5f) * step;
-                    Rgb c = material.paint(u, v, material.palette);
-                    sum.r += c.r, sum.g += c.g, sum.b += c.b;
-                }
-            }
-            constexpr float n = kSamples * kSamples;
-            uint8_t* texel = &rgba[(size_t(y) * kTileSize + x) * 4];
-            texel[0] = ToByte(sum.r / n);
-            texel[1] = ToByte(sum.g / n);
-            texel[2] = ToByte(sum.b / n);
-            texel[3] = 255;
-        }
-    }
-    return rgba;
+    // One tile a unit, y up in the painting where v runs down the tile.
+    Painting tile({0, 0, 1, 1}, kTileSize);
+    tile.FillPattern([&](Vec2 p) { return ToColor(material.paint(p.x, 1 - p.y, material.palette)); });
+    return tile.Pixels();
 }
 
 void DrawMaterials::Register(engine::TextureCache& cache) {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/render/paint/Painting.h"
 #include "prefabs/hero/HeroLooks.h"
-#include "prefabs/hero/Sketch.h"
 #include "prefabs/hero/StickmanRig.h"
 
 namespace prefabs::hero {
@@ -27,8 +27,8 @@ void BodySkin::SetFrame(int body) {
     const LimbColors colors = BodyLimbColors(body);
     auto dress = [](Limb& limb, engine::Color upper, engine::Color lower) {
         if (limb.far) {
-            upper = Shade(upper, kFarShade);
-            lower = Shade(lower, kFarShade);
+            upper = engine::paint::Shade(upper, kFarShade);
+            lower = engine::paint::Shade(lower, kFarShade);
         }
         if (limb.upper) limb.upper->color = upper;
         if (limb.lower) limb.lower->color = lower;

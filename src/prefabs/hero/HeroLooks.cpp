@@ -5,8 +5,8 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/paint/Painting.h"
 #include "prefabs/hero/FigureSize.h"
-#include "prefabs/hero/Sketch.h"
 
 namespace prefabs::hero {
 namespace {
@@ -14,7 +14,8 @@ namespace {
 using engine::Color;
 using engine::Rect;
 using engine::Vec2;
-using Painter = std::function<void(Sketch&)>;
+using namespace engine::paint;  // the shape kit
+using Painter = std::function<void(Painting&)>;
 namespace fig = figure;
 
 constexpr float kPixelsPerUnit = 200;  // twice a 1080x1920 phone's, so sprites only shrink
@@ -46,13 +47,13 @@ Color Rim(Color fill) { return Shade(fill, 0.6f); }
 Picture Cached(const std::string& name, Rect area, const Painter& paint, float ppu = kPixelsPerUnit) {
     engine::TextureCache& cache = engine::TextureCache::Main();
     if (cache.Contains(name)) return {cache.Get(name), area};
-    Sketch sketch(area, ppu);
-    paint(sketch);
-    return {sketch.Bake(name), area};
+    Painting painting(area, ppu);
+    paint(painting);
+    return {painting.Bake(name, cache), area};
 }
 
 // A shape with the outline every picture of the hero has.
-void Outline(Sketch& s, const Shape& shape, Color fill) { s.Outlined(shape, fill, Rim(fill), fig::kRim); }
+void Outline(Painting& s, const Shape& shape, Color fill) { s.Outlined(shape, fill, Rim(fill), fig::kRim); }
 
 // --- Bodies, in the spine's space -----------------------------------------------------------
 
@@ -70,11 +71,11 @@ Shape Bands(const Shape& within, std::initializer_list<float> heights, float hal
     for (float y : heights) bands = bands | Box({0, y}, {0.2f, half});
     return bands & within;
 }
-void Belt(Sketch& s, Color belt, Color buckle) {
+void Belt(Painting& s, Color belt, Color buckle) {
     s.Fill(Box({0, 0.02f}, {0.1f, 0.024f}) & Tee(), belt);
     s.Fill(Box({0.02f, 0.02f}, {0.026f, 0.026f}, 0.006f), buckle);
 }
-void Buttons(Sketch& s, float x, std::initializer_list<float> heights, Color color) {
+void Buttons(Painting& s, float x, std::initializer_list<float> heights, Color color) {
     for (float y : heights) s.Fill(Disc({x, y}, 0.014f), color);
 }
 
@@ -87,67 +88,67 @@ struct BodyLook {
 const BodyLook& Body(int body) {
     static const BodyLook kBodies[kBodyCount] = {
         // 0 the plain stick figure
-        {{kInk, kInk, kInk, kInk}, [](Sketch& s) { Outline(s, Bar({0, 0}, {0, fig::kSpine}, fig::kLimbWidth / 2), kInk); }},
+        {{kInk, kInk, kInk, kInk}, [](Painting& s) { Outline(s, Bar({0, 0}, {0, fig::kSpine}, fig::kLimbWidth / 2), kInk); }},
         // 1 red tee
-        {{kRed, kInk, kInk, kInk}, [](Sketch& s) { Outline(s, Tee(), kRed); }},
+        {{kRed, kInk, kInk, kInk}, [](Painting& s) { Outline(s, Tee(), kRed); }},
         // 2 white tee and jeans
-        {{kWhite, kInk, kBlue, kBlue}, [](Sketch& s) { Outline(s, Tee(), kWhite); }},
+        {{kWhite, kInk, kBlue, kBlue}, [](Painting& s) { Outline(s, Tee(), kWhite); }},
         // 3 green hoodie
         {{kGreen, kGreen, kInk, kInk},
-         [](Sketch& s) {
+         [](Painting& s) {
              Outline(s, Tee(), kGreen);
              s.Fill(Box({0.01f, 0.05f}, {0.065f, 0.035f}, 0.02f), Shade(kGreen, 0.25f));
              for (float x : {-0.025f, 0.035f}) s.Fill(Bar({x, 0.27f}, {x, 0.19f}, 0.008f), kWhite);
          }},
         // 4 yellow raincoat
         {{kYellow, kYellow, kInk, kInk},
-         [](Sketch& s) {
+         [](Painting& s) {
              Outline(s, Coat(), kYellow);
              s.Fill(Bar({0.0f, 0.29f}, {0.0f, -0.11f}, 0.006f), Rim(kYellow));
              Buttons(s, 0.035f, {0.22f, 0.12f, 0.02f}, kInk);
          }},
         // 5 purple dress
         {{kInk, kInk, kInk, kInk},
-         [](Sketch& s) {
+         [](Painting& s) {
              Outline(s, Dress(), kPurple);
              s.Fill(Box({0, 0.13f}, {0.2f, 0.02f}) & Dress(), Color::Hex(0xC9B3FF));
          }},
         // 6 orange jumpsuit
         {{kOrange, kOrange, kOrange, kOrange},
-         [](Sketch& s) {
+         [](Painting& s) {
              Outline(s, Box({0, 0.12f}, {0.1f, 0.185f}, 0.05f), kOrange);
              s.Fill(Bar({0.02f, 0.29f}, {0.02f, 0.0f}, 0.007f), Rim(kOrange));
          }},
         // 7 sailor stripes
         {{kWhite, kInk, kNavy, kNavy},
-         [](Sketch& s) {
+         [](Painting& s) {
              Outline(s, Tee(), kWhite);
              s.Fill(Bands(Tee(), {0.2f, 0.12f, 0.04f}, 0.018f), kNavy);
              s.Fill(Polygon({{-0.07f, 0.305f}, {0.07f, 0.305f}, {0, 0.22f}}), kNavy);
          }},
         // 8 superhero, with a cape
         {{kBlue, kBlue, kBlue, kRed},
-         [](Sketch& s) {
+         [](Painting& s) {
              Outline(s, Tee(), kBlue);
              s.Outlined(Disc({0.01f, 0.18f}, 0.06f), kYellow, Rim(kYellow), 0.008f);
              s.Fill(Star({0.01f, 0.178f}, 0.045f, 0.02f), kRed);
              s.Fill(Box({0, 0.02f}, {0.1f, 0.02f}) & Tee(), kYellow);
          },
-         [](Sketch& s) {
+         [](Painting& s) {
              Shape cape = Grow(Polygon({{-0.05f, 0.3f}, {0.04f, 0.3f}, {-0.14f, -0.2f}, {-0.36f, -0.14f}}), 0.02f);
              Outline(s, cape, kRed);
              s.Fill(Bar({-0.03f, 0.26f}, {-0.2f, -0.12f}, 0.008f), Rim(kRed));
          }},
         // 9 ninja
         {{kBlack, kBlack, kBlack, kBlack},
-         [](Sketch& s) {
+         [](Painting& s) {
              Outline(s, Tee(), kBlack);
              s.Fill(Box({0, 0.03f}, {0.1f, 0.024f}) & Tee(), kRed);
              s.Fill(Polygon({{-0.05f, 0.305f}, {0.07f, 0.305f}, {0.0f, 0.2f}}), Shade(kBlack, 0.4f));
          }},
         // 10 doctor
         {{kWhite, kWhite, kTeal, kTeal},
-         [](Sketch& s) {
+         [](Painting& s) {
              Outline(s, Coat(), kWhite);
              s.Fill(Box({0.045f, 0.2f}, {0.03f, 0.01f}) | Box({0.045f, 0.2f}, {0.01f, 0.03f}), kRed);
              s.Fill(Polygon({{-0.06f, 0.305f}, {0.06f, 0.305f}, {0, 0.2f}}), kTeal);
@@ -155,7 +156,7 @@ const BodyLook& Body(int body) {
          }},
         // 11 tuxedo
         {{kBlack, kBlack, kBlack, kBlack},
-         [](Sketch& s) {
+         [](Painting& s) {
              Outline(s, Tee(), kBlack);
              s.Fill(Polygon({{-0.05f, 0.305f}, {0.05f, 0.305f}, {0, 0.1f}}), kWhite);
              s.Fill(Polygon({{-0.05f, 0.3f}, {0, 0.275f}, {-0.05f, 0.25f}}) |
@@ -165,21 +166,21 @@ const BodyLook& Body(int body) {
          }},
         // 12 pirate
         {{kWhite, kInk, kBrown, kInk},
-         [](Sketch& s) {
+         [](Painting& s) {
              Outline(s, Tee(), kWhite);
              s.Fill(Bands(Tee(), {0.27f, 0.2f, 0.13f, 0.06f}, 0.017f), kRed);
              Belt(s, kBrown, kGold);
          }},
         // 13 knight
         {{kSteel, kSteel, kSteel, kSteel},
-         [](Sketch& s) {
+         [](Painting& s) {
              Outline(s, Tee(), kSteel);
              s.Fill(Box({0.005f, 0.15f}, {0.07f, 0.14f}, 0.02f), kWhite);
              s.Fill(Box({0.005f, 0.17f}, {0.055f, 0.016f}) | Box({0.005f, 0.15f}, {0.016f, 0.12f}), kRed);
          }},
         // 14 astronaut
         {{kWhite, kWhite, kWhite, kSteel},
-         [](Sketch& s) {
+         [](Painting& s) {
              Outline(s, Box({0, 0.13f}, {0.11f, 0.18f}, 0.06f), kWhite);
              s.Outlined(Box({0.01f, 0.17f}, {0.055f, 0.04f}, 0.012f), kSteel, Rim(kSteel), 0.006f);
              s.Fill(Disc({-0.02f, 0.17f}, 0.014f), kRed);
@@ -188,7 +189,7 @@ const BodyLook& Body(int body) {
          }},
         // 15 chef
         {{kWhite, kWhite, kInk, kInk},
-         [](Sketch& s) {
+         [](Painting& s) {
              Outline(s, Coat(), kWhite);
              Buttons(s, -0.035f, {0.2f, 0.12f, 0.04f}, Rim(kWhite));
              Buttons(s, 0.045f, {0.2f, 0.12f, 0.04f}, Rim(kWhite));
@@ -196,14 +197,14 @@ const BodyLook& Body(int body) {
          }},
         // 16 football kit, number 10
         {{kGreen, kInk, kWhite, kGreen},
-         [](Sketch& s) {
+         [](Painting& s) {
              Outline(s, Tee(), kGreen);
              s.Fill(Bar({-0.045f, 0.21f}, {-0.045f, 0.09f}, 0.014f), kWhite);
              s.Fill(Ellipse({0.03f, 0.15f}, {0.032f, 0.06f}) - Ellipse({0.03f, 0.15f}, {0.016f, 0.044f}), kWhite);
          }},
         // 17 island shirt
         {{kOrange, kInk, kTan, kInk},
-         [](Sketch& s) {
+         [](Painting& s) {
              Outline(s, Tee(), kOrange);
              for (Vec2 c : {Vec2{-0.05f, 0.24f}, Vec2{0.04f, 0.18f}, Vec2{-0.03f, 0.08f}, Vec2{0.06f, 0.03f}}) {
                  for (int k = 0; k < 5; ++k) s.Fill(Disc(c + engine::Rotate({0, 0.02f}, 72.f * k), 0.015f) & Tee(), kPink);
@@ -212,14 +213,14 @@ const BodyLook& Body(int body) {
          }},
         // 18 skeleton
         {{kInk, kInk, kInk, kInk},
-         [](Sketch& s) {
+         [](Painting& s) {
              Outline(s, Tee(), kBlack);
              s.Fill(Bar({0, 0.27f}, {0, 0.01f}, 0.012f), kCream);
              for (float y : {0.23f, 0.17f, 0.11f}) s.Fill(Arc({0, y + 0.07f}, 0.08f, 0.01f, 215, 325), kCream);
          }},
         // 19 all gold
         {{kGold, kGold, kGold, kGold},
-         [](Sketch& s) {
+         [](Painting& s) {
              Outline(s, Tee(), kGold);
              s.Fill(Star({0.01f, 0.16f}, 0.07f, 0.03f), Color::Hex(0xFFF1B0));
              s.Fill(Bar({-0.065f, 0.27f}, {-0.065f, 0.06f}, 0.01f), Color::Hex(0xFFE58A));
@@ -238,31 +239,31 @@ bool KnownBody(int body) {
 
 const Rect kHatArea{-0.36f, -0.06f, 0.72f, 0.76f};
 
-Shape Dome(float radius = 0.245f) { return Disc({0, 0.08f}, radius) & Above(0.11f, {-0.3f, 0.11f, 0.6f, 0.3f}); }
+Shape Dome(float radius = 0.245f) { return Disc({0, 0.08f}, radius) & Above(0.11f); }
 
 const Painter& Hat(int hat) {
     static const Painter kHats[kHatCount] = {
         // 0 bare-headed
-        [](Sketch&) {},
+        [](Painting&) {},
         // 1 cap
-        [](Sketch& s) {
+        [](Painting& s) {
             Outline(s, Ellipse({0.21f, 0.13f}, {0.14f, 0.035f}) | Dome(), kRed);
             s.Fill(Arc({0, 0.08f}, 0.245f, 0.008f, 30, 150) & Dome(), Rim(kRed));
             s.Fill(Disc({0, 0.33f}, 0.026f), Shade(kRed, 0.2f));
         },
         // 2 top hat
-        [](Sketch& s) {
+        [](Painting& s) {
             Outline(s, Box({0, 0.21f}, {0.23f, 0.03f}, 0.03f) | Box({0, 0.38f}, {0.15f, 0.17f}, 0.02f), kBlack);
             s.Fill(Box({0, 0.27f}, {0.15f, 0.035f}), kRed);
         },
         // 3 beanie with a bobble
-        [](Sketch& s) {
+        [](Painting& s) {
             Outline(s, Dome() | Disc({0, 0.36f}, 0.065f), kBlue);
             s.Fill(Disc({0, 0.36f}, 0.065f), kWhite);
             s.Outlined(Box({0, 0.135f}, {0.25f, 0.045f}, 0.045f), Shade(kBlue, 0.2f), Rim(kBlue), fig::kRim);
         },
         // 4 crown
-        [](Sketch& s) {
+        [](Painting& s) {
             Shape crown = Polygon({{-0.17f, 0.17f}, {0.17f, 0.17f}, {0.19f, 0.43f}, {0.09f, 0.3f}, {0, 0.46f},
                                    {-0.09f, 0.3f}, {-0.19f, 0.43f}});
             Outline(s, crown, kGold);
@@ -273,7 +274,7 @@ const Painter& Hat(int hat) {
             s.Fill(Disc({0.1f, 0.22f}, 0.022f), kGreen);
         },
         // 5 party cone
-        [](Sketch& s) {
+        [](Painting& s) {
             Shape cone = Polygon({{-0.14f, 0.17f}, {0.14f, 0.2f}, {0.06f, 0.56f}});
             Outline(s, cone, kPink);
             Shape stripes = Turned(Box({0, 0.26f}, {0.3f, 0.025f}), {0, 0.26f}, 8) |
@@ -282,15 +283,15 @@ const Painter& Hat(int hat) {
             s.Outlined(Disc({0.06f, 0.57f}, 0.045f), kYellow, Rim(kYellow), fig::kRim);
         },
         // 6 cowboy hat
-        [](Sketch& s) {
+        [](Painting& s) {
             Shape crown = Box({0, 0.31f}, {0.15f, 0.13f}, 0.07f) - Ellipse({0, 0.46f}, {0.05f, 0.05f});
-            Shape brim = (Ellipse({0, 0.2f}, {0.34f, 0.07f}) & Above(0.185f, kHatArea)) |
+            Shape brim = (Ellipse({0, 0.2f}, {0.34f, 0.07f}) & Above(0.185f)) |
                          Ellipse({0, 0.19f}, {0.24f, 0.03f});
             Outline(s, crown | brim, kBrown);
             s.Fill(Box({0, 0.225f}, {0.15f, 0.025f}) & crown, Shade(kBrown, 0.4f));
         },
         // 7 horned helmet
-        [](Sketch& s) {
+        [](Painting& s) {
             for (float side : {-1.f, 1.f}) {
                 Shape horn = Polygon({{side * 0.16f, 0.16f}, {side * 0.29f, 0.25f}, {side * 0.34f, 0.44f},
                                       {side * 0.25f, 0.3f}, {side * 0.15f, 0.26f}});
@@ -301,20 +302,20 @@ const Painter& Hat(int hat) {
             s.Fill(Bar({0, 0.17f}, {0, 0.32f}, 0.02f), Shade(kSteel, 0.2f));
         },
         // 8 chef's toque
-        [](Sketch& s) {
+        [](Painting& s) {
             Shape puffs = Disc({-0.1f, 0.4f}, 0.1f) | Disc({0.1f, 0.4f}, 0.1f) | Disc({0, 0.46f}, 0.12f);
             Outline(s, puffs | Box({0, 0.28f}, {0.15f, 0.1f}, 0.02f), kWhite);
             s.Fill(Box({0, 0.3f}, {0.15f, 0.006f}), Rim(kWhite));
         },
         // 9 wizard hat
-        [](Sketch& s) {
+        [](Painting& s) {
             Shape cone = Polygon({{-0.18f, 0.19f}, {0.18f, 0.19f}, {0.02f, 0.5f}, {-0.12f, 0.64f}, {-0.04f, 0.48f}});
             Outline(s, cone | Ellipse({0, 0.19f}, {0.27f, 0.045f}), kPurple);
             s.Fill(Star({0.02f, 0.32f}, 0.05f, 0.022f), kYellow);
             s.Fill(Star({-0.07f, 0.24f}, 0.03f, 0.013f), kYellow);
         },
         // 10 propeller cap
-        [](Sketch& s) {
+        [](Painting& s) {
             s.Fill(Bar({0, 0.3f}, {0, 0.4f}, 0.012f), kInk);
             Outline(s, Ellipse({-0.09f, 0.42f}, {0.09f, 0.025f}) | Ellipse({0.09f, 0.42f}, {0.09f, 0.025f}), kYellow);
             Outline(s, Dome(), kRed);
@@ -323,14 +324,14 @@ const Painter& Hat(int hat) {
             s.Outlined(Disc({0, 0.42f}, 0.02f), kRed, Rim(kRed), 0.008f);
         },
         // 11 graduation cap
-        [](Sketch& s) {
+        [](Painting& s) {
             Outline(s, Box({0, 0.24f}, {0.16f, 0.08f}, 0.02f), kBlack);
             Outline(s, Polygon({{-0.3f, 0.34f}, {0, 0.4f}, {0.3f, 0.34f}, {0, 0.28f}}), kBlack);
             s.Fill(Bar({0, 0.34f}, {0.22f, 0.32f}, 0.01f) | Bar({0.22f, 0.32f}, {0.23f, 0.18f}, 0.01f), kGold);
             s.Fill(Ellipse({0.23f, 0.17f}, {0.02f, 0.035f}), kGold);
         },
         // 12 bunny ears
-        [](Sketch& s) {
+        [](Painting& s) {
             for (float side : {-1.f, 1.f}) {
                 Vec2 c{side * 0.1f, 0.43f};
                 Outline(s, Turned(Ellipse(c, {0.065f, 0.19f}), c, -side * 12), kWhite);
@@ -339,13 +340,13 @@ const Painter& Hat(int hat) {
             s.Fill(Arc({0, 0}, 0.25f, 0.03f, 35, 145), Rim(kWhite));
         },
         // 13 holiday hat
-        [](Sketch& s) {
+        [](Painting& s) {
             Outline(s, Polygon({{-0.2f, 0.18f}, {0.22f, 0.18f}, {0.14f, 0.36f}, {0.3f, 0.27f}, {0.06f, 0.47f}}), kRed);
             s.Outlined(Box({0, 0.18f}, {0.26f, 0.05f}, 0.05f), kWhite, Rim(kWhite), fig::kRim);
             s.Outlined(Disc({0.3f, 0.26f}, 0.05f), kWhite, Rim(kWhite), fig::kRim);
         },
         // 14 pirate hat
-        [](Sketch& s) {
+        [](Painting& s) {
             Shape hat = Polygon({{-0.3f, 0.26f}, {-0.15f, 0.18f}, {0.15f, 0.18f}, {0.3f, 0.26f}, {0.2f, 0.36f},
                                  {0.08f, 0.42f}, {-0.08f, 0.42f}, {-0.2f, 0.36f}});
             Outline(s, Grow(hat, 0.012f), kBlack);
@@ -354,31 +355,31 @@ const Painter& Hat(int hat) {
             s.Fill(Bar({-0.05f, 0.24f}, {0.05f, 0.27f}, 0.009f) | Bar({-0.05f, 0.27f}, {0.05f, 0.24f}, 0.009f), kWhite);
         },
         // 15 hard hat
-        [](Sketch& s) {
+        [](Painting& s) {
             Outline(s, Dome() | Bar({-0.26f, 0.13f}, {0.3f, 0.13f}, 0.025f), kYellow);
             s.Fill(Box({0, 0.24f}, {0.035f, 0.09f}, 0.02f) & Dome(), Shade(kYellow, 0.15f));
         },
         // 16 flower
-        [](Sketch& s) {
+        [](Painting& s) {
             Vec2 c{0.1f, 0.26f};
             s.Fill(Turned(Ellipse(c + Vec2{-0.08f, -0.02f}, {0.06f, 0.025f}), c, 20), kGreen);
             for (int k = 0; k < 5; ++k) Outline(s, Disc(c + engine::Rotate({0, 0.055f}, 72.f * k), 0.045f), kPink);
             s.Outlined(Disc(c, 0.035f), kYellow, Rim(kYellow), 0.008f);
         },
         // 17 halo
-        [](Sketch& s) {
+        [](Painting& s) {
             s.Fill(Ellipse({0, 0.42f}, {0.26f, 0.09f}), Color::Hex(0xFFF1B0, 0.35f));
             Shape ring = Ellipse({0, 0.42f}, {0.2f, 0.055f}) - Ellipse({0, 0.42f}, {0.14f, 0.028f});
             Outline(s, ring, kGold);
         },
         // 18 headband with tails
-        [](Sketch& s) {
+        [](Painting& s) {
             Shape band = Box({0, 0.13f}, {0.3f, 0.045f}) & Disc({0, 0}, 0.262f);
             Shape tails = Bar({-0.23f, 0.13f}, {-0.33f, 0.04f}, 0.024f) | Bar({-0.23f, 0.13f}, {-0.34f, 0.16f}, 0.022f);
             Outline(s, band | tails, kRed);
         },
         // 19 antenna boppers
-        [](Sketch& s) {
+        [](Painting& s) {
             for (float side : {-1.f, 1.f}) {
                 s.Fill(Bar({side * 0.08f, 0.22f}, {side * 0.15f, 0.46f}, 0.013f), kInk);
                 Outline(s, Disc({side * 0.15f, 0.48f}, 0.05f), kGreen);
@@ -413,7 +414,7 @@ Picture HatPicture(int hat) {
 
 Picture HeadPicture() {
     const float r = fig::kHeadRadius + fig::kRim + 0.01f;
-    return Cached("Hero_Head", {-r, -r, 2 * r, 2 * r}, [](Sketch& s) {
+    return Cached("Hero_Head", {-r, -r, 2 * r, 2 * r}, [](Painting& s) {
         s.Outlined(Disc({0, 0}, fig::kHeadRadius), kWhite, kInk, fig::kRim * 1.3f);
     });
 }
@@ -421,13 +422,13 @@ Picture HeadPicture() {
 Picture EyePicture(Eyes eyes) {
     const Rect area{-0.06f, -0.06f, 0.12f, 0.12f};
     switch (eyes) {
-        case Eyes::Open: return Cached("Hero_EyeOpen", area, [](Sketch& s) { s.Fill(Ellipse({0, 0}, {0.036f, 0.042f}), kInk); });
+        case Eyes::Open: return Cached("Hero_EyeOpen", area, [](Painting& s) { s.Fill(Ellipse({0, 0}, {0.036f, 0.042f}), kInk); });
         case Eyes::Happy:
-            return Cached("Hero_EyeHappy", area, [](Sketch& s) { s.Fill(Arc({0, -0.025f}, 0.04f, 0.013f, 25, 155), kInk); });
+            return Cached("Hero_EyeHappy", area, [](Painting& s) { s.Fill(Arc({0, -0.025f}, 0.04f, 0.013f, 25, 155), kInk); });
         case Eyes::Shut:
-            return Cached("Hero_EyeShut", area, [](Sketch& s) { s.Fill(Bar({-0.035f, 0}, {0.035f, 0}, 0.012f), kInk); });
+            return Cached("Hero_EyeShut", area, [](Painting& s) { s.Fill(Bar({-0.035f, 0}, {0.035f, 0}, 0.012f), kInk); });
         case Eyes::Crossed:
-            return Cached("Hero_EyeCrossed", area, [](Sketch& s) {
+            return Cached("Hero_EyeCrossed", area, [](Painting& s) {
                 s.Fill(Bar({-0.034f, -0.034f}, {0.034f, 0.034f}, 0.012f) | Bar({-0.034f, 0.034f}, {0.034f, -0.034f}, 0.012f),
                        kInk);
             });
@@ -439,17 +440,17 @@ Picture MouthPicture(Mouth mouth) {
     const Rect area{-0.1f, -0.08f, 0.2f, 0.16f};
     switch (mouth) {
         case Mouth::Smile:
-            return Cached("Hero_MouthSmile", area, [](Sketch& s) { s.Fill(Arc({0, 0.05f}, 0.07f, 0.013f, 230, 310), kInk); });
+            return Cached("Hero_MouthSmile", area, [](Painting& s) { s.Fill(Arc({0, 0.05f}, 0.07f, 0.013f, 230, 310), kInk); });
         case Mouth::Grin:
-            return Cached("Hero_MouthGrin", area, [](Sketch& s) {
-                Shape mouth = Disc({0, 0.025f}, 0.075f) - Above(0.025f, {-0.1f, 0.025f, 0.2f, 0.1f});
+            return Cached("Hero_MouthGrin", area, [](Painting& s) {
+                Shape mouth = Disc({0, 0.025f}, 0.075f) - Above(0.025f);
                 s.Fill(mouth, kInk);
                 s.Fill(Disc({0.01f, -0.045f}, 0.035f) & Grow(mouth, -0.012f), kRed);
             });
         case Mouth::Frown:
-            return Cached("Hero_MouthFrown", area, [](Sketch& s) { s.Fill(Arc({0, -0.06f}, 0.07f, 0.013f, 50, 130), kInk); });
+            return Cached("Hero_MouthFrown", area, [](Painting& s) { s.Fill(Arc({0, -0.06f}, 0.07f, 0.013f, 50, 130), kInk); });
         case Mouth::Open:
-            return Cached("Hero_MouthOpen", area, [](Sketch& s) {
+            return Cached("Hero_MouthOpen", area, [](Painting& s) {
                 s.Fill(Ellipse({0, 0}, {0.034f, 0.046f}), kInk);
                 s.Fill(Ellipse({0, -0.018f}, {0.02f, 0.016f}), kRed);
             });
@@ -460,7 +461,7 @@ Picture MouthPicture(Mouth mouth) {
 Picture BonePicture() {
     const float half = kBoneLength / 2 + fig::kLimbWidth / 2 + fig::kRim + 0.01f;
     const float high = fig::kLimbWidth / 2 + fig::kRim + 0.01f;
-    return Cached("Hero_Bone", {-half, -high, 2 * half, 2 * high}, [](Sketch& s) {
+    return Cached("Hero_Bone", {-half, -high, 2 * half, 2 * high}, [](Painting& s) {
         // White, and a rim of the share of the tint that every other outline keeps.
         s.Outlined(Bar({-kBoneLength / 2, 0}, {kBoneLength / 2, 0}, fig::kLimbWidth / 2), Color::White(),
                    Rim(Color::White()), fig::kRim);
@@ -471,7 +472,7 @@ Picture StainPicture() {
     // The stains' space is kStainSpaceScale of the world's: paint at the same density on screen.
     return Cached(
         "Hero_Stain", {-1.3f, -1.3f, 2.6f, 2.6f},
-        [](Sketch& s) {
+        [](Painting& s) {
             Shape blob = Disc({0, 0}, 0.62f) | Ellipse({0.35f, 0.25f}, {0.45f, 0.32f}) | Ellipse({-0.3f, -0.2f}, {0.4f, 0.3f});
             for (Vec2 drop : {Vec2{0.95f, 0.55f}, Vec2{-0.85f, 0.6f}, Vec2{0.7f, -0.8f}, Vec2{-0.6f, -0.95f}, Vec2{1.05f, -0.2f}})
                 blob = blob | Disc(drop, 0.16f);
