@@ -81,3 +81,15 @@ TEST_F(HeroLevels, TheBagFallingPastThePlatformLosesOnceAndLaterHitsChangeNothin
     EXPECT_EQ(sounds["hit"], hitsAtTheEnd);
     EXPECT_EQ(Marks(), 0u);
 }
+
+// A bag near the end of a platform stays where the level put it: nothing that appears under it
+// may shove it off.
+TEST_F(HeroLevels, ABagRestingNearAPlatformsEndStaysThroughTheAppearing) {
+    Play(8);
+    engine::Ref<engine::GameObject> bag = loader->_LevelNubboBag;
+    Seconds(2);
+    ASSERT_TRUE(bag);
+    EXPECT_NEAR(bag->transform().Position().x, 2.8f, 0.05f);
+    EXPECT_NEAR(bag->transform().Position().y, -3.25f, 0.05f);
+    EXPECT_EQ(game->GameStatus(), GameController::STATUS_PLAYING);
+}

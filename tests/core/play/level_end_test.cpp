@@ -57,6 +57,24 @@ TEST_F(LevelEndTest, ARestartInsideTheEndWaitShowsNoPanelAndSendsNoEvent) {
     EXPECT_EQ(StarsOfLevel(1), -1);
 }
 
+// Return starts a level that is not playing yet; a decided one must still go to its end.
+TEST_F(LevelEndTest, ReturnDuringTheEndWaitDoesNotStopTheEnd) {
+    for (bool isPass : {true, false}) {
+        SCOPED_TRACE(isPass ? "win" : "loss");
+        menu->OnRestart();
+        for (int i = 0; i < 120 && !loader->isLoadingDone; ++i) Frame();
+        game->OnPassLevel(isPass, GAME_MECHANIC::GET_BAG);
+        Seconds(0.3);
+        input.InjectKey("Return");
+        Frame();
+        EXPECT_EQ(game->GameStatus(), GameController::STATUS_ENDED);
+        Seconds(0.8);
+        EXPECT_TRUE(Shown(isPass ? menu->_objWin : menu->_objLose));
+        EXPECT_TRUE(Sent(isPass ? "completed_level_1" : "failed_level_1"));
+    }
+    EXPECT_EQ(StarsOfLevel(1), 3);  // the win was recorded
+}
+
 TEST_F(LevelEndTest, TheFewerShapesTheMoreStarsAreRecordedAndShown) {
     struct Case {
         int shapes, stars;
