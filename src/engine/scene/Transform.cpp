@@ -78,6 +78,20 @@ Affine Transform::LocalToWorld() const {
     return parent_ ? parent_->LocalToWorld() * local : local;
 }
 
+void Transform::SetDrawnPose(Vec2 worldPosition, float worldDegrees) {
+    float turn = worldDegrees - Rotation();
+    // Turn about the real position, then carry it to the drawn one.
+    Affine offset = Affine::Make(worldPosition - Rotate(Position(), turn), turn, {1, 1});
+    drawn_ = DrawnPose{offset, localPosition, localRotation};
+}
+
+Affine Transform::DrawnLocalToWorld() const {
+    if (drawn_ && drawn_->localPosition == localPosition && drawn_->localRotation == localRotation)
+        return drawn_->offset * LocalToWorld();
+    Affine local = Affine::Make(localPosition, localRotation, localScale);
+    return parent_ ? parent_->DrawnLocalToWorld() * local : local;
+}
+
 Vec2 Transform::Position() const {
     return parent_ ? parent_->LocalToWorld().Apply(localPosition) : localPosition;
 }
