@@ -79,9 +79,11 @@ Affine Transform::LocalToWorld() const {
 }
 
 void Transform::SetDrawnPose(Vec2 worldPosition, float worldDegrees) {
-    float turn = worldDegrees - Rotation();
     // Turn about the real position, then carry it to the drawn one.
-    Affine offset = Affine::Make(worldPosition - Rotate(Position(), turn), turn, {1, 1});
+    Affine offset = Affine::Make({}, worldDegrees - Rotation(), {1, 1});
+    Vec2 carry = worldPosition - offset.ApplyVector(Position());
+    offset.tx = carry.x;
+    offset.ty = carry.y;
     drawn_ = DrawnPose{offset, localPosition, localRotation};
 }
 
