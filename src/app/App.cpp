@@ -11,6 +11,7 @@
 #include "app/SceneDigest.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/BasePath.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
@@ -59,9 +60,9 @@ App::~App() {
 }
 
 std::filesystem::path App::DefaultAssetsDir() {
+    std::filesystem::path base = engine::platform::BasePath();
     std::error_code ec;
-    auto exe = std::filesystem::canonical("/proc/self/exe", ec);
-    if (!ec && std::filesystem::is_directory(exe.parent_path() / "assets")) return exe.parent_path() / "assets";
+    if (!base.empty() && std::filesystem::is_directory(base / "assets", ec)) return base / "assets";
     return "assets";
 }
 

@@ -43,6 +43,11 @@ inline Vec2 Rotate(Vec2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
+// From one angle toward another in degrees, the shorter way round.
+inline float LerpAngle(float from, float to, float t) {
+    return from + std::remainder(to - from, 360.f) * t;
+}
+
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     constexpr bool operator==(const Color&) const = default;

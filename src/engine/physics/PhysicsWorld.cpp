@@ -157,6 +157,7 @@ PhysicsWorld::~PhysicsWorld() {
         c->world_ = nullptr;
     }
     for (Rigidbody2D* rb : bodies_) {
+        rb->transform().ClearDrawnPose();
         rb->body_ = nullptr;
         rb->colliders_.clear();
         rb->constraintJoint_.joint = nullptr;
@@ -289,6 +290,7 @@ void PhysicsWorld::OnFixedStep(float dt) {
     DetectChanges();
     SyncPending();
     for (Rigidbody2D* rb : bodies_) {
+        rb->MarkStepStart();
         rb->BeginMoves(dt);
         rb->wasAwake_ = rb->body_ && rb->body_->IsAwake();
     }
@@ -297,6 +299,10 @@ void PhysicsWorld::OnFixedStep(float dt) {
     WriteBack();
     contacts_->FindKinematicOverlaps(*world_, bodies_);
     contacts_->DispatchStep();
+}
+
+void PhysicsWorld::OnBeforeRender(float stepFraction) {
+    for (Rigidbody2D* rb : bodies_) rb->ShowBetweenSteps(stepFraction);
 }
 
 Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, uint32_t layerMask) {

@@ -8,6 +8,7 @@
 // (disabled ones too). Stays repeat every step, except while all bodies of the pair sleep. A
 // collider disabled or destroyed while touching sends its exits at once. Triggers on kinematic
 // bodies also meet static and kinematic colliders, which Box2D alone never reports.
+// Before each frame is drawn it sets where moving bodies show, between their last two steps.
 #include <limits>
 #include <memory>
 #include <vector>
@@ -68,6 +69,7 @@ public:
                          uint32_t layerMask = PhysicsLayer::AllLayers);
 
     void OnFixedStep(float dt) override;
+    void OnBeforeRender(float stepFraction) override;
 
     // Builds what components changed since the last step (queries and Rigidbody2D::Mass do
     // this by themselves).

@@ -51,6 +51,7 @@ void Rigidbody2D::OnEnable() {
     Vec2 position = transform().Position();
     float rotation = transform().Rotation();
     if (position != syncedPosition_ || rotation != syncedRotation_) PushPose(position, rotation);
+    MarkStepStart();  // no motion left over from before it was switched off
     body_->SetEnabled(simulated_);
 }
 
@@ -74,6 +75,7 @@ void Rigidbody2D::CreateBody() {
         syncedPosition_ = {};
         syncedRotation_ = 0;
     }
+    MarkStepStart();
     def.position = ToB2(syncedPosition_);
     def.angle = syncedRotation_ * kDegToRad;
     def.linearVelocity = ToB2(velocity_);
@@ -109,6 +111,7 @@ void Rigidbody2D::DestroyBody() {
         c->MarkShapeChanged();
     }
     colliders_.clear();
+    transform().ClearDrawnPose();
     velocity_ = ToVec(body_->GetLinearVelocity());
     angularVelocity_ = body_->GetAngularVelocity();
     world_->Box2D().DestroyBody(body_);  // and the joints on it
@@ -186,6 +189,7 @@ void Rigidbody2D::SetAngularDrag(float drag) {
 }
 
 void Rigidbody2D::SetSimulated(bool simulated) {
+    if (simulated && !simulated_) MarkStepStart();
     simulated_ = simulated;
     if (body_) body_->SetEnabled(simulated && IsActiveAndEnabled());
 }
@@ -269,6 +273,7 @@ void Rigidbody2D::PushPose(Vec2 position, float rotation) {
     if (!IsFinite(position) || !std::isfinite(rotation)) return;  // the body stays where it is
     syncedPosition_ = position;
     syncedRotation_ = rotation;
+    MarkStepStart();  // a teleport: nothing to draw in between
     body_->SetTransform(ToB2(position), rotation * kDegToRad);
     if (type_ != RigidbodyType2D::Static) body_->SetAwake(true);
     if (HasConstraint(constraints_, RigidbodyConstraints2D::FreezePositionX) ||
@@ -276,6 +281,24 @@ void Rigidbody2D::PushPose(Vec2 position, float rotation) {
         constraintsDirty_ = true;  // the anchor moves with it
         world_->MarkPending();
     }
+}
+
+void Rigidbody2D::MarkStepStart() {
+    previousPosition_ = syncedPosition_;
+    previousRotation_ = syncedRotation_;
+}
+
+void Rigidbody2D::ShowBetweenSteps(float stepFraction) {
+    Transform& t = transform();
+    bool stepped = previousPosition_ != syncedPosition_ || previousRotation_ != syncedRotation_;
+    // Resting, static, out of the simulation, or moved by code since the step: drawn where it is.
+    if (!stepped || !body_ || type_ == RigidbodyType2D::Static || !body_->IsEnabled() ||
+        t.Position() != syncedPosition_ || t.Rotation() != syncedRotation_) {
+        t.ClearDrawnPose();
+        return;
+    }
+    t.SetDrawnPose(Vec2::Lerp(previousPosition_, syncedPosition_, stepFraction),
+                   LerpAngle(previousRotation_, syncedRotation_, stepFraction));
 }
 
 void Rigidbody2D::BeginMoves(float dt) {

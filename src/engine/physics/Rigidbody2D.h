@@ -3,6 +3,8 @@
 // object's world position and rotation; moving the Transform in code teleports the body at the
 // next step. Settings may be made at any time; they reach Box2D at once when the body exists.
 // Angles are degrees, angular velocity degrees per second.
+// A moving body is drawn between its last two step poses, so motion looks even when frames and
+// steps do not line up; a body put somewhere by code is drawn there at once.
 #include <optional>
 #include <vector>
 
@@ -107,6 +109,8 @@ private:
     void RefreshMass();
     void RefreshConstraints();
     void PushPose(Vec2 position, float rotation);
+    void MarkStepStart();
+    void ShowBetweenSteps(float stepFraction);
     void BeginMoves(float dt);
     void EndMoves();
 
@@ -130,6 +134,8 @@ private:
     mutable ListenerCache listeners_;  // of this object
     Vec2 syncedPosition_{};  // the Transform's placement as last given to or taken from Box2D
     float syncedRotation_ = 0;
+    Vec2 previousPosition_{};  // where the latest step started from: drawing moves on from here
+    float previousRotation_ = 0;
     std::optional<Vec2> movePosition_;
     std::optional<float> moveRotation_;
     Vec2 velocityBeforeMove_{};

@@ -34,7 +34,7 @@ void LineRenderer::DrawWorld(WorldCanvas& canvas) {
     if (points.empty() || width <= 0 || (startColor.a <= 0 && endColor.a <= 0)) return;
     std::vector<Vec2> path = points;
     if (!useWorldSpace) {
-        Affine toWorld = transform().LocalToWorld();
+        Affine toWorld = transform().DrawnLocalToWorld();
         for (Vec2& p : path) p = toWorld.Apply(p);
     }
     bool closed = loop && path.size() > 2;

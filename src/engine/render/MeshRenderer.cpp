@@ -21,7 +21,7 @@ const TiledMesh& MeshRenderer::Tiled() {
 
 void MeshRenderer::DrawWorld(WorldCanvas& canvas) {
     if (mesh_.triangles.empty() || color.a <= 0) return;
-    Affine toWorld = transform().LocalToWorld();
+    Affine toWorld = transform().DrawnLocalToWorld();
     vertices_.clear();
     if (!texture) {
         for (Vec2 p : mesh_.vertices) vertices_.push_back({toWorld.Apply(p), color, {}});

@@ -7,7 +7,7 @@ namespace engine {
 
 void SpriteRenderer::DrawWorld(WorldCanvas& canvas) {
     if (size.x == 0 || size.y == 0 || color.a <= 0) return;
-    Affine toWorld = transform().LocalToWorld();
+    Affine toWorld = transform().DrawnLocalToWorld();
     Vec2 origin{-pivot.x * size.x, -pivot.y * size.y};
 
     // The cell of the texture in canvas UVs, (0,0) top left.

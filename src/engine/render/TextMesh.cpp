@@ -15,7 +15,7 @@ void TextMesh::DrawWorld(WorldCanvas& canvas) {
     float unitsPerTexel = characterSize / float(line.Height());
     Vec2 size{line.Width() * unitsPerTexel, characterSize};
     Vec2 origin{-anchor.x * size.x, -anchor.y * size.y};
-    Affine toWorld = transform().LocalToWorld();
+    Affine toWorld = transform().DrawnLocalToWorld();
     Vertex v[4] = {{toWorld.Apply(origin), color, {0, 1}},
                    {toWorld.Apply(origin + Vec2{size.x, 0}), color, {1, 1}},
                    {toWorld.Apply(origin + size), color, {1, 0}},

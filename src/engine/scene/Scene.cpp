@@ -246,6 +246,8 @@ void Scene::Tick(float unscaledDt) {
     RunUpdates();
     sequencer_->ResumeFrame();
     tweens_->Update(time);
+    float stepFraction = std::clamp(float(accumulator_ / time.fixedDeltaTime), 0.f, 1.f);
+    for (FrameSystem* s : systems_) s->OnBeforeRender(stepFraction);
     for (FrameSystem* s : systems_) s->OnRender();
     sequencer_->ResumeEndOfFrame();
     FlushDestroys();

@@ -22,6 +22,9 @@ public:
     virtual ~FrameSystem() = default;
     virtual void OnFrameBegin() {}          // before the fixed steps: poll input
     virtual void OnFixedStep(float /*dt*/) {} // after the components' FixedUpdate
+    // After the frame's logic, before any system renders. stepFraction: how far the frame's
+    // time has gone past the last fixed step, in steps (0 up to 1).
+    virtual void OnBeforeRender(float /*stepFraction*/) {}
     virtual void OnRender() {}
     virtual void OnSceneUnloaded() {}
 };

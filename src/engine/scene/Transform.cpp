@@ -78,6 +78,22 @@ Affine Transform::LocalToWorld() const {
     return parent_ ? parent_->LocalToWorld() * local : local;
 }
 
+void Transform::SetDrawnPose(Vec2 worldPosition, float worldDegrees) {
+    // Turn about the real position, then carry it to the drawn one.
+    Affine offset = Affine::Make({}, worldDegrees - Rotation(), {1, 1});
+    Vec2 carry = worldPosition - offset.ApplyVector(Position());
+    offset.tx = carry.x;
+    offset.ty = carry.y;
+    drawn_ = DrawnPose{offset, localPosition, localRotation};
+}
+
+Affine Transform::DrawnLocalToWorld() const {
+    if (drawn_ && drawn_->localPosition == localPosition && drawn_->localRotation == localRotation)
+        return drawn_->offset * LocalToWorld();
+    Affine local = Affine::Make(localPosition, localRotation, localScale);
+    return parent_ ? parent_->DrawnLocalToWorld() * local : local;
+}
+
 Vec2 Transform::Position() const {
     return parent_ ? parent_->LocalToWorld().Apply(localPosition) : localPosition;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Placement of a GameObject relative to its parent: position, z-rotation in degrees, scale.
 // A negative scale mirrors. World values are derived on demand by walking up the parents.
+// Drawing may show an object somewhere else than it is (physics shows bodies between steps);
+// logic always reads the real placement.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,13 +55,28 @@ public:
     Vec2 Up() const { return Rotate({0, 1}, Rotation()); }
     Vec2 Right() const { return Rotate({1, 0}, Rotation()); }
 
+    // Shows the object, and its children with it, at this world pose when drawn. It holds until
+    // cleared or until code changes the local position or rotation: a move snaps the picture back.
+    void SetDrawnPose(Vec2 worldPosition, float worldDegrees);
+    void ClearDrawnPose() { drawn_.reset(); }
+    // LocalToWorld for drawing: moved along with the nearest drawn pose of this object or above.
+    Affine DrawnLocalToWorld() const;
+
 private:
     friend class GameObject;
     friend class Scene;
     void DetachFromParent();
 
+    // The rigid move from the real pose to the drawn one, and the local placement it was made for.
+    struct DrawnPose {
+        Affine offset;
+        Vec2 localPosition;
+        float localRotation;
+    };
+
     GameObject* owner_;
     Transform* parent_ = nullptr;
+    std::optional<DrawnPose> drawn_;
     std::vector<Transform*> children_;
 };
 

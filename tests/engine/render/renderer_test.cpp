@@ -191,6 +191,30 @@ TEST_F(RendererTest, LineCoversItsPathAndSpacesBeyondItsWidth) {
     ExpectNear(At({-1, 0.4f}), kBackground, "beyond half the width");
 }
 
+TEST_F(RendererTest, ADrawnPoseCarriesTheObjectsChildrenUntilCodeMovesIt) {
+    GameObject* body = scene.CreateObject("Body");
+    SpriteRenderer* sprite = Sprite({0, 1}, {1, 1}, Color::Red());
+    sprite->transform().SetParent(&body->transform(), false);
+    auto* line = scene.CreateObject("Line", &body->transform())->AddComponent<LineRenderer>();
+    line->useWorldSpace = false;
+    line->points = {{-1, -1}, {1, -1}};
+    line->width = 0.3f;
+    line->SetColor({0, 1, 0, 1});
+    // A quarter turn about the origin, then one unit right: (0, 1) shows at (0, 0), y = -1 at x = 2.
+    body->transform().SetDrawnPose({1, 0}, 90);
+    Shoot();
+    ExpectNear(At({0, 0}), Color::Red(), "sprite at its drawn place");
+    ExpectNear(At({0, 1}), kBackground, "not at its real one");
+    ExpectNear(At({2, 0.5f}), {0, 1, 0, 1}, "line turned upright");
+    ExpectNear(At({0, -1}), kBackground, "not lying where it is");
+
+    body->transform().localPosition = {0, 0.5f};
+    Shoot();
+    ExpectNear(At({0, 1.5f}), Color::Red(), "moved by code: the sprite is drawn where it is");
+    ExpectNear(At({0.5f, -0.5f}), {0, 1, 0, 1}, "and so is the line");
+    ExpectNear(At({0, 0}), kBackground, "the drawn place let go");
+}
+
 TEST_F(RendererTest, ATextureThisCanvasCannotShowDrawsNothing) {
     // A render target belongs to the canvas that made it; another window cannot draw it.
     Scene elsewhere;
