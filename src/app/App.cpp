@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/Contents.h"
+#include "app/HintScript.h"
 #include "app/SceneDigest.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -21,9 +22,13 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "foundation/OfflineData.h"
+#include "progress/Constant.h"
 
 namespace {
 constexpr float kFrame = 1.f / 60;  // the frame rate the game is made for
+// A level started from the command line takes drawing from about 1.4 s (its load, then the
+// play controller's first wait).
+constexpr double kHintStartSeconds = 1.6;
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -79,13 +84,15 @@ bool App::SetUp() {
         }
     }
 
+    std::filesystem::path assets = options_.assetsDir.empty() ? DefaultAssetsDir() : std::filesystem::path(options_.assetsDir);
+    engine::Resources::SetRoots({options_.resourcesDir, assets / "Resources"});
+
     dataFolder_ = std::make_unique<engine::DataFolder>(options_.dataDir);
     auto prefs = dataFolder_->PathOf("prefs.db");
     store_ = std::make_unique<engine::KeyValueStore>(prefs ? *prefs : std::filesystem::path("prefs.db"));
     Zentrik::OfflineData::Use(store_.get());
+    if (options_.playHint && !LoadHintScript()) return false;
 
-    std::filesystem::path assets = options_.assetsDir.empty() ? DefaultAssetsDir() : std::filesystem::path(options_.assetsDir);
-    engine::Resources::SetRoots({options_.resourcesDir, assets / "Resources"});
     engine::TextureCache::Main().SetDirectory((assets / "Textures").string());
     engine::Canvas::SetFontDirectory((assets / "fonts").string());
 
@@ -121,6 +128,20 @@ bool App::SetUp() {
 
     if (!content_) content_ = MakeContent(options_);
     content_->Build(*scene_, options_);
+    return true;
+}
+
+bool App::LoadHintScript() {
+    // The mode the level plays in: the command line's, else the stored one.
+    const bool destructive = options_.destructive.value_or(Constant::IS_DESTRUCTIVE());
+    const std::string name = HintResourceName(*options_.level, destructive);
+    std::optional<std::string> text = engine::Resources::LoadText(name);
+    std::optional<LevelHintData> hint = text ? ParseLevelHint(*text, name) : std::nullopt;
+    if (!hint) {
+        engine::Log(engine::LogLevel::Error, "no hint " + name + " to play");
+        return false;
+    }
+    script_ = HintStrokes(*hint, kHintStartSeconds);
     return true;
 }
 

@@ -38,6 +38,8 @@ public:
 
 private:
     bool SetUp();
+    // --play-hint: the level's hint lines become the input script.
+    bool LoadHintScript();
     void FeedScript(double until);
     void Frame(float dt);
     // Closing pauses first, as a phone pauses an app before it is killed.

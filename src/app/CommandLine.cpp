@@ -24,7 +24,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 std::string CommandLineUsage() {
     return "usage: nubbo [--headless] [--data-dir DIR] [--assets DIR] [--resources DIR]\n"
            "             [--level N] [--mode save|destroy] [--seed N] [--size WxH]\n"
-           "             [--script FILE] [--seconds S] [--report FILE]\n"
+           "             [--script FILE | --play-hint] [--seconds S] [--report FILE]\n"
            "             [--screenshot FILE --at S] [--demo NAME]\n";
 }
 
@@ -45,6 +45,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--headless") {
             cl.headless = true;
+        } else if (a == "--play-hint") {
+            cl.playHint = true;
         } else if (a == "--help" || a == "-h") {
             result.helpRequested = true;
             return result;
@@ -79,6 +81,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return fail("unknown option " + a);
         }
     }
+    if (cl.playHint && !cl.level) return fail("--play-hint needs --level");
+    if (cl.playHint && !cl.scriptFile.empty()) return fail("--play-hint and --script cannot go together");
     result.options = cl;
     return result;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The command line that players, tests and tools share:
 // nubbo [--headless] [--data-dir DIR] [--assets DIR] [--resources DIR] [--level N]
-//       [--mode save|destroy] [--seed N] [--size WxH] [--script FILE] [--seconds S]
+//       [--mode save|destroy] [--seed N] [--size WxH] [--script FILE | --play-hint] [--seconds S]
 //       [--report FILE] [--screenshot FILE --at S] [--demo NAME]
 #include <optional>
 #include <string>
@@ -17,6 +17,7 @@ struct CommandLine {
     uint32_t seed = 1;
     int width = 540, height = 960;
     std::string scriptFile;
+    bool playHint = false;  // draws the level's own hint lines (needs --level)
     std::optional<double> seconds;
     std::string reportFile;
     std::string screenshotFile;

@@ -12,7 +12,8 @@ TEST_F(LoaderTest, ShippedLevelsBuildCleanlyWithHeroAndBagAtRest) {
     engine::Resources::SetRoots({NUBBO_SOURCE_DIR "/assets/Resources"});
     for (bool destructive : {false, true}) {
         Constant::SetIS_DESTRUCTIVE(destructive);
-        for (int lid = 1; lid <= 5; ++lid) {
+        for (int lid = 1; lid <= 100; ++lid) {
+            if (!engine::Resources::LoadText(LevelResourceName(lid, destructive))) continue;
             SCOPED_TRACE("Level" + std::to_string(lid) + (destructive ? "A" : ""));
             testsupport::LogCapture log;
             Load(lid);

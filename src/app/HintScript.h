@@ -1,0 +1,9 @@
+#pragma once
+// A level's hint played as a finger would draw it: each line one stroke, pressed at its first
+// point, moved through the others a frame at a time and lifted at its end, one after another.
+// The runner's --play-hint uses it, so the shipped levels can be checked against their hints.
+#include "app/InputScript.h"
+#include "leveldata/LevelHintData.h"
+
+// The strokes start at `startAt` seconds of the run.
+InputScript HintStrokes(const LevelHintData& hint, double startAt);
