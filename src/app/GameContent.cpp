@@ -1,6 +1,8 @@
 #include "app/GameContent.h"
 
+#include "app/App.h"
 #include "app/CommandLine.h"
+#include "engine/storage/DataFolder.h"
 #include "core/GameController.h"
 #include "drawing/ZentrikDrawController.h"
 #include "drawing/ZentrikDrawObject.h"
@@ -15,6 +17,10 @@ void GameContent::Build(engine::Scene& scene, const CommandLine& options) {
     PlaySessionDef def;
     def.playOnStart = true;
     def.firstLevel = options.level;
+    // The designer's own resource root lives with the player's data, apart from the shipped one.
+    def.designerFolder = engine::DataFolder(options.dataDir).Path() / "designer";
+    def.shippedResources =
+        (options.assetsDir.empty() ? App::DefaultAssetsDir() : std::filesystem::path(options.assetsDir)) / "Resources";
     session_ = std::make_unique<PlaySession>(scene, def);
 }
 

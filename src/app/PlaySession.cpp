@@ -5,6 +5,7 @@
 #include "core/GameController.h"
 #include "core/PlayerController.h"
 #include "drawing/DrawingSetup.h"
+#include "designtool/MenuLevelDesignTool.h"
 #include "drawing/ZentrikDrawController.h"
 #include "engine/render/Camera.h"
 #include "foundation/StateMachine.h"
@@ -37,6 +38,8 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     play::PlayState::Use(&state_);
     RegisterLevelPrefabs();
     MenuInGame::RegisterTemplate();
+    Zentrik::UI::MenuLevelDesignTool::RegisterTemplate(
+        std::make_shared<DesignerFolder>(def.designerFolder, def.shippedResources));
 
     engine::GameObject* cameraObject = scene.CreateObject("Main Camera");
     camera = cameraObject->AddComponent<engine::Camera>();

@@ -4,6 +4,7 @@
 // controller, the player, drawing, the level loader and the screen maker, registers the level
 // and screen templates, and owns the play state (the level, its status and drawing style)
 // that the layers below read.
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -32,6 +33,10 @@ struct PlaySessionDef {
     // one when it holds no number.
     bool playOnStart = false;
     std::optional<int> firstLevel;
+    // Where the design tool saves unless a setting says otherwise, and the shipped resources
+    // it must never write into.
+    std::filesystem::path designerFolder;
+    std::filesystem::path shippedResources;
 };
 
 class PlaySession {

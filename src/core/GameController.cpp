@@ -80,10 +80,15 @@ engine::Sequence GameController::StartUp() {
 }
 
 void GameController::Update() {
+    const auto* input = scene().System<engine::Input>();
+    // Development shortcut: M opens the level design tool over the level.
+    if (input && input->KeyDown("M"))
+        if (auto* screens = Zentrik::StateMachine::Instance())
+            if (Zentrik::IState<>* tool = Zentrik::IState<>::Find("MenuLevelDesignTool"); tool && screens->CurrentState() != tool)
+                screens->PushState(tool, true);
     if (gameStatus != STATUS_PLAYING) {
         // Development shortcut: Return starts play without the loader. Only a level not yet
         // playing: a decided one must go on to its end.
-        const auto* input = scene().System<engine::Input>();
         if (gameStatus == STATUS_NOT_PLAYING && input && input->KeyDown("Return")) SetGameStatus(STATUS_PLAYING);
         if (gameStatus != STATUS_PLAYING) return;
     }

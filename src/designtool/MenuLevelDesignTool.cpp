@@ -1,0 +1,282 @@
+#include "designtool/MenuLevelDesignTool.h"
+
+#include <charconv>
+#include <string>
+
+#include "core/GameController.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UICanvas.h"
+#include "foundation/Logger.h"
+#include "foundation/StateMachine.h"
+#include "leveldata/LevelDataJson.h"
+#include "leveldata/LevelHintData.h"
+#include "loader/LevelKinds.h"
+#include "loader/LevelManager.h"
+#include "play/PlayState.h"
+#include "progress/Constant.h"
+#include "progress/GameDataController.h"
+#include "ui/MenuInGame.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+namespace Zentrik::UI {
+namespace {
+
+constexpr Color kActive = Color::Hex(0x4caf7a);   // the level mode and the normal mode
+constexpr Color kDisable = Color::Hex(0xe05a47);  // hint recording and the destructive mode
+constexpr Color kPanel{0.12f, 0.13f, 0.17f, 0.88f};
+constexpr Color kButton = Color::Hex(0x5b6b8c);
+constexpr Color kField = Color::Hex(0xfffaf0);
+constexpr Color kInk = Color::Hex(0x3d3a4b);
+constexpr Color kHintLine = Color::Hex(0xf5b82e);
+
+GameObject* Box(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
+    GameObject* object = parent.scene().CreateObject(name, &parent.transform());
+    object->AddComponent<engine::RectTransform>()->Anchor(anchor, position, size);
+    return object;
+}
+
+engine::Button* MakeButton(GameObject& parent, const std::string& caption, Vec2 anchor, Vec2 position, Vec2 size,
+                           float fontSize, Color color, engine::Image** image = nullptr, engine::Label** label = nullptr) {
+    GameObject* object = Box(parent, caption.c_str(), anchor, position, size);
+    auto* fill = object->AddComponent<engine::Image>();
+    fill->color = color;
+    auto* text = object->AddComponent<engine::Label>();
+    text->text = caption;
+    text->fontSize = fontSize;
+    if (image) *image = fill;
+    if (label) *label = text;
+    return object->AddComponent<engine::Button>();
+}
+
+engine::LineRenderer* HintLine(GameObject& parent, const char* name, float width, bool loop) {
+    auto* line = parent.scene().CreateObject(name, &parent.transform())->AddComponent<engine::LineRenderer>();
+    line->width = width;
+    line->loop = loop;
+    line->SetColor(kHintLine);
+    line->sortingOrder = 90;
+    return line;
+}
+
+// "obstacle_circle_small" reads as "obstacle circle small".
+std::string Caption(std::string name) {
+    for (char& c : name)
+        if (c == '_') c = ' ';
+    return name;
+}
+
+void Build(GameObject& root, const std::shared_ptr<const DesignerFolder>& folder) {
+    root.AddComponent<engine::UICanvas>();
+    GameObject* main = root.scene().CreateObject("guiMain", &root.transform());
+    main->AddComponent<engine::RectTransform>()->Stretch();
+    auto* tool = root.AddComponent<MenuLevelDesignTool>();
+    tool->guiMain = main;
+    tool->folder = folder;
+
+    // The tool's controls keep to the bottom, so the level stays in view above them. Each
+    // control is placed by its top left corner inside the panel.
+    GameObject* panel = Box(*main, "Panel", {0.5f, 0}, {0, 0}, {1080, 580});
+    auto* back = panel->AddComponent<engine::Image>();
+    back->color = kPanel;
+    back->raycastTarget = true;
+    const Vec2 topLeft{0, 1};
+
+    GameObject* field = Box(*panel, "Level", topLeft, {30, -30}, {180, 80});
+    field->AddComponent<engine::Image>()->color = kField;
+    auto* typed = field->AddComponent<engine::Label>();
+    typed->color = kInk;
+    typed->fontSize = 44;
+    tool->inLevel = field->AddComponent<engine::TextInput>();
+    tool->inLevel->textLabel = typed;
+    tool->inLevel->placeholder = "Level";
+    tool->btnLoad = MakeButton(*panel, "Load", topLeft, {230, -30}, {190, 80}, 38, kButton);
+    tool->btnNew = MakeButton(*panel, "New", topLeft, {440, -30}, {190, 80}, 38, kButton);
+    tool->btnSave = MakeButton(*panel, "Save", topLeft, {650, -30}, {190, 80}, 38, kButton);
+    tool->btnPlay = MakeButton(*panel, "Play", topLeft, {860, -30}, {190, 80}, 38, kActive);
+
+    engine::Image* drawImage = nullptr;
+    engine::Image* modeImage = nullptr;
+    engine::Label* drawLabel = nullptr;
+    engine::Label* modeLabel = nullptr;
+    tool->btnDraw = MakeButton(*panel, "LEVEL", topLeft, {30, -130}, {300, 80}, 38, kActive, &drawImage, &drawLabel);
+    tool->btnMode = MakeButton(*panel, "NORMAL", topLeft, {350, -130}, {300, 80}, 38, kActive, &modeImage, &modeLabel);
+    tool->imgDraw = drawImage;
+    tool->imgMode = modeImage;
+    tool->t_drawButton = drawLabel;
+    tool->t_modeText = modeLabel;
+    auto* count = Box(*panel, "HintCount", topLeft, {670, -130}, {380, 80})->AddComponent<engine::Label>();
+    count->fontSize = 34;
+    tool->t_hintNum = count;
+
+    // The palette: every kind of the table, six a row.
+    const auto& kinds = LevelKinds();
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        const Vec2 at{30 + 172.f * static_cast<float>(i % 6), -230 - 84.f * static_cast<float>(i / 6)};
+        engine::Button* add = MakeButton(*panel, Caption(kinds[i].name), topLeft, at, {164, 76}, 24, kButton);
+        const std::string kind = kinds[i].name;
+        add->AddListener([tool = engine::Ref<MenuLevelDesignTool>(tool), kind] {
+            if (!tool || !tool->editor) return;
+            const engine::Camera* camera = engine::Camera::Main();
+            const Vec2 middle = camera ? camera->gameObject()->transform().Position() + Vec2{0, 1} : Vec2{0, 1};
+            tool->editor->Add(kind, middle);
+        });
+    }
+
+    tool->hints = main->AddComponent<HintRecorder>();
+    tool->hints->current = HintLine(*main, "HintLine", 0.06f, false);
+    tool->hints->kept = HintLine(*main, "HintKept", 0.04f, true);
+    tool->editor = main->AddComponent<LevelEditor>();
+}
+
+}  // namespace
+
+void MenuLevelDesignTool::RegisterTemplate(std::shared_ptr<const DesignerFolder> folder) {
+    engine::PrefabLibrary::Register(TEMPLATE_PATH,
+                                    {"MenuLevelDesignTool", [folder](GameObject& root) { Build(root, folder); }});
+}
+
+void MenuLevelDesignTool::GameStart() {
+    if (btnSave) btnSave->AddListener([this] { OnSave(); });
+    if (btnLoad) btnLoad->AddListener([this] { OnLoad(); });
+    if (btnNew) btnNew->AddListener([this] { OnNew(); });
+    if (btnPlay) btnPlay->AddListener([this] { OnBack(); });
+    if (btnDraw) btnDraw->AddListener([this] { OnDrawHint(); });
+    if (btnMode) btnMode->AddListener([this] { OnGameMode(); });
+    if (guiMain) guiMain->SetActive(false);
+}
+
+void MenuLevelDesignTool::onEnter() {
+    IState::onEnter();
+    if (inLevel) inLevel->SetText(std::to_string(GameDataController::CurrentLevelID()));
+    _isNormalMode = !Constant::IS_DESTRUCTIVE();
+    onDrawStatus();
+    OnGameModeStatus();
+    // The level stands still while it is edited.
+    if (GameController* game = GameController::Instance()) game->SetGameStatus(GameController::STATUS_NOT_PLAYING);
+}
+
+void MenuLevelDesignTool::Update() {
+    if (!IsAvailableInScene()) return;
+    // A level loaded from the tool starts playing once built; here it stands still.
+    if (play::PlayState::Current().IsPlaying())
+        if (GameController* game = GameController::Instance()) game->SetGameStatus(GameController::STATUS_NOT_PLAYING);
+    GameUpdate(scene().time.deltaTime);
+    if (!_isDrawing && editor) editor->Edit();
+}
+
+void MenuLevelDesignTool::GameUpdate(float dt) {
+    if (!_isDrawing || !hints) return;
+    if (isCompleteDraw) {
+        waitingTimeNewLine -= dt;
+        if (waitingTimeNewLine < 0) {
+            isCompleteDraw = false;
+            hints->StartNewLine();
+            ShowHintCount();
+        }
+        return;
+    }
+    const auto* input = scene().System<engine::Input>();
+    if (!input) return;
+    if (input->KeyDown("A")) {
+        Vec2 at = PointerInWorld(*input);
+        // X or Y pressed with A lines the point up with the last one.
+        if (input->KeyDown("X") && _lastTouch.x != 0) at.x = _lastTouch.x;
+        if (input->KeyDown("Y") && _lastTouch.y != 0) at.y = _lastTouch.y;
+        hints->AddPoint(at);
+        _lastTouch = at;
+    }
+    if (input->KeyDown("C")) {
+        hints->CompleteDraw();
+        isCompleteDraw = true;
+        waitingTimeNewLine = NEW_LINE_SECONDS;
+    }
+}
+
+void MenuLevelDesignTool::OnDrawHint() {
+    _isDrawing = !_isDrawing;
+    onDrawStatus();
+}
+
+void MenuLevelDesignTool::onDrawStatus() {
+    if (t_drawButton) t_drawButton->text = _isDrawing ? "HINT" : "LEVEL";
+    if (imgDraw) imgDraw->color = _isDrawing ? kDisable : kActive;
+    if (_isDrawing) {
+        ShowHintCount();
+        return;
+    }
+    if (hints) hints->OnClearAll();
+    isCompleteDraw = false;
+    if (t_hintNum) t_hintNum->text = "";
+}
+
+void MenuLevelDesignTool::ShowHintCount() {
+    if (t_hintNum) t_hintNum->text = "Hints object: " + std::to_string(hints ? hints->LineCount() : 0);
+}
+
+void MenuLevelDesignTool::OnGameMode() {
+    Constant::SetIS_DESTRUCTIVE(!Constant::IS_DESTRUCTIVE());
+    _isNormalMode = !_isNormalMode;
+    OnGameModeStatus();
+    OnLoad();
+}
+
+void MenuLevelDesignTool::OnGameModeStatus() {
+    if (t_modeText) t_modeText->text = _isNormalMode ? "NORMAL" : "DESTRUCTION";
+    if (imgMode) imgMode->color = _isNormalMode ? kActive : kDisable;
+}
+
+std::optional<int> MenuLevelDesignTool::TypedLevel() const {
+    const std::string text = inLevel ? inLevel->Text() : "";
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        Zentrik::Logger::Error("Not a level number: \"" + text + "\"");
+        return std::nullopt;
+    }
+    return number;
+}
+
+void MenuLevelDesignTool::OnLoad() {
+    if (_isDrawing) {
+        Zentrik::Logger::Error("Loading tutorial");
+        return;
+    }
+    GameController* game = GameController::Instance();
+    const std::optional<int> typed = TypedLevel();
+    if (!game || !typed) return;
+    level = *typed;
+    game->OnPlayGame(level, false);
+    // Playing pushed the in-game screen; the designer stays in the tool, with the level still.
+    if (auto* screens = Zentrik::StateMachine::Instance()) screens->PushState(this, true);
+}
+
+void MenuLevelDesignTool::OnNew() {
+    if (LevelManager* loader = LevelManager::Instance()) loader->LevelDesignClearAll();
+}
+
+void MenuLevelDesignTool::OnSave() {
+    LevelManager* loader = LevelManager::Instance();
+    const std::optional<int> typed = TypedLevel();
+    if (!loader || !folder || !typed) return;
+    level = *typed;
+    const std::string suffix = std::to_string(level) + (Constant::IS_DESTRUCTIVE() ? "A" : "");
+    LevelData data = loader->GetLevelData(level);
+    data.levelID = level;
+    data.episodeId = (level - 1) / 20;
+    if (!folder->Save("Levels", "Level" + suffix + ".json", LevelDataToJson(data))) return;
+    if (hints && hints->LineCount() > 0) folder->Save("Hints", "Hint" + suffix + ".json", LevelHintToJson(hints->Hint()));
+}
+
+void MenuLevelDesignTool::OnBack() {
+    auto* screens = Zentrik::StateMachine::Instance();
+    if (MenuInGame* inGame = MenuInGame::Instance(); screens && inGame) screens->PushState(inGame, true);
+    if (GameController* game = GameController::Instance()) game->SetGameStatus(GameController::STATUS_PLAYING);
+}
+
+}  // namespace Zentrik::UI

@@ -1,0 +1,224 @@
+// The level design tool as a designer uses it: opened with M, objects dragged and added from the
+// palette, a hint recorded with A and C, saved into the designer folder, and the saved level
+// played by a later run with that folder as its resources.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+
+#include "app/PlaySession.h"
+#include "core/GameController.h"
+#include "designtool/MenuLevelDesignTool.h"
+#include "designtool/ZKSimpleLevelBase.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/KeyValueStore.h"
+#include "foundation/OfflineData.h"
+#include "foundation/StateMachine.h"
+#include "leveldata/LevelDataJson.h"
+#include "loader/LevelManager.h"
+#include "progress/Constant.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+#include "ui/MenuInGame.h"
+
+using Zentrik::UI::MenuLevelDesignTool;
+
+namespace {
+
+const std::filesystem::path kShipped = std::filesystem::path(NUBBO_SOURCE_DIR) / "assets/Resources";
+
+std::string Slurp(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class DesignToolTest : public ::testing::Test {
+protected:
+    DesignToolTest() : store(dir.Path() / "prefs.db") {
+        Zentrik::OfflineData::Use(&store);
+        Constant::SetIS_DESTRUCTIVE(false);
+        engine::Resources::SetRoots({kShipped});
+        engine::Camera::SetScreenSize({540, 960});
+        scene.AddSystem(&input);
+        PlaySessionDef def;
+        def.designerFolder = designer();
+        def.shippedResources = kShipped;
+        session.emplace(scene, def);
+        for (int i = 0; i < 60 && !MenuInGame::Instance(); ++i) Frame();
+    }
+    ~DesignToolTest() override {
+        session.reset();
+        engine::Resources::SetRoots({});
+        Zentrik::OfflineData::Use(nullptr);
+    }
+
+    std::filesystem::path designer() const { return dir.Path() / "designer"; }
+    void Frame() { scene.Tick(1 / 60.f); }
+    void Seconds(double s) {
+        for (int i = 0; i < std::lround(s * 60); ++i) Frame();
+    }
+    engine::Vec2 Screen(engine::Vec2 world) const { return session->camera->WorldToScreen(world); }
+    void Key(const char* name) {
+        input.InjectKey(name);
+        Frame();
+    }
+
+    // Plays `level` and opens the tool over it, as a designer pressing M does.
+    MenuLevelDesignTool* OpenToolOn(int level) {
+        session->game->OnPlayGame(level);
+        for (int i = 0; i < 120 && !session->loader->isLoadingDone; ++i) Frame();
+        Key("M");
+        return MenuLevelDesignTool::Instance();
+    }
+
+    nlohmann::json PlaySaved(int level, const std::string& extra = "") {
+        const auto report = dir.Path() / "report.json";
+        const std::string cmd = std::string(NUBBO_BINARY_DIR) + "/nubbo --headless --data-dir " +
+                                (dir.Path() / "run").string() + " --resources " + designer().string() +
+                                " --level " + std::to_string(level) + " --mode save --seconds 8 " + extra +
+                                " --report " + report.string() + " >/dev/null 2>&1";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        return nlohmann::json::parse(Slurp(report), nullptr, false);
+    }
+
+    testsupport::TempDir dir;
+    engine::KeyValueStore store;
+    testsupport::LogCapture log;
+    engine::Input input;
+    engine::Scene scene;
+    engine::PhysicsWorld physics{scene};
+    std::optional<PlaySession> session;
+};
+
+}  // namespace
+
+TEST_F(DesignToolTest, AMovedPlatformAndARecordedHintAreSavedAndPlayedByTheNextRun) {
+    MenuLevelDesignTool* tool = OpenToolOn(3);
+    ASSERT_NE(tool, nullptr);
+    ASSERT_EQ(Zentrik::StateMachine::Instance()->CurrentState(), tool);
+    EXPECT_EQ(session->game->GameStatus(), GameController::STATUS_NOT_PLAYING);  // the level stands still
+
+    // Drag the first platform one unit to the left.
+    engine::GameObject* platform = session->loader->Objects("platform_rect").front().Get();
+    const engine::Vec2 from = platform->transform().Position();
+    input.InjectPointerDown(Screen(from));
+    Frame();
+    for (int step = 1; step <= 5; ++step) {
+        input.InjectPointerMove(Screen(from + engine::Vec2{-0.2f * step, 0}));
+        Frame();
+    }
+    input.InjectPointerUp();
+    Frame();
+    EXPECT_NEAR(platform->transform().Position().x, from.x - 1, 0.05f);
+
+    // A hint of three points: the second lined up with the first by Y, the third with the second by X.
+    tool->OnDrawHint();
+    const engine::Vec2 points[] = {{-1.5f, 1}, {0.4f, 1.2f}, {0.5f, -0.3f}};
+    for (int i = 0; i < 3; ++i) {
+        input.InjectPointerMove(Screen(points[i]));
+        const char* lineUp = i == 1 ? "Y" : i == 2 ? "X" : nullptr;
+        input.InjectKeyDown("A");
+        if (lineUp) input.InjectKeyDown(lineUp);
+        Frame();
+        input.InjectKeyUp("A");
+        if (lineUp) input.InjectKeyUp(lineUp);
+        Frame();
+    }
+    Key("C");
+    Seconds(2.1);
+    ASSERT_EQ(tool->hints->LineCount(), 1u);
+    const auto& recorded = tool->hints->Hint().listLine[0].listPoints;
+    EXPECT_FLOAT_EQ(recorded[1].y, recorded[0].y);
+    EXPECT_FLOAT_EQ(recorded[2].x, recorded[1].x);
+    tool->OnSave();
+
+    const std::optional<LevelData> saved = ParseLevelData(Slurp(designer() / "Levels/Level3.json"));
+    ASSERT_TRUE(saved);
+    EXPECT_NEAR(saved->listPlatform[0].x, from.x - 1, 0.05f);
+    EXPECT_TRUE(std::filesystem::exists(designer() / "Hints/Hint3.json"));
+
+    // The next run plays the saved level and draws the saved hint.
+    const nlohmann::json played = PlaySaved(3, "--play-hint");
+    ASSERT_TRUE(played.is_object());
+    EXPECT_EQ(played["level"], 3);
+    EXPECT_EQ(played["shapes"].size(), 1u) << "the hint's line was drawn as a shape";
+}
+
+TEST_F(DesignToolTest, ALevelMadeFromNewIsSavedAsLevelSevenAndTheShippedOneIsUntouched) {
+    const std::string shippedBefore = Slurp(kShipped / "Levels/Level7.json");
+    MenuLevelDesignTool* tool = OpenToolOn(1);
+    ASSERT_NE(tool, nullptr);
+    tool->OnNew();
+    EXPECT_EQ(session->loader->_containerTransform->transform().ChildCount(), 0);
+    ASSERT_TRUE(tool->editor->Add("platform_rect", {0, -4}));
+    // On the template's platform, two units wide.
+    ASSERT_TRUE(tool->editor->Add("Nubbo", {-0.6f, -2.9f}));
+    ASSERT_TRUE(tool->editor->Add("Bag", {0.7f, -3.1f}));
+    ASSERT_TRUE(tool->editor->Add("obstacle_circle_medium", {-0.6f, 3}));
+    EXPECT_FALSE(tool->editor->Add("no_such_kind", {0, 0}));
+    tool->inLevel->SetText("7");
+    tool->OnSave();
+
+    const std::optional<LevelData> saved = ParseLevelData(Slurp(designer() / "Levels/Level7.json"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->levelID, 7);
+    EXPECT_EQ(saved->listPlatform.size(), 1u);
+    EXPECT_EQ(saved->listObtacleMedium.size(), 1u);
+    EXPECT_NEAR(saved->helix.x, -0.6f, 0.01f);
+    EXPECT_NEAR(saved->bag.x, 0.7f, 0.01f);
+    EXPECT_EQ(Slurp(kShipped / "Levels/Level7.json"), shippedBefore);
+
+    const nlohmann::json played = PlaySaved(7);
+    ASSERT_TRUE(played.is_object());
+    EXPECT_EQ(played["level"], 7);
+    EXPECT_EQ(played["status"], 1);  // it plays: nothing fell on the hero on its own
+}
+
+TEST_F(DesignToolTest, NothingIsSavedIntoTheShippedResources) {
+    MenuLevelDesignTool* tool = OpenToolOn(1);
+    ASSERT_NE(tool, nullptr);
+    const std::string before = Slurp(kShipped / "Levels/Level1.json");
+    for (const std::filesystem::path& folder : {kShipped, kShipped / "Levels", kShipped.parent_path()}) {
+        SCOPED_TRACE(folder.string());
+        Zentrik::OfflineData::SetString(DesignerFolder::SETTING, folder.string());
+        tool->inLevel->SetText("1");
+        tool->OnSave();
+        EXPECT_GT(log.ErrorsContaining("holds shipped levels"), 0);
+    }
+    EXPECT_EQ(Slurp(kShipped / "Levels/Level1.json"), before);
+}
+
+TEST(ZKSimpleLevelBase, FillsTheBarToAFullLevelAndTakesItOnLevelUp) {
+    testsupport::TempDir dir;
+    engine::KeyValueStore store(dir.Path() / "prefs.db");
+    Zentrik::OfflineData::Use(&store);
+    engine::Scene scene;
+    auto* widget = scene.CreateObject("LevelBase")->AddComponent<Zentrik::UI::ZKSimpleLevelBase>();
+    widget->_imageProgress = scene.CreateObject("Bar")->AddComponent<engine::Image>();
+    struct Step {
+        int add;
+        int score;
+        bool full;
+    };
+    for (Step s : {Step{40, 40, false}, Step{50, 90, false}, Step{30, 100, true}}) {
+        widget->SetCurrentScore(s.add);
+        EXPECT_EQ(widget->CurrentScore(), s.score);
+        EXPECT_EQ(widget->CanCollectReward(), s.full);
+    }
+    EXPECT_FLOAT_EQ(widget->_imageProgress->fillAmount, 1);
+    widget->LevelUp(false);
+    EXPECT_EQ(widget->CurrentLevel(), 2);
+    EXPECT_FALSE(widget->CanCollectReward());
+    widget->LevelUp(false);  // not full: nothing
+    EXPECT_EQ(widget->CurrentLevel(), 2);
+    Zentrik::OfflineData::Use(nullptr);
+}
