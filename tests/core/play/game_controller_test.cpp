@@ -155,6 +155,7 @@ TEST_F(GameControllerTest, OpeningAnEpisodeTheRecordDoesNotHoldIsRefused) {
 
 TEST_F(GameControllerTest, TheScreenMakerSkipsTemplatesThatAreNotRegistered) {
     EXPECT_EQ(log.ErrorsContaining("no template named Menu/MenuLoading"), 1);
-    EXPECT_EQ(log.ErrorsContaining("no template named Menu/MenuLevelDesignTool"), 1);
+    EXPECT_EQ(log.ErrorsContaining("no template named Menu/MenuLevelDesignTool"), 0);
     EXPECT_NE(scene.Find("MenuInGame(Clone)"), nullptr);
+    EXPECT_NE(scene.Find("MenuLevelDesignTool(Clone)"), nullptr);
 }
