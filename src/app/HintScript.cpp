@@ -23,11 +23,11 @@ InputScript HintStrokes(const LevelHintData& hint, double startAt) {
     };
     for (const LevelHintLineData& line : hint.listLine) {
         if (line.listPoints.empty()) continue;
-        const HintPoint& first = line.listPoints.front();
+        const Vector3& first = line.listPoints.front();
         add(ScriptEvent::Type::Down, first.x, first.y);
         for (size_t i = 1; i < line.listPoints.size(); ++i) {
-            const HintPoint& a = line.listPoints[i - 1];
-            const HintPoint& b = line.listPoints[i];
+            const Vector3& a = line.listPoints[i - 1];
+            const Vector3& b = line.listPoints[i];
             const float length = std::hypot(b.x - a.x, b.y - a.y);
             const int steps = std::max(1, static_cast<int>(std::ceil(length / kStep)));
             for (int s = 1; s <= steps; ++s) {

@@ -3,7 +3,7 @@
 namespace {
 std::vector<engine::Vec2> Points(const LevelHintLineData& line) {
     std::vector<engine::Vec2> points;
-    for (const HintPoint& p : line.listPoints) points.push_back({p.x, p.y});
+    for (const Vector3& p : line.listPoints) points.push_back({p.x, p.y});
     return points;
 }
 }  // namespace

@@ -9,17 +9,7 @@
 #include <vector>
 
 #include "engine/math/Vec2.h"
-
-// Positions and rotations come out as 3-vectors with z 0, the way the scene's placement reads
-// them; only x and y (or z for a rotation) carry data.
-struct Vector3 {
-    float x = 0, y = 0, z = 0;
-    constexpr Vector3() = default;
-    constexpr Vector3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
-    constexpr Vector3(engine::Vec2 v) : x(v.x), y(v.y) {}
-    constexpr engine::Vec2 ToVec2() const { return {x, y}; }
-    constexpr bool operator==(const Vector3&) const = default;
-};
+#include "foundation/Vector3.h"
 
 // Base of every placed object.
 struct ObjectData {

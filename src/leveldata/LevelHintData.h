@@ -6,19 +6,10 @@
 #include <string_view>
 #include <vector>
 
-struct HintPoint {
-    float x = 0, y = 0, z = 0;
-
-    template <class Self, class Visit>
-    static void Fields(Self& self, Visit& visit) {
-        visit("x", self.x);
-        visit("y", self.y);
-        visit("z", self.z);
-    }
-};
+#include "foundation/Vector3.h"
 
 struct LevelHintLineData {
-    std::vector<HintPoint> listPoints;
+    std::vector<Vector3> listPoints;
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {

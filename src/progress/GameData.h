@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math/Vec2.h"
+#include "foundation/Vector3.h"
 
 // -1 locked, 0 open but not yet won, 1 to 3 the best result.
 struct LevelItemData {
@@ -73,18 +74,6 @@ struct CharacterData {
 
 // A stain mark the hero carries from level to level, as placed under the hero.
 struct SplatterData {
-    struct Vector3 {
-        float x = 0, y = 0, z = 0;
-
-        template <class Self, class Visit>
-        static void Fields(Self& self, Visit& visit) {
-            visit("x", self.x);
-            visit("y", self.y);
-            visit("z", self.z);
-        }
-        bool operator==(const Vector3&) const = default;
-    };
-
     engine::Vec2 position;
     Vector3 scale{1, 1, 1};
     Vector3 rotate;  // Euler angles in degrees
