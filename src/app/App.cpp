@@ -3,12 +3,15 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
 #include "app/Contents.h"
 #include "app/SceneDigest.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
@@ -55,6 +58,7 @@ App::~App() {
     renderer_.reset();
     scene_.reset();
     Zentrik::OfflineData::Use(nullptr);
+    engine::audio::Close();
     SDL_Quit();
 }
 
@@ -87,6 +91,9 @@ bool App::SetUp() {
     engine::Resources::SetRoots({options_.resourcesDir, assets / "Resources"});
     engine::TextureCache::Main().SetDirectory((assets / "Textures").string());
     engine::Canvas::SetFontDirectory((assets / "fonts").string());
+    engine::Resources::SetStreamingRoot(assets / "StreamingAssets");
+    engine::AudioClip::SetDirectory(assets / "sounds");
+    OpenSound();
 
     scene_ = std::make_unique<engine::Scene>();
     scene_->AddSystem(&input_);
@@ -121,6 +128,19 @@ bool App::SetUp() {
     if (!content_) content_ = MakeContent(options_);
     content_->Build(*scene_, options_);
     return true;
+}
+
+void App::OpenSound() {
+    // A recording goes through SDL's disk driver; other headless runs stay off the sound card.
+    // Both leave a driver the caller chose in the environment alone, except for a recording.
+    if (!options_.recordAudio.empty()) {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", options_.recordAudio.c_str(), 1);
+    } else if (options_.headless) {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    if (!engine::audio::Open() && !options_.recordAudio.empty())
+        engine::Log(engine::LogLevel::Error, "the sound cannot be recorded to " + options_.recordAudio);
 }
 
 void App::FeedScript(double until) {
@@ -160,7 +180,11 @@ int App::Run() {
     while (!quit_) {
         if (options_.seconds && scene_->time.unscaledTime + 1e-9 >= *options_.seconds) break;
         float dt = kFrame;
-        if (!options_.headless) {
+        // A recording runs in real time, frame for frame, so the sound lines up with the play.
+        if (options_.headless && !options_.recordAudio.empty()) {
+            deadline += frame;
+            std::this_thread::sleep_until(deadline);
+        } else if (!options_.headless) {
             // Real time, but never faster than the target frame rate. Paced by a deadline that
             // moves a frame at a time, so the sleeps' overshoot does not add up to lost frames.
             deadline += frame;

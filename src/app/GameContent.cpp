@@ -15,6 +15,7 @@ void GameContent::Build(engine::Scene& scene, const CommandLine& options) {
     PlaySessionDef def;
     def.playOnStart = true;
     def.firstLevel = options.level;
+    def.language = options.language;
     session_ = std::make_unique<PlaySession>(scene, def);
 }
 

@@ -6,6 +6,7 @@
 // that the layers below read.
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/scene/Scene.h"
 #include "play/PlayState.h"
@@ -32,6 +33,8 @@ struct PlaySessionDef {
     // one when it holds no number.
     bool playOnStart = false;
     std::optional<int> firstLevel;
+    // The language to show; empty: the stored choice, else the system's.
+    std::string language;
 };
 
 class PlaySession {
