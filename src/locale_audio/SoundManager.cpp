@@ -99,7 +99,6 @@ void SoundManager::PlaySound(engine::AudioSource* source, bool isLoop) {
     source->loop = isLoop;
     if (isLoop) source->Play();
     else source->PlayOneShot(source->clip);
-    source->playOnAwake = false;
 }
 
 void SoundManager::PlayBGM(engine::AudioSource* source) {

@@ -19,7 +19,6 @@ public:
 
     std::shared_ptr<AudioClip> clip;
     bool loop = false;
-    bool playOnAwake = false;  // carried for whoever creates sources; playing is explicit here
     float volume = 1;          // 0 to 1, under the mixer's group level
 
     void Play();                                     // stops this source's voices, then plays `clip`
