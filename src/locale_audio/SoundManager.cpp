@@ -152,8 +152,8 @@ void SoundManager::OnClick() {
     click->Play();
 }
 
+// Stopping needs no switch: effects turned off during a stroke must not leave it sounding.
 void SoundManager::OnDraw(bool isDraw) {
-    if (!IsMusicOn()) return;
     if (isDraw) PlaySound(Player("draw"), true);
     else Stop("draw");
 }

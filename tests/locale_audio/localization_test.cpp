@@ -154,6 +154,13 @@ TEST_F(LocalizationFixture, TheStoredChoiceWinsOverTheSystem) {
     EXPECT_EQ(localization->CurrentLanguage(), "RU");
     localization->Initialize("EN");  // asked for by the command line
     EXPECT_EQ(localization->CurrentLanguage(), "EN");
+    {
+        testsupport::LogCapture log;
+        SystemLanguage system("ru_RU.UTF-8");
+        localization->Initialize("XX");  // unknown: logged, the system's language instead
+        EXPECT_EQ(log.ErrorsContaining("Language XX has not supported yet"), 1);
+    }
+    EXPECT_EQ(localization->CurrentLanguage(), "RU");
 }
 
 TEST_F(LocalizationFixture, LabelsTakeTextAndFontWhenEnabled) {

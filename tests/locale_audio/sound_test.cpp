@@ -61,8 +61,10 @@ TEST_F(SoundFixture, EffectsOffPlaysNoEffectAndKeepsTheMusic) {
     manager->OnObjHitStickMan();
     manager->OnObjHitStickWaterSeed();
     sound::Play("teleport");
-    for (const std::string& name : SoundManager::PlayerNames())
-        if (name != "bgm") EXPECT_FALSE(manager->Player(name)->IsPlaying()) << name;
+    for (const std::string& name : SoundManager::PlayerNames()) {
+        if (name == "bgm") continue;
+        EXPECT_FALSE(manager->Player(name)->IsPlaying()) << name;
+    }
     for (const auto& [list, size] : SoundManager::ListSizes()) EXPECT_EQ(ListVoices(*manager, list), 0) << list;
     EXPECT_TRUE(manager->Player("bgm")->IsPlaying());
 }
@@ -98,6 +100,11 @@ TEST_F(SoundFixture, EffectsOverlapListsPickOneAndCuesReachTheManager) {
     sound::Play("draw", true);
     EXPECT_TRUE(manager->Player("draw")->IsPlaying());
     sound::Stop("draw");
+    EXPECT_FALSE(manager->Player("draw")->IsPlaying());
+    // Effects turned off during a stroke: its end still silences the drawing sound.
+    manager->OnDraw(true);
+    manager->SetIsMusicOn(false);
+    manager->OnDraw(false);
     EXPECT_FALSE(manager->Player("draw")->IsPlaying());
     sound::Play("noSuchPlayer");  // ignored
 }
