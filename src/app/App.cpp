@@ -131,8 +131,8 @@ bool App::SetUp() {
 }
 
 void App::OpenSound() {
-    // A recording goes through SDL's disk driver; other headless runs stay off the sound card.
-    // Both leave a driver the caller chose in the environment alone, except for a recording.
+    // A recording goes through SDL's disk driver. Other headless runs take the silent dummy
+    // driver, unless SDL_AUDIODRIVER already names one.
     if (!options_.recordAudio.empty()) {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", options_.recordAudio.c_str(), 1);
