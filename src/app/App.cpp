@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -10,6 +11,8 @@
 #include "app/Contents.h"
 #include "app/HintScript.h"
 #include "app/SceneDigest.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/BasePath.h"
@@ -61,6 +64,7 @@ App::~App() {
     renderer_.reset();
     scene_.reset();
     Zentrik::OfflineData::Use(nullptr);
+    engine::audio::Close();
     SDL_Quit();
 }
 
@@ -95,6 +99,9 @@ bool App::SetUp() {
 
     engine::TextureCache::Main().SetDirectory((assets / "Textures").string());
     engine::Canvas::SetFontDirectory((assets / "fonts").string());
+    engine::Resources::SetStreamingRoot(assets / "StreamingAssets");
+    engine::AudioClip::SetDirectory(assets / "sounds");
+    OpenSound();
 
     scene_ = std::make_unique<engine::Scene>();
     scene_->AddSystem(&input_);
@@ -145,6 +152,19 @@ bool App::LoadHintScript() {
     return true;
 }
 
+void App::OpenSound() {
+    // A recording goes through SDL's disk driver. Other headless runs take the silent dummy
+    // driver, unless SDL_AUDIODRIVER already names one.
+    if (!options_.recordAudio.empty()) {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", options_.recordAudio.c_str(), 1);
+    } else if (options_.headless) {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    if (!engine::audio::Open() && !options_.recordAudio.empty())
+        engine::Log(engine::LogLevel::Error, "the sound cannot be recorded to " + options_.recordAudio);
+}
+
 void App::FeedScript(double until) {
     if (!script_) return;
     for (const ScriptEvent& e : script_->TakeDue(until)) {
@@ -182,7 +202,11 @@ int App::Run() {
     while (!quit_) {
         if (options_.seconds && scene_->time.unscaledTime + 1e-9 >= *options_.seconds) break;
         float dt = kFrame;
-        if (!options_.headless) {
+        // A recording runs in real time, frame for frame, so the sound lines up with the play.
+        if (options_.headless && !options_.recordAudio.empty()) {
+            deadline += frame;
+            std::this_thread::sleep_until(deadline);
+        } else if (!options_.headless) {
             // Real time, but never faster than the target frame rate. Paced by a deadline that
             // moves a frame at a time, so the sleeps' overshoot does not add up to lost frames.
             deadline += frame;

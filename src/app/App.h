@@ -44,6 +44,7 @@ private:
     void Frame(float dt);
     // Closing pauses first, as a phone pauses an app before it is killed.
     void Shutdown();
+    void OpenSound();
 
     CommandLine options_;
     std::optional<RunReport> report_;  // only with --report: it keeps every log line

@@ -21,6 +21,7 @@ void GameContent::Build(engine::Scene& scene, const CommandLine& options) {
     def.designerFolder = engine::DataFolder(options.dataDir).Path() / "designer";
     def.shippedResources =
         (options.assetsDir.empty() ? App::DefaultAssetsDir() : std::filesystem::path(options.assetsDir)) / "Resources";
+    def.language = options.language;
     session_ = std::make_unique<PlaySession>(scene, def);
 }
 

@@ -11,6 +11,9 @@
 #include "foundation/StateMachine.h"
 #include "loader/LevelKinds.h"
 #include "loader/LevelManager.h"
+#include "locale_audio/Localization.h"
+#include "locale_audio/SoundManager.h"
+#include "locale_audio/SoundSystem.h"
 #include "progress/GameDataController.h"
 #include "ui/MenuController.h"
 #include "ui/MenuInGame.h"
@@ -36,6 +39,11 @@ private:
 
 PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scene) {
     play::PlayState::Use(&state_);
+    // Texts and sound first: the screens take their texts when they are made.
+    if (!Localization::Instance()) scene.CreateObject("Localization")->AddComponent<Localization>();
+    Localization::Instance()->Initialize(def.language);
+    scene.CreateObject("SoundSystem")->AddComponent<SoundSystem>();
+    scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
     RegisterLevelPrefabs();
     MenuInGame::RegisterTemplate();
     Zentrik::UI::MenuLevelDesignTool::RegisterTemplate(

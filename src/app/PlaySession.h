@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/scene/Scene.h"
 #include "play/PlayState.h"
@@ -37,6 +38,8 @@ struct PlaySessionDef {
     // it must never write into.
     std::filesystem::path designerFolder;
     std::filesystem::path shippedResources;
+    // The language to show; empty: the stored choice, else the system's.
+    std::string language;
 };
 
 class PlaySession {

@@ -4,7 +4,7 @@
 
 #include "core/CameraFollower.h"
 #include "core/PlayerController.h"
-#include "drawing/DrawSounds.h"
+#include "locale_audio/SoundCues.h"
 #include "drawing/TouchController.h"
 #include "drawing/ZentrikDrawController.h"
 #include "engine/input/Input.h"
@@ -123,7 +123,7 @@ void GameController::OnPassLevel(bool isPass, GAME_MECHANIC mechanic) {
     }
     StoreStatus(STATUS_ENDED);
     result_ = LevelResult{isPass, scene().time.time};
-    DrawSounds::OnDraw(false);  // a stroke under way when the level ends draws no further
+    sound::Stop("draw");  // a stroke under way when the level ends draws no further
     StopSequence(onDelayPassLevel);
     onDelayPassLevel = StartSequence(EndOfLevel(isPass));
 }

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/HeroSounds.h"
+#include "foundation/HapticFeedback.h"
+#include "locale_audio/SoundCues.h"
 #include "drawing/ZentrikDrawController.h"
 #include "drawing/ZentrikDrawObject.h"
 #include "engine/math/Random.h"
@@ -190,13 +191,17 @@ void StickmanController::OnCollisionEnter2D(const engine::Collision2D& collision
 
     if (other->CompareTag("Bag")) {
         OnAnimHappy();
-        HeroSounds::OnObjHitStickSeed(water);
+        HapticFeedback::Generate(UIFeedbackType::ImpactMedium);
+        sound::Play(water ? "listwaterseed" : "listStickSeed");
+        sound::Play("prizeCollect");
         Report(true);
         other->SetActive(false);
         scene().Destroy(other);
         return;
     }
-    HeroSounds::OnObjHitStickMan(water);
+    HapticFeedback::Generate(UIFeedbackType::ImpactMedium);
+    sound::Play(water ? "listwatercollides" : "listStickSound");
+    sound::Play("objHitStick");
 }
 
 // --- Animations and marks ---------------------------------------------------------------------

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/DrawSounds.h"
+#include "locale_audio/SoundCues.h"
 #include "drawing/ZentrikDrawObject.h"
 #include "drawing/ZentrikDrawWarningObject.h"
 #include "engine/input/Input.h"
@@ -58,11 +58,11 @@ void ZentrikDrawController::GameUpdate(float dt) {
     if (lifted) {
         CompleteDraw();
         _isTouch = false;
-        DrawSounds::OnDraw(false);
+        sound::Stop("draw");
     } else if (input && input->PointerDown() && !engine::UI::IsPointerOverWidget()) {
         _isTouch = true;
         AddPointToDraw(touchPos, true);
-        DrawSounds::OnDraw(true);
+        sound::Play("draw", true);
     }
     if (!_isTouch) return;
 
@@ -80,7 +80,7 @@ void ZentrikDrawController::GameUpdate(float dt) {
             isPerfectCircle = true;
             waitingHold = DefineString::WAITING_PERFECT_CIRCLE;
             AddCircle(touchPos);
-            DrawSounds::OnDraw(false);
+            sound::Stop("draw");
         }
     }
 }
@@ -164,7 +164,7 @@ void ZentrikDrawController::CheckCompleteDrawingAnObject(bool isThroughAnotherOb
 }
 
 void ZentrikDrawController::ClearAllDrawObject() {
-    DrawSounds::OnDraw(false);
+    sound::Stop("draw");
     if (_listDrawObjects) _listDrawObjects->clear();
     _isTouch = false;
     isStartFailing = false;

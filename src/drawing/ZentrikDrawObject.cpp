@@ -6,7 +6,6 @@
 #include <string>
 
 #include "drawing/ColliderToMesh.h"
-#include "drawing/DrawSounds.h"
 #include "drawing/LineStyles.h"
 #include "drawing/StrokeGeometry.h"
 #include "drawing/StyledLine.h"
@@ -19,6 +18,8 @@
 #include "engine/platform/Log.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "foundation/HapticFeedback.h"
+#include "locale_audio/SoundCues.h"
 #include "engine/scene/Scene.h"
 #include "play/PlayState.h"
 
@@ -267,7 +268,8 @@ void ZentrikDrawObject::OnTriggerExit2D(engine::Collider2D* other) {
 
 void ZentrikDrawObject::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (collision.gameObject && Lower(collision.gameObject->Name()).find("stickman") != std::string::npos) return;
-    DrawSounds::OnObjHitWall();
+    HapticFeedback::Generate(UIFeedbackType::ImpactLight);
+    sound::Play("listCollides");
 }
 
 }  // namespace Zentrik::UI

@@ -1,14 +1,17 @@
 #include "locale_audio/Localization.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <cctype>
 
-std::string Localization::GetTextWithID(const std::string& textID) {
-    auto found = content.find(textID);
-    return found == content.end() ? textID : found->second;
-}
+#include "engine/platform/Resources.h"
+#include "foundation/Logger.h"
+#include "foundation/OfflineData.h"
 
 namespace {
+
+constexpr std::string_view kTag = "[Localization]";
 
 bool Blank(std::string_view line) {
     return std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c); });
@@ -28,9 +31,23 @@ std::string LineBreaks(std::string_view text) {
     return out;
 }
 
+bool IsCjk(const std::string& code) { return code == "JP" || code == "ZH" || code == "KO"; }
+
 }  // namespace
 
-void Localization::LoadTable(std::string_view text) {
+std::string Localization::GetTextWithID(const std::string& textID) {
+    auto found = content.find(textID);
+    return found == content.end() ? textID : found->second;
+}
+
+std::string Localization::GetTextWithID(const std::string& textID, const std::string& value) {
+    std::string text = GetTextWithID(textID);
+    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+    return text;
+}
+
+bool Localization::LoadTable(std::string_view text) {
+    if (text.empty()) return false;
     content.clear();
     size_t start = 0;
     while (start <= text.size()) {
@@ -40,14 +57,75 @@ void Localization::LoadTable(std::string_view text) {
         start = end + 1;
         if (Blank(line)) continue;
         const size_t bar = line.find('|');
-        const std::string_view id = line.substr(0, bar);
-        std::string_view value;
-        if (bar != std::string_view::npos) {
-            value = line.substr(bar + 1);
-            value = value.substr(0, value.find('|'));
+        if (bar == std::string_view::npos) {
+            Zentrik::Logger::Error(std::string(line) + " - the line has no '|' between its id and its text", kTag);
+            continue;
         }
-        content.emplace(std::string(id), LineBreaks(value));
+        std::string_view value = line.substr(bar + 1);
+        value = value.substr(0, value.find('|'));
+        content.emplace(std::string(line.substr(0, bar)), LineBreaks(value));
     }
+    return true;
 }
 
-void Localization::CleanCurrentLanguage() { content.clear(); }
+std::string Localization::CodeForLanguage(std::string_view iso639) {
+    static const std::map<std::string, std::string, std::less<>> codes = {
+        {"zh", "ZH"}, {"da", "DK"}, {"fr", "FR"}, {"ja", "JP"}, {"ko", "KO"},
+        {"pt", "PT"}, {"ru", "RU"}, {"es", "SP"}, {"vi", "VN"}};
+    std::string lower(iso639);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    auto found = codes.find(lower);
+    return found == codes.end() ? "EN" : found->second;
+}
+
+std::string Localization::GetSystemLanguage() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    std::string code = "EN";
+    if (locales && locales[0].language) code = CodeForLanguage(locales[0].language);
+    SDL_free(locales);
+    return code;
+}
+
+void Localization::Initialize(const std::string& preferred) {
+    // The choice is loaded straight away: the clean-up inside LoadLanguage must act on the
+    // language being left (none yet), not on the one being loaded.
+    std::string language = Zentrik::OfflineData::Store() ? Zentrik::OfflineData::GetString(LANGUAGE_CHOICE, "") : "";
+    if (!preferred.empty()) language = preferred;
+    if (language.empty() || !languageData.GetLanguageInfo(language)) language = GetSystemLanguage();
+    LoadLanguage(language, true);
+}
+
+bool Localization::LoadLanguage(const std::string& language, bool forceLoad, std::function<void()> callbackDone) {
+    if (language == curLanguage && !forceLoad) {
+        if (callbackDone) callbackDone();
+        return true;
+    }
+    // Checked first: an unsupported code leaves the current language, its font and the stored
+    // code as they were.
+    LanguageInfo* info = languageData.GetLanguageInfo(language);
+    if (!info) return false;
+    CleanCurrentLanguage();
+    if (Zentrik::OfflineData::Store()) Zentrik::OfflineData::SetString(LANGUAGE, language);
+    curLanguage = language;
+    curLanguageInfo = info;
+    fontBundle = info->fontPath;
+    if (info->RegularFont.empty()) info->RegularFont = fontBundle;
+
+    const std::string text = engine::Resources::GetStreamingAssetText("Localizations/" + language + ".txt");
+    if (!LoadTable(text)) Zentrik::Logger::Error("Cannot find language " + language, kTag);
+    Zentrik::Logger::Info("Init language done", kTag);
+    if (callbackDone) doneAtFrameEnd_.push_back(std::move(callbackDone));
+    return true;
+}
+
+void Localization::CleanCurrentLanguage() {
+    if (!IsCjk(curLanguage)) return;
+    fontBundle.clear();
+    if (curLanguageInfo) curLanguageInfo->RegularFont.clear();
+}
+
+void Localization::Update() {
+    std::vector<std::function<void()>> due;
+    due.swap(doneAtFrameEnd_);
+    for (auto& done : due) done();
+}

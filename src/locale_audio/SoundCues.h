@@ -1,6 +1,7 @@
 #pragma once
 // What the game asks of the sound manager, by the name of one of its players ("mouseShoot",
-// "beeIdle", "levelComplete"). The sound manager plugs itself in; until it does, or in a run
+// "beeIdle", "levelComplete") or of one of its lists ("listCollides"), of which a random entry
+// plays. The sound manager plugs itself in; until it does, or in a run
 // without sound, every cue is silent. Code below the sound manager calls these, so that an item
 // does not need the sound manager itself.
 #include <functional>

@@ -11,6 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
+#include "locale_audio/AutoLoadFont.h"
+#include "locale_audio/AutoLoadLocalization.h"
+#include "locale_audio/Localization.h"
+#include "locale_audio/SoundCues.h"
 #include "play/PlayEvents.h"
 #include "play/PlayState.h"
 #include "progress/Constant.h"
@@ -49,13 +53,12 @@ std::string Stars(int count) {
     return text;
 }
 
-std::string Shapes(int count) { return std::to_string(count) + (count == 1 ? " shape" : " shapes"); }
 }  // namespace
 
 std::string MenuInGame::StarRuleText() {
-    return Stars(GameController::StarsForShapes(1)) + " " + Shapes(1) + "   " +
-           Stars(GameController::StarsForShapes(2)) + " " + Shapes(2) + "   " +
-           Stars(GameController::StarsForShapes(3)) + " more";
+    return Stars(GameController::StarsForShapes(1)) + " " + Localization::GetTextWithID("UI_STAR_RULE_ONE") + "   " +
+           Stars(GameController::StarsForShapes(2)) + " " + Localization::GetTextWithID("UI_STAR_RULE_TWO") + "   " +
+           Stars(GameController::StarsForShapes(3)) + " " + Localization::GetTextWithID("UI_STAR_RULE_MORE");
 }
 
 void MenuInGame::Show(const engine::Ref<GameObject>& object, bool shown) {
@@ -101,12 +104,12 @@ void MenuInGame::OnUpdateData() {
 }
 
 void MenuInGame::ShowLevelName() {
-    if (_lbLevelName) _lbLevelName->text = "Level " + std::to_string(GameDataController::CurrentLevelID());
+    if (_lbLevelName) _lbLevelName->text = Localization::GetTextWithID("UI_LEVEL") + " " + std::to_string(GameDataController::CurrentLevelID());
 }
 
 void MenuInGame::OnGameStart() {
     const bool destructive = Constant::IS_DESTRUCTIVE();
-    if (l_gameMode) l_gameMode->text = destructive ? "Destroy mode" : "Save mode";
+    if (l_gameMode) l_gameMode->text = Localization::GetTextWithID(destructive ? "UI_KILL" : "UI_SAVE");
     Show(objModeDes, destructive);
     Show(objModeSave, !destructive);
 }
@@ -122,7 +125,10 @@ void MenuInGame::ShowWinStars(int stars) {
     for (int i = 0; i < static_cast<int>(_winStars.size()); ++i)
         if (_winStars[i]) _winStars[i]->color = i < stars ? kStarOn : kStarOff;
     const auto* draw = Zentrik::UI::ZentrikDrawController::Instance();
-    if (_lbWinShapes) _lbWinShapes->text = draw ? "Solved with " + Shapes(draw->placedShapeCount) : "";
+    if (!_lbWinShapes) return;
+    const int count = draw ? draw->placedShapeCount : 0;
+    _lbWinShapes->text = !draw ? "" : count == 1 ? Localization::GetTextWithID("UI_SOLVED_ONE")
+                                                 : Localization::GetTextWithID("UI_SOLVED_MANY", std::to_string(count));
 }
 
 void MenuInGame::OnLose() {
@@ -132,7 +138,10 @@ void MenuInGame::OnLose() {
     isWin = false;
 }
 
-void MenuInGame::OnRestart() { play::Events().restartRequested->Raise(); }
+void MenuInGame::OnRestart() {
+    sound::Play("btnRetry");
+    play::Events().restartRequested->Raise();
+}
 
 void MenuInGame::ShowPlaying() {
     Show(_objWin, false);
@@ -142,6 +151,7 @@ void MenuInGame::ShowPlaying() {
 }
 
 void MenuInGame::OnNext() {
+    sound::Play("btnClick");
     SendEvent("INGAME_SHOW_INTERSTITIAL_START");
     OnIntersNextLevelDelay();
 }
@@ -195,21 +205,28 @@ engine::Image* Fill(GameObject& object, Color color, bool blocksPointer) {
     return image;
 }
 
-engine::Label* Text(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size,
-                    const std::string& text, float fontSize, Color color) {
-    auto* label = Box(parent, name, anchor, position, size)->AddComponent<engine::Label>();
+// Every label takes the current language's font; one made with a text id also takes its text.
+engine::Label* AddLabel(GameObject& object, const std::string& text, const std::string& textId) {
+    auto* label = object.AddComponent<engine::Label>();
     label->text = text;
+    if (!textId.empty()) object.AddComponent<AutoLoadLocalization>(textId);
+    object.AddComponent<AutoLoadFont>();
+    return label;
+}
+
+engine::Label* Text(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size,
+                    const std::string& text, float fontSize, Color color, const std::string& textId = "") {
+    auto* label = AddLabel(*Box(parent, name, anchor, position, size), text, textId);
     label->fontSize = fontSize;
     label->color = color;
     return label;
 }
 
 engine::Button* MakeButton(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size,
-                           const std::string& caption, float fontSize, Color color) {
+                           const std::string& caption, float fontSize, Color color, const std::string& captionId = "") {
     GameObject* object = Box(parent, name, anchor, position, size);
     Fill(*object, color, true);
-    auto* label = object->AddComponent<engine::Label>();
-    label->text = caption;
+    auto* label = AddLabel(*object, caption, captionId);
     label->fontSize = fontSize;
     return object->AddComponent<engine::Button>();
 }
@@ -231,7 +248,7 @@ void BuildMenuInGame(GameObject& root) {
     // Heads-up, kept to the corners and the bottom edge so the level stays in view: title and
     // mode top left, restart top right, the star rule along the bottom.
     const Vec2 topLeft{0, 1};
-    engine::Label* title = Text(*main, "LevelName", topLeft, {210, -70}, {380, 80}, "Level", 56, kInk);
+    engine::Label* title = Text(*main, "LevelName", topLeft, {210, -70}, {380, 80}, Localization::GetTextWithID("UI_LEVEL"), 56, kInk);
     GameObject* badge = Box(*main, "Mode", topLeft, {210, -140}, {300, 52});
     GameObject* save = Layer(*badge, "ModeSave");
     Fill(*save, kGo, false);
@@ -244,20 +261,20 @@ void BuildMenuInGame(GameObject& root) {
     // Win: the stars earned and the way on.
     GameObject* winCard = nullptr;
     GameObject* win = EndPanel(*main, "Win", {860, 1000}, winCard);
-    Text(*winCard, "Title", middle, {0, 340}, {800, 120}, "Level complete!", 80, kInk);
+    Text(*winCard, "Title", middle, {0, 340}, {800, 120}, "", 80, kInk, "UI_WIN_TITLE");
     std::array<engine::Ref<engine::Label>, 3> stars;
     for (int i = 0; i < 3; ++i)
         stars[i] = Text(*winCard, "Star", middle, {(i - 1) * 230.f, i == 1 ? 170.f : 140.f}, {220, 220}, kStar, 200, kStarOff);
     engine::Label* shapes = Text(*winCard, "Shapes", middle, {0, -40}, {800, 70}, "", 44, kInk);
     Text(*winCard, "StarRule", middle, {0, -120}, {800, 60}, MenuInGame::StarRuleText(), 32, kSoftInk);
-    engine::Button* next = MakeButton(*winCard, "Next", middle, {0, -340}, {520, 150}, "Next", 64, kGo);
+    engine::Button* next = MakeButton(*winCard, "Next", middle, {0, -340}, {520, 150}, "", 64, kGo, "UI_NEXT");
 
     // Lose: try again.
     GameObject* loseCard = nullptr;
     GameObject* lose = EndPanel(*main, "Lose", {860, 700}, loseCard);
-    Text(*loseCard, "Title", middle, {0, 190}, {800, 120}, "Level failed", 80, kInk);
-    Text(*loseCard, "Hint", middle, {0, 60}, {800, 70}, "Try another shape", 44, kSoftInk);
-    engine::Button* retry = MakeButton(*loseCard, "Restart", middle, {0, -170}, {520, 150}, "Try again", 64, kRetry);
+    Text(*loseCard, "Title", middle, {0, 190}, {800, 120}, "", 80, kInk, "UI_LOSE_TITLE");
+    Text(*loseCard, "Hint", middle, {0, 60}, {800, 70}, "", 44, kSoftInk, "UI_LOSE_HINT");
+    engine::Button* retry = MakeButton(*loseCard, "Restart", middle, {0, -170}, {520, 150}, "", 64, kRetry, "UI_TRY_AGAIN");
     auto* countDown = lose->AddComponent<LoseCountDown>();
     retry->AddListener([ref = engine::Ref<LoseCountDown>(countDown)] {
         if (ref) ref->Restart();

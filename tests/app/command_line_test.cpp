@@ -5,7 +5,8 @@
 TEST(CommandLine, ReadsEveryOption) {
     auto parsed = ParseCommandLine({"--headless", "--data-dir", "d", "--assets", "a", "--resources", "r", "--level",
                                     "12", "--mode", "destroy", "--seed", "7", "--size", "1080x2340", "--script", "s.json",
-                                    "--seconds", "3.5", "--report", "out.json", "--screenshot", "p.png", "--at", "1.25"});
+                                    "--seconds", "3.5", "--report", "out.json", "--screenshot", "p.png", "--at", "1.25",
+                                    "--language", "VN", "--record-audio", "mix.raw"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const CommandLine& c = *parsed.options;
     EXPECT_TRUE(c.headless);
@@ -22,13 +23,15 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(c.reportFile, "out.json");
     EXPECT_EQ(c.screenshotFile, "p.png");
     EXPECT_DOUBLE_EQ(c.screenshotAt, 1.25);
+    EXPECT_EQ(c.language, "VN");
+    EXPECT_EQ(c.recordAudio, "mix.raw");
 }
 
 TEST(CommandLine, RefusesBadValues) {
     const std::vector<std::vector<std::string>> bad = {
         {"--level"}, {"--level", "x"}, {"--mode", "hard"}, {"--size", "540"}, {"--size", "0x0"},
         {"--seconds", "-1"}, {"--seconds", "nan"}, {"--at", "inf"}, {"--seed", "-3"}, {"--frobnicate"},
-        {"--report", ""},
+        {"--report", ""}, {"--language"}, {"--record-audio", ""},
     };
     for (const auto& args : bad) {
         auto parsed = ParseCommandLine(args);

@@ -29,6 +29,23 @@ bool IsSafeName(std::string_view name) {
     return true;
 }
 
+std::filesystem::path& TheStreamingRoot() {
+    static std::filesystem::path root = "assets/StreamingAssets";
+    return root;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (in) {
+        std::string text{std::istreambuf_iterator<char>(in), {}};
+        if (!in.bad()) return text;
+    }
+    Log(LogLevel::Error, "Resources: could not read " + file.string());
+    return std::nullopt;
+}
+
 }  // namespace
 
 void Resources::SetRoots(std::vector<std::filesystem::path> roots) {
@@ -44,19 +61,22 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
         return std::nullopt;
     }
     std::string relative = std::string(name) + std::string(kExtension);
-    for (const auto& root : TheRoots()) {
-        std::filesystem::path file = root / relative;
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error)) continue;
-        std::ifstream in(file, std::ios::binary);
-        if (in) {
-            std::string text{std::istreambuf_iterator<char>(in), {}};
-            if (!in.bad()) return text;
-        }
-        // An unreadable copy should not hide the next root's.
-        Log(LogLevel::Error, "Resources: could not read " + file.string());
-    }
+    // An unreadable copy does not hide the next root's.
+    for (const auto& root : TheRoots())
+        if (auto text = ReadFile(root / relative)) return text;
     return std::nullopt;
+}
+
+void Resources::SetStreamingRoot(std::filesystem::path root) { TheStreamingRoot() = std::move(root); }
+
+const std::filesystem::path& Resources::StreamingRoot() { return TheStreamingRoot(); }
+
+std::string Resources::GetStreamingAssetText(std::string_view name) {
+    if (!IsSafeName(name)) {
+        Log(LogLevel::Error, "Resources: refused the streaming asset name \"" + std::string(name) + "\"");
+        return "";
+    }
+    return ReadFile(TheStreamingRoot() / std::string(name)).value_or("");
 }
 
 }  // namespace engine

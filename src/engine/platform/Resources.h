@@ -21,6 +21,13 @@ public:
     static std::optional<std::string> LoadText(std::string_view name);
 
     static constexpr std::string_view kExtension = ".json";
+
+    // The shipped streaming assets (assets/StreamingAssets): files read by their full relative
+    // name, extension included ("Localizations/EN.txt"), under the same name rules.
+    static void SetStreamingRoot(std::filesystem::path root);
+    static const std::filesystem::path& StreamingRoot();
+    // The file's text; empty when it is missing, unreadable or its name is refused (logged).
+    static std::string GetStreamingAssetText(std::string_view name);
 };
 
 }  // namespace engine

@@ -81,7 +81,10 @@ TTF_Font* ForText(const TextStyle& style, std::string_view utf8) {
     int size = PixelSize(style);
     TTF_Font* primary = Open(style.font, size);
     if (primary && Covers(primary, utf8)) return primary;
+    // A CJK style font may lack a symbol the default font has, and the other way round.
     TTF_Font* fallback = Open(Fonts().fallback, size);
+    if (fallback && Covers(fallback, utf8)) return fallback;
+    if (TTF_Font* standard = Open(TextStyle{}.font, size); standard && Covers(standard, utf8)) return standard;
     return fallback ? fallback : primary;
 }
 

@@ -14,7 +14,6 @@
 
 #include "app/PlaySession.h"
 #include "core/GameController.h"
-#include "core/HeroSounds.h"
 #include "loader/LevelManager.h"
 #include "core/StickmanController.h"
 #include "drawing/DrawingSetup.h"
@@ -28,6 +27,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "foundation/OfflineData.h"
 #include "foundation/StateMachine.h"
+#include "locale_audio/SoundCues.h"
 #include "progress/Constant.h"
 #include "progress/GameDataController.h"
 #include "support/LogCapture.h"
@@ -50,17 +50,18 @@ protected:
         game = session->game;
         draw = session->draw;
         loader = session->loader;
-        for (auto [hook, name] : {std::pair{&HeroSounds::onObjHitStickSeed, "seed"},
-                                  std::pair{&HeroSounds::onObjHitStickWaterSeed, "water seed"},
-                                  std::pair{&HeroSounds::onObjHitStickMan, "hit"},
-                                  std::pair{&HeroSounds::onObjHitStickManWater, "water hit"}})
-            *hook = [this, name = std::string(name)] { ++sounds[name]; };
+        // Each touch cues a random pick of its list first; that pick names the touch.
+        sound::Use({[this](const std::string& cue, bool) {
+                        static const std::map<std::string, std::string> touches = {
+                            {"listStickSeed", "seed"}, {"listwaterseed", "water seed"},
+                            {"listStickSound", "hit"}, {"listwatercollides", "water hit"}};
+                        if (auto touch = touches.find(cue); touch != touches.end()) ++sounds[touch->second];
+                    },
+                    {}});
         for (int i = 0; i < 60 && !MenuInGame::Instance(); ++i) Frame();
     }
     ~HeroFixture() override {
-        for (auto* hook : {&HeroSounds::onObjHitStickSeed, &HeroSounds::onObjHitStickWaterSeed,
-                           &HeroSounds::onObjHitStickMan, &HeroSounds::onObjHitStickManWater})
-            *hook = nullptr;
+        sound::Use({});
         engine::Resources::SetRoots({});
         Zentrik::OfflineData::Use(nullptr);
     }

@@ -1,7 +1,7 @@
 // The play controller's status, its end of a level and its flows, with the in-game screen but
 // no loader in the scene.
 #include "PlayFixture.h"
-#include "drawing/DrawSounds.h"
+#include "locale_audio/SoundCues.h"
 
 class GameControllerTest : public PlayFixture {
 protected:
@@ -32,10 +32,11 @@ TEST_F(GameControllerTest, OnlyTheFirstOfTwoReportsInOneFrameEndsTheLevel) {
 
 TEST_F(GameControllerTest, TheAcceptedReportSilencesTheDrawingSound) {
     std::vector<bool> drawing;
-    DrawSounds::onDraw = [&](bool on) { drawing.push_back(on); };
+    sound::Use({[&](const std::string& name, bool) { if (name == "draw") drawing.push_back(true); },
+                [&](const std::string& name) { if (name == "draw") drawing.push_back(false); }});
     game->OnPassLevel(true, GAME_MECHANIC::GET_BAG);
     game->OnPassLevel(false, GAME_MECHANIC::GET_BAG);  // ignored, and so silent
-    DrawSounds::onDraw = nullptr;
+    sound::Use({});
     EXPECT_EQ(drawing, std::vector<bool>{false});
 }
 

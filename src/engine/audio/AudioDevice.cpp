@@ -1,0 +1,45 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Log.h"
+
+namespace engine::audio {
+namespace {
+bool open = false;
+constexpr int kRate = 44100;
+constexpr int kChunkSamples = 1024;
+}  // namespace
+
+bool Open() {
+    if (open) return true;
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log(LogLevel::Warning, std::string("no sound: ") + SDL_GetError());
+        return false;
+    }
+    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkSamples) != 0) {
+        Log(LogLevel::Warning, std::string("no sound: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    open = true;
+    Log(LogLevel::Info, std::string("sound on ") + SDL_GetCurrentAudioDriver());
+    return true;
+}
+
+void Close() {
+    if (!open) return;
+    AudioSource::ForgetAllChannels();
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open = false;
+}
+
+bool IsOpen() { return open; }
+
+}  // namespace engine::audio
