@@ -369,15 +369,54 @@ Picture PaintIronBall() {
     return p;
 }
 
+// The mouse's tail, body, head, ear and nose, facing right; `eye` paints the eye.
+const Color kMouseFur = Hex(0x9EA3AB), kMouseRim = Hex(0x4E535A);
+void MouseBody(Picture& p, float squash = 1) {
+    const float y = 36 * squash;
+    p.Fill(Union(Segment({22, y - 6}, {8, y + 8}, 2.5f), Segment({8, y + 8}, {4, y + 26}, 2.5f)), kMouseRim);
+    p.FillOutlined(Union(Ellipse({60, y}, {40, 28 * squash}), Ellipse({96, y - 2}, {22, 18 * squash})), kMouseFur,
+                   kMouseRim, 4);
+    p.FillOutlined(Circle({84, y + 26 * squash}, 16 * squash), Hex(0xF2B8C6), kMouseRim, 4);
+    p.Fill(Circle({118, y - 6}, 6), Hex(0xF06A8A));
+}
+
+// Surprised: the eye wide open.
 Picture PaintMouse() {
-    // Faces right.
     Picture p(128, 96);
-    const Color fur = Hex(0x9EA3AB), rim = Hex(0x4E535A);
-    p.Fill(Union(Segment({22, 30}, {8, 44}, 2.5f), Segment({8, 44}, {4, 62}, 2.5f)), rim);
-    p.FillOutlined(Union(Ellipse({60, 36}, {40, 28}), Ellipse({96, 34}, {22, 18})), fur, rim, 4);
-    p.FillOutlined(Circle({84, 62}, 16), Hex(0xF2B8C6), rim, 4);
-    p.Fill(Circle({104, 40}, 5), kInk);
-    p.Fill(Circle({118, 30}, 6), Hex(0xF06A8A));
+    MouseBody(p);
+    p.Fill(Circle({104, 40}, 8), kWhite);
+    p.Fill(Circle({106, 40}, 4.5f), kInk);
+    return p;
+}
+
+// Asleep: curled low, the eye shut, a small "z" above.
+Picture PaintMouseAsleep() {
+    Picture p(128, 96);
+    MouseBody(p, 0.8f);
+    p.Fill(Segment({98, 30}, {108, 28}, 2), kInk);
+    p.Fill(Union(Union(Segment({100, 84}, {112, 84}, 2), Segment({112, 84}, {100, 72}, 2)),
+                 Segment({100, 72}, {112, 72}, 2)), Hex(0x5C6670));
+    return p;
+}
+
+// Running: legs stretched, speed lines behind.
+Picture PaintMouseRun() {
+    Picture p(128, 96);
+    for (auto [a, b] : {std::pair<Vec2, Vec2>{{44, 14}, {26, 4}}, {{76, 14}, {94, 4}}})
+        p.Fill(Segment(a, b, 4), kMouseRim);
+    MouseBody(p);
+    p.Fill(Circle({104, 40}, 6), kWhite);
+    p.Fill(Circle({107, 40}, 3.5f), kInk);
+    for (float y : {30.f, 44.f, 58.f}) p.Fill(Segment({2, y}, {14, y}, 1.5f), Hex(0x5C6670, 0.7f));
+    return p;
+}
+
+// Cheering: both arms up, the eye a happy arc.
+Picture PaintMouseCheer() {
+    Picture p(128, 96);
+    for (auto [a, b] : {std::pair<Vec2, Vec2>{{54, 56}, {44, 90}}, {{72, 56}, {80, 90}}}) p.Fill(Segment(a, b, 4), kMouseRim);
+    MouseBody(p);
+    p.Fill(Intersect(Ring({104, 36}, 6, 2), [](Vec2 q) { return 36 - q.y; }), kInk);
     return p;
 }
 
@@ -413,6 +452,8 @@ const std::map<std::string, Picture (*)()>& Painters() {
         {kFlame, PaintFlame},         {kRopeLink, PaintRopeLink},
         {kCannonBarrel, PaintCannonBarrel}, {kCannonBase, PaintCannonBase},
         {kIronBall, PaintIronBall},   {kMouse, PaintMouse},
+        {kMouseAsleep, PaintMouseAsleep}, {kMouseRun, PaintMouseRun},
+        {kMouseCheer, PaintMouseCheer},
         {kQuestion, PaintQuestion},   {kTriangle, PaintTriangle},
     };
     return painters;

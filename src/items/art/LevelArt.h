@@ -34,7 +34,10 @@ inline constexpr const char* kRopeLink = "Level_RopeLink";
 inline constexpr const char* kCannonBarrel = "Level_CannonBarrel";
 inline constexpr const char* kCannonBase = "Level_CannonBase";
 inline constexpr const char* kIronBall = "Level_IronBall";
-inline constexpr const char* kMouse = "Level_Mouse";
+inline constexpr const char* kMouse = "Level_Mouse";            // surprised
+inline constexpr const char* kMouseAsleep = "Level_MouseAsleep";
+inline constexpr const char* kMouseRun = "Level_MouseRun";
+inline constexpr const char* kMouseCheer = "Level_MouseCheer";
 inline constexpr const char* kQuestion = "Level_Question";
 inline constexpr const char* kTriangle = "Level_Triangle";
 
