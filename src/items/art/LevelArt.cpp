@@ -295,8 +295,6 @@ Picture PaintPortal() {
 Picture PaintBee() {
     Picture p(128, 128);
     Sdf body = Ellipse({62, 56}, {44, 32});
-    p.Fill(Ellipse({54, 98}, {16, 22}), Hex(0xFFFFFF, 0.8f));
-    p.Fill(Ellipse({78, 96}, {14, 20}), Hex(0xFFFFFF, 0.8f));
     p.Fill(Polygon({{10, 50}, {24, 60}, {24, 46}}), kInk);
     p.FillOutlined(body, Hex(0xFFCF3F), kInk, 4);
     for (float x : {46.f, 66.f}) p.Fill(Intersect(Box({x, 56}, {6, 40}), Grow(body, -4)), kInk);
@@ -436,6 +434,52 @@ Picture PaintTriangle() {
     return p;
 }
 
+Picture PaintPop() {
+    Picture p(128, 128);
+    const Vec2 c = p.Centre();
+    for (int i = 0; i < 10; ++i) {
+        const float a = i * 3.14159265f / 5;
+        const Vec2 dir{std::cos(a), std::sin(a)};
+        p.Fill(Segment(c + dir * 34, c + dir * 60, 5), i % 2 ? kWhite : Hex(0xE5484D));
+    }
+    p.Fill(Ring(c, 22, 4), Hex(0xF7A1A4));
+    return p;
+}
+
+// Two wings side by side, drawn over the bee's back; they flap by squashing.
+Picture PaintBeeWings() {
+    Picture p(64, 64);
+    p.FillOutlined(Ellipse({22, 32}, {16, 28}), Hex(0xFFFFFF, 0.85f), Hex(0x9FB4C8, 0.9f), 3);
+    p.FillOutlined(Ellipse({44, 32}, {14, 26}), Hex(0xFFFFFF, 0.85f), Hex(0x9FB4C8, 0.9f), 3);
+    return p;
+}
+
+Picture PaintStreak() {
+    Picture p(16, 64);
+    for (int k = 0; k < 3; ++k) p.Fill(Segment({8, 8.f + k}, {8, 56.f - k}, 4.f - k), Hex(0xFFFFFF, 0.25f + 0.2f * k));
+    return p;
+}
+
+Picture PaintFuseSpark() {
+    Picture p(64, 64);
+    p.Fill(StarShape(p.Centre(), 30, 12, 8), Hex(0xFF8C1A));
+    p.Fill(StarShape(p.Centre(), 18, 8, 6), Hex(0xFFF3B0));
+    return p;
+}
+
+Picture PaintPortalSwirl() {
+    Picture p(128, 128);
+    const Vec2 c = p.Centre();
+    // Three arcs, each a ring cut to a third of a turn.
+    for (int i = 0; i < 3; ++i) {
+        const float a = i * 2 * 3.14159265f / 3;
+        const Vec2 n{std::cos(a), std::sin(a)};
+        p.Fill(Intersect(Ring(c, 24.f + 8 * i, 4), [c, n](Vec2 q) { return -Vec2::Dot(q - c, n); }),
+               Hex(0x8E5CF7, 0.8f));
+    }
+    return p;
+}
+
 const std::map<std::string, Picture (*)()>& Painters() {
     static const std::map<std::string, Picture (*)()> painters = {
         {kDisc, PaintDisc},
@@ -455,6 +499,9 @@ const std::map<std::string, Picture (*)()>& Painters() {
         {kMouseAsleep, PaintMouseAsleep}, {kMouseRun, PaintMouseRun},
         {kMouseCheer, PaintMouseCheer},
         {kQuestion, PaintQuestion},   {kTriangle, PaintTriangle},
+        {kPop, PaintPop},             {kBeeWings, PaintBeeWings},
+        {kStreak, PaintStreak},       {kFuseSpark, PaintFuseSpark},
+        {kPortalSwirl, PaintPortalSwirl},
     };
     return painters;
 }

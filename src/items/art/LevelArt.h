@@ -40,6 +40,11 @@ inline constexpr const char* kMouseRun = "Level_MouseRun";
 inline constexpr const char* kMouseCheer = "Level_MouseCheer";
 inline constexpr const char* kQuestion = "Level_Question";
 inline constexpr const char* kTriangle = "Level_Triangle";
+inline constexpr const char* kPop = "Level_Pop";                // a balloon bursting
+inline constexpr const char* kBeeWings = "Level_BeeWings";
+inline constexpr const char* kStreak = "Level_Streak";          // one gust line of the wind
+inline constexpr const char* kFuseSpark = "Level_FuseSpark";
+inline constexpr const char* kPortalSwirl = "Level_PortalSwirl";  // turns inside a teleport ring
 
 // The texture of that name, painted and registered in TextureCache::Main() the first time.
 // An unknown name gives an empty texture (a flat rectangle) and one log line.
