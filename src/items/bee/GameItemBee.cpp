@@ -31,7 +31,7 @@ engine::Sequence GameItemBee::Flight() {
         if (hero && engine::Vec2::Distance(transform().Position(), hero->transform().Position()) < CLOSE) {
             isMoving = false;
             play::ReportOutcome(false);
-            Zentrik::Logger::Info("Bee close to you");
+            Zentrik::Logger::Important("Bee close to you");
             co_return;
         }
     }
@@ -46,7 +46,7 @@ void GameItemBee::OnTriggerEnter2D(engine::Collider2D* other) {
     }
     sound::Play("objHitStick");
     play::ReportOutcome(Constant::IS_DESTRUCTIVE());
-    Zentrik::Logger::Info("Bee get you");
+    Zentrik::Logger::Important("Bee get you");
     sound::Play("beeAttack");
 }
 

@@ -116,7 +116,7 @@ bool MouseAnimation::CheckMiceMoveOutCamera() const {
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return false;
     const bool out = transform().Position().y < camera->ViewRect().y;
-    if (out) Zentrik::Logger::Info("Mice move out main camera - Lose this level");
+    if (out) Zentrik::Logger::Important("Mice move out main camera - Lose this level");
     return out;
 }
 
@@ -145,7 +145,7 @@ void MouseAnimation::LoseStuck() {
 
 engine::Sequence MouseAnimation::StopCheck() {
     co_await engine::WaitSeconds(CHECK_SECONDS);
-    Zentrik::Logger::Info("Stop animation");
+    Zentrik::Logger::Important("Stop animation");
     StopMouse();
     if (CheckMiceMoveOutCamera()) LoseStuck();
 }
