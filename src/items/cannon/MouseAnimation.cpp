@@ -36,8 +36,11 @@ void MouseAnimation::Update() {
         animator_->SetBool("Awake", awake);
     }
     if (question) question->transform().localScale = {question->transform().localScale.x < 0 ? -1.f : 1.f, 1};
-    if (!triggerPosition) return;
+    if (triggerPosition) RunToTrigger();
+    CountGroundOut();
+}
 
+void MouseAnimation::RunToTrigger() {
     const engine::Vec2 target = triggerPosition->transform().Position();
     const engine::Vec2 at = transform().Position();
     if (!trigger && !awake && !runAway) {
@@ -61,13 +64,14 @@ void MouseAnimation::Update() {
         runAway = true;
     }
     if (runAway && ground) MoveTowards({now.x + runAwayDirection, now.y});
+}
 
-    if (groundOut) {
-        timeGroundOut -= scene().time.deltaTime;
-        if (timeGroundOut < 0) {
-            timeGroundOut = 0;
-            ground = false;
-        }
+void MouseAnimation::CountGroundOut() {
+    if (!groundOut) return;
+    timeGroundOut -= scene().time.deltaTime;
+    if (timeGroundOut < 0) {
+        timeGroundOut = 0;
+        ground = false;
     }
 }
 

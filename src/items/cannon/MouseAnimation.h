@@ -59,6 +59,8 @@ public:
     static std::shared_ptr<const engine::AnimatorController> States(const Looks& looks);
 
 private:
+    void RunToTrigger();
+    void CountGroundOut();
     void Face(bool right);
     void MoveTowards(engine::Vec2 target);
     void StopMouse();
