@@ -83,10 +83,6 @@ engine::Sequence GameItemCannon::ResetBall() {
     engine::Log(engine::LogLevel::Info, "Game item canon - Lose this level");
 }
 
-void GameItemCannon::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (other) Zentrik::Logger::Info(other->gameObject()->Name());
-}
-
 void GameItemCannonBullet::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (play::PlayState::Current().IsEnded()) return;
     if (!collision.gameObject || !collision.gameObject->CompareTag("Nubbo")) return;

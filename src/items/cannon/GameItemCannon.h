@@ -28,9 +28,6 @@ public:
     // The unit direction the barrel points in the world (straight up at angle 0).
     engine::Vec2 Aim() const;
 
-    // Logs what enters the cannon's trigger area.
-    void OnTriggerEnter2D(engine::Collider2D* other) override;
-
 private:
     engine::Sequence ResetBall();
     void Recoil();

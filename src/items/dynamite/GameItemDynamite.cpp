@@ -50,7 +50,8 @@ void GameItemDynamiteAction::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!body) return;
     engine::Vec2 target = body->Position();
     if (auto* shape = body->gameObject()->GetComponent<Zentrik::UI::ZentrikDrawObject>()) {
-        target = shape->GetStartPoint();
+        // Where the stroke began, as the shape lies now (it has fallen since it was drawn).
+        target = shape->transform().TransformPoint(shape->GetStartPoint());
         const bool thrown = shape->isForce;
         shape->isForce = true;
         if (thrown) return;
