@@ -7,6 +7,7 @@
 #include "items/bee/GameItemBee.h"
 #include "items/dynamite/GameItemDynamite.h"
 #include "items/nail/GameItemNail.h"
+#include "items/obstacle/GameItemStickObject.h"
 #include "items/rocket/GameItemRocket.h"
 #include "items/teleport/TeleportObject.h"
 
@@ -142,4 +143,23 @@ TEST_F(ItemsPlay, ABeeHeldByAShapeOnALedgeNeverReachesTheHero) {
     EXPECT_FALSE(bee->isMoving);
     EXPECT_GT(bee->transform().Position().y, 0.5f) << "held above the ledge";
     EXPECT_TRUE(Won()) << "the hero's idle tick came with the bee held";
+}
+
+TEST_F(ItemsPlay, AStickTakesTheFirstShapeAsPartOfItself) {
+    Play(19);
+    engine::GameObject* stick = First("obstacle_stick_medium");
+    ASSERT_NE(stick, nullptr);
+    Zentrik::UI::ZentrikDrawObject* shape = DrawSquare({-1.2f, 0.4f}, 0.4f);
+    ASSERT_NE(shape, nullptr);
+    auto* sticky = stick->GetComponent<GameItemStickObject>();
+    for (int i = 0; i < 120 && !sticky->isHinge; ++i) Frame();
+    ASSERT_TRUE(sticky->isHinge);
+    EXPECT_EQ(shape->transform().Parent(), &stick->transform());
+    EXPECT_EQ(shape->GetComponent<engine::Rigidbody2D>(), nullptr);
+    const engine::Vec2 held = stick->transform().InverseTransformPoint(shape->transform().Position());
+    Seconds(1.5);
+    EXPECT_LT(stick->transform().Position().y, -2) << "the stick fell, with the shape on it";
+    const engine::Vec2 now = stick->transform().InverseTransformPoint(shape->transform().Position());
+    EXPECT_NEAR(now.x, held.x, 1e-3f);
+    EXPECT_NEAR(now.y, held.y, 1e-3f);
 }
