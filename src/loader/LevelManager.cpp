@@ -15,6 +15,7 @@
 #include "leveldata/LevelDataControler.h"
 #include "leveldata/LevelDataJson.h"
 #include "loader/LevelKinds.h"
+#include "locale_audio/SoundCues.h"
 #include "play/PlayEvents.h"
 #include "play/PlayState.h"
 #include "progress/Constant.h"
@@ -69,6 +70,7 @@ engine::Sequence LevelManager::LoadLevelData(int lid) {
     const bool destructive = Constant::IS_DESTRUCTIVE();
     Logger::Important(std::string("Constant.IS_DESTRUCTIVE: ") + (destructive ? "True" : "False"));
     std::string path = LevelResourceName(lid, destructive);
+    sound::Stop("rocketThrushLoop");  // a rocket of the last level may still be flying
     std::optional<std::string> text = engine::Resources::LoadText(path);
     if (!text) {
         // Level numbers are 1-based, episodes 0-based: level 1 lives in episode 0.
@@ -109,6 +111,8 @@ engine::Sequence LevelManager::LoadLevelData(int lid) {
 
         BuildLevelObjects();
         HoldBodies();
+        if (IsBee()) sound::Play("beeIdle", true);
+        else sound::Stop("beeIdle");
         // The platforms' pictures finish widening as the objects finish growing.
         static_assert(kGrowSeconds - kAfterPlatformsSeconds <= kAppearSeconds + 1e-6);
         co_await engine::WaitSeconds(kAppearSeconds);

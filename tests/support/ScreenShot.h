@@ -22,6 +22,12 @@ public:
         return image_ != nullptr;
     }
 
+    // Reads a picture saved earlier (by the program's --screenshot, say).
+    bool Load(const std::string& path) {
+        image_.reset(IMG_Load(path.c_str()));
+        return image_ != nullptr;
+    }
+
     // The colour at a pixel, origin top left.
     engine::Color At(engine::Vec2 px) const {
         SDL_Surface* s = image_.get();

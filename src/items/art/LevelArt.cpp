@@ -185,8 +185,6 @@ Painting PaintPortal() {
 Painting PaintBee() {
     Painting p = Picture(128, 128);
     Shape body = Ellipse({62, 56}, {44, 32});
-    p.Fill(Ellipse({54, 98}, {16, 22}), Hex(0xFFFFFF, 0.8f));
-    p.Fill(Ellipse({78, 96}, {14, 20}), Hex(0xFFFFFF, 0.8f));
     p.Fill(Polygon({{10, 50}, {24, 60}, {24, 46}}), kInk);
     FillOutlined(p, body, Hex(0xFFCF3F), kInk, 4);
     for (float x : {46.f, 66.f}) p.Fill(Box({x, 56}, {6, 40}) & Grow(body, -4), kInk);
@@ -259,15 +257,51 @@ Painting PaintIronBall() {
     return p;
 }
 
+// The mouse's tail, body, head, ear and nose, facing right; each pose paints the eye.
+const Color kMouseFur = Hex(0x9EA3AB), kMouseRim = Hex(0x4E535A);
+void MouseBody(Painting& p, float squash = 1) {
+    const float y = 36 * squash;
+    p.Fill(Bar({22, y - 6}, {8, y + 8}, 2.5f) | Bar({8, y + 8}, {4, y + 26}, 2.5f), kMouseRim);
+    FillOutlined(p, Ellipse({60, y}, {40, 28 * squash}) | Ellipse({96, y - 2}, {22, 18 * squash}), kMouseFur, kMouseRim, 4);
+    FillOutlined(p, Disc({84, y + 26 * squash}, 16 * squash), Hex(0xF2B8C6), kMouseRim, 4);
+    p.Fill(Disc({118, y - 6}, 6), Hex(0xF06A8A));
+}
+
+// Surprised: the eye wide open.
 Painting PaintMouse() {
-    // Faces right.
     Painting p = Picture(128, 96);
-    const Color fur = Hex(0x9EA3AB), rim = Hex(0x4E535A);
-    p.Fill(Bar({22, 30}, {8, 44}, 2.5f) | Bar({8, 44}, {4, 62}, 2.5f), rim);
-    FillOutlined(p, Ellipse({60, 36}, {40, 28}) | Ellipse({96, 34}, {22, 18}), fur, rim, 4);
-    FillOutlined(p, Disc({84, 62}, 16), Hex(0xF2B8C6), rim, 4);
-    p.Fill(Disc({104, 40}, 5), kInk);
-    p.Fill(Disc({118, 30}, 6), Hex(0xF06A8A));
+    MouseBody(p);
+    p.Fill(Disc({104, 40}, 8), kWhite);
+    p.Fill(Disc({106, 40}, 4.5f), kInk);
+    return p;
+}
+
+// Asleep: curled low, the eye shut, a small "z" above.
+Painting PaintMouseAsleep() {
+    Painting p = Picture(128, 96);
+    MouseBody(p, 0.8f);
+    p.Fill(Bar({98, 30}, {108, 28}, 2), kInk);
+    p.Fill(Bar({100, 84}, {112, 84}, 2) | Bar({112, 84}, {100, 72}, 2) | Bar({100, 72}, {112, 72}, 2), Hex(0x5C6670));
+    return p;
+}
+
+// Running: legs stretched, speed lines behind.
+Painting PaintMouseRun() {
+    Painting p = Picture(128, 96);
+    for (auto [a, b] : {std::pair<Vec2, Vec2>{{44, 14}, {26, 4}}, {{76, 14}, {94, 4}}}) p.Fill(Bar(a, b, 4), kMouseRim);
+    MouseBody(p);
+    p.Fill(Disc({104, 40}, 6), kWhite);
+    p.Fill(Disc({107, 40}, 3.5f), kInk);
+    for (float y : {30.f, 44.f, 58.f}) p.Fill(Bar({2, y}, {14, y}, 1.5f), Hex(0x5C6670, 0.7f));
+    return p;
+}
+
+// Cheering: both arms up, the eye a happy arc.
+Painting PaintMouseCheer() {
+    Painting p = Picture(128, 96);
+    for (auto [a, b] : {std::pair<Vec2, Vec2>{{54, 56}, {44, 90}}, {{72, 56}, {80, 90}}}) p.Fill(Bar(a, b, 4), kMouseRim);
+    MouseBody(p);
+    p.Fill(Ring({104, 36}, 6, 2) & Above(36), kInk);
     return p;
 }
 
@@ -287,6 +321,50 @@ Painting PaintTriangle() {
     return p;
 }
 
+Painting PaintPop() {
+    Painting p = Picture(128, 128);
+    const Vec2 c = Centre(p);
+    for (int i = 0; i < 10; ++i) {
+        const float a = i * 3.14159265f / 5;
+        const Vec2 dir{std::cos(a), std::sin(a)};
+        p.Fill(Bar(c + dir * 34, c + dir * 60, 5), i % 2 ? kWhite : Hex(0xE5484D));
+    }
+    p.Fill(Ring(c, 22, 4), Hex(0xF7A1A4));
+    return p;
+}
+
+// Two wings side by side, drawn over the bee's back; they flap by squashing.
+Painting PaintBeeWings() {
+    Painting p = Picture(64, 64);
+    FillOutlined(p, Ellipse({22, 32}, {16, 28}), Hex(0xFFFFFF, 0.85f), Hex(0x9FB4C8, 0.9f), 3);
+    FillOutlined(p, Ellipse({44, 32}, {14, 26}), Hex(0xFFFFFF, 0.85f), Hex(0x9FB4C8, 0.9f), 3);
+    return p;
+}
+
+Painting PaintStreak() {
+    Painting p = Picture(16, 64);
+    for (int k = 0; k < 3; ++k) p.Fill(Bar({8, 8.f + k}, {8, 56.f - k}, 4.f - k), Hex(0xFFFFFF, 0.25f + 0.2f * k));
+    return p;
+}
+
+Painting PaintFuseSpark() {
+    Painting p = Picture(64, 64);
+    p.Fill(Star(Centre(p), 30, 12, 8), Hex(0xFF8C1A));
+    p.Fill(Star(Centre(p), 18, 8, 6), Hex(0xFFF3B0));
+    return p;
+}
+
+// Three half rings of growing size, each turned a third of a turn from the last.
+Painting PaintPortalSwirl() {
+    Painting p = Picture(128, 128);
+    const Vec2 c = Centre(p);
+    for (int i = 0; i < 3; ++i) {
+        const float a = i * 120.f;
+        p.Fill(Arc(c, 24.f + 8 * i, 4, a - 90, a + 90), Hex(0x8E5CF7, 0.8f));
+    }
+    return p;
+}
+
 const std::map<std::string, Painting (*)()>& Painters() {
     static const std::map<std::string, Painting (*)()> painters = {
         {kDisc, PaintDisc},
@@ -303,7 +381,12 @@ const std::map<std::string, Painting (*)()>& Painters() {
         {kFlame, PaintFlame},         {kRopeLink, PaintRopeLink},
         {kCannonBarrel, PaintCannonBarrel}, {kCannonBase, PaintCannonBase},
         {kIronBall, PaintIronBall},   {kMouse, PaintMouse},
+        {kMouseAsleep, PaintMouseAsleep}, {kMouseRun, PaintMouseRun},
+        {kMouseCheer, PaintMouseCheer},
         {kQuestion, PaintQuestion},   {kTriangle, PaintTriangle},
+        {kPop, PaintPop},             {kBeeWings, PaintBeeWings},
+        {kStreak, PaintStreak},       {kFuseSpark, PaintFuseSpark},
+        {kPortalSwirl, PaintPortalSwirl},
     };
     return painters;
 }

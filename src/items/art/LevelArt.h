@@ -34,9 +34,17 @@ inline constexpr const char* kRopeLink = "Level_RopeLink";
 inline constexpr const char* kCannonBarrel = "Level_CannonBarrel";
 inline constexpr const char* kCannonBase = "Level_CannonBase";
 inline constexpr const char* kIronBall = "Level_IronBall";
-inline constexpr const char* kMouse = "Level_Mouse";
+inline constexpr const char* kMouse = "Level_Mouse";            // surprised
+inline constexpr const char* kMouseAsleep = "Level_MouseAsleep";
+inline constexpr const char* kMouseRun = "Level_MouseRun";
+inline constexpr const char* kMouseCheer = "Level_MouseCheer";
 inline constexpr const char* kQuestion = "Level_Question";
 inline constexpr const char* kTriangle = "Level_Triangle";
+inline constexpr const char* kPop = "Level_Pop";                // a balloon bursting
+inline constexpr const char* kBeeWings = "Level_BeeWings";
+inline constexpr const char* kStreak = "Level_Streak";          // one gust line of the wind
+inline constexpr const char* kFuseSpark = "Level_FuseSpark";
+inline constexpr const char* kPortalSwirl = "Level_PortalSwirl";  // turns inside a teleport ring
 
 // The texture of that name, painted and registered in TextureCache::Main() the first time.
 // An unknown name gives an empty texture (a flat rectangle) and one log line.

@@ -1,5 +1,13 @@
 #include "items/balloon/GameItemBalloon.h"
 
+#include "engine/physics/Collision2D.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
+#include "items/HeroBody.h"
+#include "items/art/Burst.h"
+#include "items/art/LevelArt.h"
+#include "locale_audio/SoundCues.h"
+
 void GameItemBalloon::SetBalloonData(const BalloonObject& data) {
     isFlyUp = data.isFlyUp;
     if (balloonRigid) balloonRigid->SetBodyType(engine::RigidbodyType2D::Dynamic);
@@ -25,4 +33,63 @@ BalloonObject GameItemBalloon::GetBalloonData() const {
 
 void GameItemBalloon::Start() {
     if (balloonRigid) balloonRigid->SetBodyType(engine::RigidbodyType2D::Kinematic);
+}
+
+void GameItemBalloon::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    engine::GameObject* other = collision.gameObject;
+    if (!other || !other->ActiveInHierarchy() || other->Name().empty() || other->tag.empty()) return;
+    if (!zentrikObject) {
+        if (items::NameHas(*other, "stickman")) Catch(*other, HERO_OFFSET);
+        else if (items::NameHas(*other, "bag") || items::Lower(other->tag).find("mouse") != std::string::npos)
+            Catch(*other, 0);
+    }
+    if (items::Lower(other->tag) == "obstacle") Pop();
+}
+
+void GameItemBalloon::Catch(engine::GameObject& object, float offset) {
+    if (!childGroup) return;
+    zentrikObject = &object;
+    zentrikObjectRigid2D = object.GetComponent<engine::Rigidbody2D>();
+    object.transform().SetRotation(childGroup->transform().Rotation());
+    if (zentrikObjectRigid2D) {
+        zentrikObjectRigid2D->SetVelocity({});
+        zentrikObjectRigid2D->SetSimulated(false);
+    }
+    const engine::Vec2 hang = childGroup->transform().Position() + engine::Vec2{0, offset};
+    engine::Ref<engine::GameObject> caught = &object;
+    engine::Ref<engine::GameObject> group = childGroup;
+    engine::Ref<engine::CircleCollider2D> collider = balloonCollider;
+    engine::Ref<engine::Rigidbody2D> body = balloonRigid;
+    const bool up = isFlyUp;
+    scene().Tweens()
+        .Move(&object, hang, CATCH_SECONDS)
+        .OnStart([collider] {
+            if (collider) collider->SetEnabled(false);
+        })
+        .OnComplete([caught, group, collider, body, hang, up] {
+            if (!caught || !group) return;
+            caught->transform().SetPosition(hang);
+            caught->transform().SetParent(&group->transform());
+            if (collider) collider->SetEnabled(true);
+            if (body) {
+                body->SetBodyType(engine::RigidbodyType2D::Dynamic);
+                body->SetGravityScale(up ? RISE_GRAVITY : SINK_GRAVITY);
+            }
+        });
+}
+
+void GameItemBalloon::Pop() {
+    // Every running motion stops: moving platforms and the walking hero with the rest.
+    scene().Tweens().CancelAll();
+    if (zentrikObject) {
+        zentrikObject->transform().SetParent(transform().Parent());
+        if (zentrikObjectRigid2D) {
+            zentrikObjectRigid2D->SetVelocity({});
+            zentrikObjectRigid2D->SetSimulated(true);
+        }
+    }
+    sound::Play("waterbublePop");
+    prefabs::Burst(*gameObject(), transform().Position() + engine::Vec2{0, 0.25f},
+                   {prefabs::art::kPop, 1.1f, engine::Color::Hex(0xE5484D), 14, 2.5f, 0.45f});
+    scene().Destroy(gameObject());
 }

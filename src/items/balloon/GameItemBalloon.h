@@ -21,6 +21,16 @@ public:
     void SetBalloonData(const BalloonObject& data);
     BalloonObject GetBalloonData() const;
 
+    static constexpr float HERO_OFFSET = -0.75f;  // the hero hangs lower than a mouse or the bag
+    static constexpr float CATCH_SECONDS = 0.1f;
+    static constexpr float RISE_GRAVITY = -0.5f, SINK_GRAVITY = 0.5f;
+
     // Hangs still until it has caught something.
     void Start() override;
+    // Catches the hero, a mouse or the bag; an obstacle pops it.
+    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+
+private:
+    void Catch(engine::GameObject& object, float offset);
+    void Pop();
 };

@@ -1,5 +1,7 @@
 // A bouncy wall: a springy bar (its collider's bounciness does the bouncing) with a pad that
 // plays the bounce.
+#include <cmath>
+
 #include "items/ItemKinds.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "items/bouncy/BouncyWallObject.h"
@@ -11,6 +13,25 @@ namespace {
 
 constexpr engine::Vec2 kSize{1.6f, 0.3f};
 
+// "active": the pad squashes, overshoots and settles.
+std::shared_ptr<const engine::AnimatorController> Spring() {
+    static const auto states = [] {
+        auto controller = std::make_shared<engine::AnimatorController>();
+        auto rest = [](engine::GameObject& pad, float) { pad.transform().localScale = {1, 1}; };
+        controller->AddState("idle", engine::AnimationClip{1, true, rest, {}});
+        constexpr float kBounce = 0.35f;
+        controller->AddState("active", engine::AnimationClip{kBounce, false, [](engine::GameObject& pad, float t) {
+            const float u = t / kBounce;
+            const float y = 1 - 0.45f * std::sin(u * 6.2831853f) * (1 - u);
+            pad.transform().localScale = {1 + (1 - y) * 0.3f, y};
+        }, {}});
+        controller->OnTrigger(engine::kAnyState, "active", "active");
+        controller->OnClipEnd("active", "idle");
+        return controller;
+    }();
+    return states;
+}
+
 void Build(engine::GameObject& root) {
     auto* box = root.AddComponent<engine::BoxCollider2D>();
     box->SetSize(kSize);
@@ -19,7 +40,7 @@ void Build(engine::GameObject& root) {
     engine::GameObject* pad = Child(root, "Pad");
     AddSprite(*pad, art::kSpring, kSize, order::kItem);
     auto* bounce = pad->AddComponent<BouncyObject>();
-    bounce->ani = pad->AddComponent<engine::Animator>(TriggerStates({"active"}));
+    bounce->ani = pad->AddComponent<engine::Animator>(Spring());
     root.AddComponent<BouncyWallObject>()->bouncyObject = bounce;
 }
 

@@ -6,9 +6,14 @@
 class BouncyObject : public engine::Component {
 public:
     engine::Ref<engine::Animator> ani;
+
+    // The pad springs and the bounce sounds.
+    void Bounce();
 };
 
 class BouncyWallObject : public engine::Component {
 public:
     engine::Ref<BouncyObject> bouncyObject;
+
+    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 };

@@ -17,6 +17,7 @@ namespace {
 constexpr engine::Vec2 kBarrelPivot{0, 0.1f};
 constexpr float kBarrelLength = 0.9f;
 constexpr float kBallRadius = 0.16f;
+constexpr float kBallMass = 1;
 constexpr engine::Vec2 kTriggerSpot{0.8f, -0.1f};
 constexpr engine::Vec2 kMouseStarts[] = {{1.6f, -0.1f}, {2.2f, -0.1f}};
 
@@ -29,8 +30,9 @@ engine::GameObject* Mouse(engine::GameObject& cannon, GameItemCannon& item, engi
     auto* capsule = mouse->AddComponent<engine::CapsuleCollider2D>();
     capsule->SetSize({0.55f, 0.32f});
     capsule->SetDirection(engine::CapsuleDirection2D::Horizontal);
-    AddSprite(*mouse, art::kMouse, {0.6f, 0.45f}, order::kItem + 2);
-    mouse->AddComponent<engine::Animator>(TriggerStates({}, {"Surprise", "Trigger", "Awake", "Stop"}));
+    AddSprite(*mouse, art::kMouseAsleep, {0.6f, 0.45f}, order::kItem + 2);
+    static const auto states = MouseAnimation::States({art::kMouseAsleep, art::kMouse, art::kMouseRun, art::kMouseCheer});
+    mouse->AddComponent<engine::Animator>(states);
     engine::GameObject* question = Child(*mouse, "Question", {0, 0.45f});
     AddSprite(*question, art::kQuestion, {0.3f, 0.3f}, order::kItem + 3);
     question->SetActive(false);
@@ -53,6 +55,8 @@ void Build(engine::GameObject& root) {
     auto* ballBody = ball->AddComponent<engine::Rigidbody2D>();
     ballBody->SetBodyType(engine::RigidbodyType2D::Kinematic);
     ballBody->SetCollisionDetection(engine::CollisionDetectionMode2D::Continuous);
+    // Heavy enough that the file's push (400 over one step) throws it a few units, not off screen.
+    ballBody->SetMass(kBallMass);
     ball->AddComponent<engine::CircleCollider2D>()->SetRadius(kBallRadius);
     AddSprite(*ball, art::kIronBall, {2 * kBallRadius, 2 * kBallRadius}, order::kItem - 1);
     ball->AddComponent<GameItemCannonBullet>();

@@ -17,10 +17,24 @@ public:
     bool _isReadyShoot = true;
     engine::Vec2 _bulletPostion;
 
+    static constexpr float RESET_SECONDS = 3;  // a missed ball goes back into the muzzle
+    static constexpr float RECOIL = 0.14f;     // how far the barrel kicks back, in units
+
     // Mouse positions beyond the template's mice are ignored.
     void SetCannonData(const CannonObject& data);
     CannonObject GetCannonData() const;
+    // Once per level: the first mouse to fire shoots, later calls do nothing.
+    void ShootingCannon();
+    // The unit direction the barrel points in the world (straight up at angle 0).
+    engine::Vec2 Aim() const;
+
+private:
+    engine::Sequence ResetBall();
+    void Recoil();
 };
 
-// Marks the cannon ball.
-class GameItemCannonBullet : public engine::Component {};
+// The cannon ball: reaching the hero wins the level.
+class GameItemCannonBullet : public engine::Component {
+public:
+    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+};

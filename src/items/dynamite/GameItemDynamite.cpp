@@ -1,5 +1,14 @@
 #include "items/dynamite/GameItemDynamite.h"
 
+#include "drawing/ZentrikDrawObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Scene.h"
+#include "foundation/HapticFeedback.h"
+#include "items/art/Burst.h"
+#include "items/art/LevelArt.h"
+#include "locale_audio/SoundCues.h"
+
 void GameItemDynamite::SetData(const DynamiteObject& data) {
     if (_tfPosition) _tfPosition->transform().SetPosition(data.GetPosition().ToVec2());
 }
@@ -8,4 +17,44 @@ DynamiteObject GameItemDynamite::GetData() const {
     DynamiteObject data;
     if (_tfPosition) data.SetPosition(_tfPosition->transform().Position());
     return data;
+}
+
+void GameItemDynamite::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (isActive || !other) return;
+    const engine::Rigidbody2D* body = other->AttachedRigidbody();
+    if (!body || body->IsKinematic()) return;
+    HapticFeedback::Generate(UIFeedbackType::ImpactHeavy);
+    isActive = true;
+    if (explode) explode->SetActive(true);
+    if (animator) animator->Play("explode");
+    sound::Play("bomb");
+    prefabs::Burst(*gameObject(), transform().Position(),
+                   {prefabs::art::kFuseSpark, 0.8f, engine::Color::Hex(0x5B5B5B), 24, 4, 0.8f});
+    StartSequence(GoOff());
+}
+
+engine::Sequence GameItemDynamite::GoOff() {
+    co_await engine::EndOfFrame();
+    co_await engine::WaitSeconds(BLAST_SECONDS);
+    if (explode) explode->SetActive(false);
+    co_await engine::WaitSeconds(REMOVE_SECONDS);
+    scene().Destroy(gameObject());
+}
+
+void GameItemDynamiteAction::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (!other) return;
+    for (const auto& seen : _listCollision)
+        if (seen == other) return;
+    _listCollision.emplace_back(other);
+    engine::Rigidbody2D* body = other->AttachedRigidbody();
+    if (!body) return;
+    engine::Vec2 target = body->Position();
+    if (auto* shape = body->gameObject()->GetComponent<Zentrik::UI::ZentrikDrawObject>()) {
+        // Where the stroke began, as the shape lies now (it has fallen since it was drawn).
+        target = shape->transform().TransformPoint(shape->GetStartPoint());
+        const bool thrown = shape->isForce;
+        shape->isForce = true;
+        if (thrown) return;
+    }
+    body->AddForce((target - transform().Position()).Normalized() * FORCE);
 }

@@ -16,12 +16,26 @@ public:
     engine::Ref<engine::SpriteRenderer> sprite;
     bool isActive = false;  // has gone off
 
+    static constexpr float BLAST_SECONDS = 0.5f;   // the blast reaches for this long
+    static constexpr float REMOVE_SECONDS = 5;     // then the spent dynamite goes
+
     void SetData(const DynamiteObject& data);
     DynamiteObject GetData() const;
+
+    // A moving (dynamic or static) body sets it off; a kinematic one does not.
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+
+private:
+    engine::Sequence GoOff();
 };
 
 // On the blast: the colliders already pushed, so each is pushed once.
 class GameItemDynamiteAction : public engine::Component {
 public:
+    static constexpr float FORCE = 400;
+
     std::vector<engine::Ref<engine::Collider2D>> _listCollision;
+
+    // A drawn shape is thrown by one blast at most.
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
 };

@@ -7,4 +7,7 @@ class GameItemNail : public engine::Component {
 public:
     engine::Ref<engine::HingeJoint2D> hingeJoint2D;  // off until it pins a shape
     bool isHinge = false;
+
+    // Pins the first drawn shape; later ones are ignored.
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
 };

@@ -5,4 +5,7 @@
 class GameItemStickObject : public engine::Component {
 public:
     bool isHinge = false;
+
+    // Takes the first drawn shape as a rigid part of itself.
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
 };

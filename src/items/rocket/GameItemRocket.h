@@ -10,4 +10,14 @@ public:
     engine::Ref<engine::GameObject> objEffect;       // the flame, hidden until launch
     engine::Ref<engine::Rigidbody2D> _rigidbody;
     bool isHinge = false;
+
+    static constexpr float STEP = 0.04f;             // units a frame
+    static constexpr engine::Vec2 BOUNDS{3, 8};      // of its parent: beyond them it stops
+    static constexpr float IGNITION_SECONDS = 0.1f;
+
+    // The first drawn shape that touches it is grabbed, and the rocket launches.
+    void OnTriggerStay2D(engine::Collider2D* other) override;
+
+private:
+    engine::Sequence Launch();
 };

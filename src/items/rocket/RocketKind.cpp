@@ -1,5 +1,7 @@
 // A rocket pointing right (rotation 0 flies right): a kinematic trigger that grabs the first
 // drawn shape touching it with a hinge at its tail, then flies with its flame lit.
+#include <cmath>
+
 #include "items/ItemKinds.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -13,6 +15,20 @@ namespace {
 
 constexpr engine::Vec2 kSize{1.0f, 0.5f};
 
+// The flame licks back and forth behind the rocket.
+std::shared_ptr<const engine::AnimatorController> Flicker() {
+    static const auto states = [] {
+        auto controller = std::make_shared<engine::AnimatorController>();
+        constexpr float kPeriod = 0.12f;
+        controller->AddState("burn", engine::AnimationClip{kPeriod, true, [](engine::GameObject& flame, float t) {
+            const float lick = std::sin(t / kPeriod * 6.2831853f);
+            flame.transform().localScale = {1.1f + 0.35f * lick, 1 - 0.12f * lick};
+        }, {}});
+        return controller;
+    }();
+    return states;
+}
+
 void Build(engine::GameObject& root) {
     auto* body = root.AddComponent<engine::Rigidbody2D>();
     body->SetBodyType(engine::RigidbodyType2D::Kinematic);
@@ -25,7 +41,9 @@ void Build(engine::GameObject& root) {
     hinge->SetAnchor({-kSize.x / 2, 0});
     hinge->SetEnabled(false);
     engine::GameObject* flame = Child(root, "Flame", {-kSize.x / 2 - 0.2f, 0});
-    AddSprite(*flame, art::kFlame, {0.45f, 0.45f}, order::kItem);
+    AddSprite(*flame, art::kFlame, {0.45f, 0.45f}, order::kItem)->pivot = {1, 0.5f};
+    flame->transform().localPosition = {-kSize.x / 2 + 0.05f, 0};
+    flame->AddComponent<engine::Animator>(Flicker());
     flame->SetActive(false);
     auto* rocket = root.AddComponent<GameItemRocket>();
     rocket->hingeJoint2D = hinge;

@@ -13,6 +13,7 @@ namespace {
 
 constexpr engine::Vec2 kPlankSize{3.0f, 0.2f};
 constexpr float kWedgeHeight = 0.6f;
+constexpr float kTip = 22;  // degrees either way
 
 void Build(engine::GameObject& root) {
     engine::GameObject* wedge = Child(root, "Wedge", {0, -kWedgeHeight / 2 - kPlankSize.y / 2});
@@ -28,7 +29,10 @@ void Build(engine::GameObject& root) {
     auto* box = plank->AddComponent<engine::BoxCollider2D>();
     box->SetSize(kPlankSize);
     box->SetFriction(0.6f);
-    plank->AddComponent<engine::HingeJoint2D>();  // to the world, at the plank's centre
+    // To the world, at the plank's centre; it tips until an end would touch the ground.
+    auto* hinge = plank->AddComponent<engine::HingeJoint2D>();
+    hinge->SetUseLimits(true);
+    hinge->SetLimits({-kTip, kTip});
     AddSprite(*plank, "", kPlankSize, order::kItem + 1, engine::Color::Hex(0xA0692F));
     AddSprite(*Child(*plank, "Top", {0, kPlankSize.y / 4}), "", {kPlankSize.x, kPlankSize.y / 2}, order::kItem + 2,
               engine::Color::Hex(0xC68642));

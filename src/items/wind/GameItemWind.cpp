@@ -1,5 +1,12 @@
 #include "items/wind/GameItemWind.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Scene.h"
+
 void GameItemWind::SetData(const WindObject& data) {
     transform().SetPosition(data.GetPosition().ToVec2());
     if (_windImg) _windImg->size = data.GetSize();
@@ -13,4 +20,24 @@ WindObject GameItemWind::getData() const {
     if (_windImg) data.SetSize(_windImg->size);
     data.rotate = transform().Rotation();
     return data;
+}
+
+void GameItemWindForce::OnTriggerStay2D(engine::Collider2D* other) {
+    engine::Rigidbody2D* body = other ? other->AttachedRigidbody() : nullptr;
+    if (body) body->AddForce(engine::Vec2{0, LIFT} * scene().time.fixedDeltaTime);
+}
+
+void WindStreaks::Update() {
+    if (!zone || streaks.empty()) return;
+    const engine::Vec2 size = zone->size;
+    const double t = scene().time.time;
+    for (size_t i = 0; i < streaks.size(); ++i) {
+        if (!streaks[i]) continue;
+        // Spread across the width; each rises at its own phase and wraps at the top.
+        const float lane = (i + 0.5f) / streaks.size();
+        const float phase = std::fmod(static_cast<float>(t) * SPEED / std::max(size.y, 0.1f) + lane * 0.618f * 3, 1.f);
+        engine::Transform& line = streaks[i]->transform();
+        line.localPosition = {(lane - 0.5f) * size.x * 0.8f, (phase - 0.5f) * size.y};
+        streaks[i]->color.a = std::sin(phase * 3.14159265f) * 0.8f;
+    }
 }

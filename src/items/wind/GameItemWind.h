@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 // A wind zone: a sized trigger box that pushes what is inside it upward.
 #include "leveldata/LevelData.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -16,5 +18,20 @@ public:
     WindObject getData() const;
 };
 
-// On the zone: the push itself.
-class GameItemWindForce : public engine::Component {};
+// On the zone: the push itself, straight up in the world whatever the zone's turn.
+class GameItemWindForce : public engine::Component {
+public:
+    static constexpr float LIFT = 500;  // force a second of the step
+
+    void OnTriggerStay2D(engine::Collider2D* other) override;
+};
+
+// The zone's gust lines, rising through it and fading at its ends, whatever its size.
+class WindStreaks : public engine::Component {
+public:
+    static constexpr float SPEED = 2.5f;  // units a second
+    engine::Ref<engine::SpriteRenderer> zone;
+    std::vector<engine::Ref<engine::SpriteRenderer>> streaks;
+
+    void Update() override;
+};

@@ -9,6 +9,7 @@ namespace prefabs {
 namespace {
 
 constexpr engine::Vec2 kStartSize{1, 2};
+constexpr int kStreaks = 5;
 
 void BuildWind(engine::GameObject& root) {
     auto* picture = AddSprite(root, art::kWind, kStartSize, order::kZone);
@@ -22,6 +23,12 @@ void BuildWind(engine::GameObject& root) {
     wind->_windImg = picture;
     wind->_boxColidder = zone;
     root.AddComponent<GameItemWindForce>();
+    auto* streaks = root.AddComponent<WindStreaks>();
+    streaks->zone = picture;
+    for (int i = 0; i < kStreaks; ++i) {
+        engine::GameObject* line = Child(root, "Streak");
+        streaks->streaks.push_back(AddSprite(*line, art::kStreak, {0.08f, 0.45f}, order::kZone + 1));
+    }
 }
 
 }  // namespace

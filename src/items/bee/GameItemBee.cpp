@@ -1,0 +1,53 @@
+#include "items/bee/GameItemBee.h"
+
+#include "drawing/ZentrikDrawController.h"
+#include "engine/physics/Collider2D.h"
+#include "foundation/Logger.h"
+#include "items/HeroBody.h"
+#include "locale_audio/SoundCues.h"
+#include "play/PlayEvents.h"
+#include "play/PlayState.h"
+#include "progress/Constant.h"
+
+void GameItemBee::Update() {
+    const auto* draw = Zentrik::UI::ZentrikDrawController::Instance();
+    if (!draw || !draw->isStartFailing || startMoving || play::PlayState::Current().IsEnded()) return;
+    startMoving = true;
+    StartSequence(Flight());
+}
+
+engine::Sequence GameItemBee::Flight() {
+    auto ready = [this] { return items::HeroBody() && isMoving; };
+    if (!ready()) co_await engine::WaitUntil(ready);
+    direction = (items::HeroBody()->transform().Position() - transform().Position()).Normalized();
+    while (true) {
+        if (!isMoving) {
+            co_await engine::NextFrame();
+            continue;
+        }
+        transform().SetPosition(transform().Position() + direction * STEP);
+        co_await engine::WaitSeconds(STEP_WAIT);
+        const engine::GameObject* hero = items::HeroBody();
+        if (hero && engine::Vec2::Distance(transform().Position(), hero->transform().Position()) < CLOSE) {
+            isMoving = false;
+            play::ReportOutcome(false);
+            Zentrik::Logger::Important("Bee close to you");
+            co_return;
+        }
+    }
+}
+
+void GameItemBee::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (!other) return;
+    isMoving = false;
+    if (!items::NameHas(*other->gameObject(), "stickman")) {
+        sound::Play("beeHit");
+        return;
+    }
+    sound::Play("objHitStick");
+    play::ReportOutcome(Constant::IS_DESTRUCTIVE());
+    Zentrik::Logger::Important("Bee get you");
+    sound::Play("beeAttack");
+}
+
+void GameItemBee::OnTriggerExit2D(engine::Collider2D*) { isMoving = true; }

@@ -1,0 +1,12 @@
+#include "items/bouncy/BouncyWallObject.h"
+
+#include "locale_audio/SoundCues.h"
+
+void BouncyObject::Bounce() {
+    if (ani) ani->SetTrigger("active");
+    sound::Play("bouncy");
+}
+
+void BouncyWallObject::OnCollisionEnter2D(const engine::Collision2D&) {
+    if (bouncyObject) bouncyObject->Bounce();
+}

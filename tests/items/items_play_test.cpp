@@ -1,0 +1,165 @@
+// The level items in play: fixture levels built by the loader, shapes drawn with the finger.
+#include "ItemsFixture.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "items/balloon/GameItemBalloon.h"
+#include "items/bee/GameItemBee.h"
+#include "items/dynamite/GameItemDynamite.h"
+#include "items/nail/GameItemNail.h"
+#include "items/obstacle/GameItemStickObject.h"
+#include "items/rocket/GameItemRocket.h"
+#include "items/teleport/TeleportObject.h"
+
+class ItemsPlay : public ItemsFixture {};
+
+TEST_F(ItemsPlay, ABalloonPoppedByAnObstacleStopsEveryMotion) {
+    Play(12);
+    engine::GameObject* platform = loader->Objects("platform_rect")[2].Get();
+    ASSERT_NE(First("Balloon"), nullptr);
+    DrawSquare({2.9f, 1.5f}, 0.4f);  // off the edge: only wakes the boulder
+    for (int i = 0; i < 240 && First("Balloon"); ++i) Frame();
+    ASSERT_EQ(First("Balloon"), nullptr) << "the boulder popped it";
+    const float platformAt = platform->transform().localPosition.x;
+    const float heroAt = HeroBody()->transform().Position().x;
+    Seconds(1);
+    EXPECT_FLOAT_EQ(platform->transform().localPosition.x, platformAt);
+    EXPECT_NEAR(HeroBody()->transform().Position().x, heroAt, 0.02f);
+}
+
+TEST_F(ItemsPlay, DynamiteIgnoresAKinematicBodyAndThrowsAShapeOncePerBlasts) {
+    Play(13);
+    auto* left = Find<GameItemDynamite>("Dynamite", 0);
+    auto* right = Find<GameItemDynamite>("Dynamite", 1);
+    ASSERT_TRUE(left && right);
+
+    // A kinematic body moved into the fuse does nothing.
+    engine::GameObject* slider = scene.CreateObject("Slider");
+    slider->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    slider->AddComponent<engine::BoxCollider2D>()->SetSize({0.3f, 0.3f});
+    slider->transform().SetPosition(right->transform().Position() + engine::Vec2{0, 1});
+    Seconds(0.2);
+    slider->transform().SetPosition(right->transform().Position());
+    Seconds(0.5);
+    EXPECT_FALSE(right->isActive);
+
+    // A shape between both blasts is thrown by the first one only: its push is not undone.
+    Zentrik::UI::ZentrikDrawObject* shape = DrawSquare({-1.6f, -0.55f}, 0.36f);
+    ASSERT_NE(shape, nullptr);
+    Seconds(1);
+    EXPECT_FALSE(left->isActive) << "the shape rests beside the fuses";
+    auto* collider = shape->gameObject()->GetComponentInChildren<engine::Collider2D>();
+    left->explode->SetActive(true);
+    right->explode->SetActive(true);
+    left->explode->GetComponent<GameItemDynamiteAction>()->OnTriggerEnter2D(collider);
+    right->explode->GetComponent<GameItemDynamiteAction>()->OnTriggerEnter2D(collider);
+    EXPECT_TRUE(shape->isForce);
+    const float before = shape->transform().Position().x;
+    Seconds(0.3);
+    EXPECT_GT(shape->transform().Position().x - before, 0.15f) << "thrown away from the left blast";
+
+    // A falling shape sets it off; the blast shows for half a second, the dynamite goes 5 s on.
+    DrawSquare({-1.0f, 1.5f}, 0.4f);
+    for (int i = 0; i < 120 && !right->isActive; ++i) Frame();
+    ASSERT_TRUE(right->isActive);
+    Seconds(0.7);
+    EXPECT_FALSE(right->explode->ActiveSelf());
+    engine::Ref<engine::GameObject> spent = right->gameObject();
+    Seconds(5);
+    EXPECT_FALSE(spent);
+}
+
+TEST_F(ItemsPlay, ARocketAtNinetyDegreesTakesAShapeUpAndStopsPastHeightEight) {
+    Play(14);
+    auto* rocket = Find<GameItemRocket>("Rocket");
+    ASSERT_NE(rocket, nullptr);
+    DrawSquare({-1.5f, 1.2f}, 0.5f);
+    for (int i = 0; i < 120 && !rocket->isHinge; ++i) Frame();
+    ASSERT_TRUE(rocket->isHinge);
+    Seconds(5);
+    const float top = rocket->transform().localPosition.y;
+    EXPECT_GT(top, 8);
+    EXPECT_LE(top, 8 + GameItemRocket::STEP + 1e-3f);
+    EXPECT_NEAR(rocket->transform().localPosition.x, -1.5f, 1e-3f);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(rocket->transform().localPosition.y, top);
+}
+
+TEST_F(ItemsPlay, ATeleportMovesTheBagButNotTheHero) {
+    Play(15);
+    const engine::Vec2 hero = HeroBody()->transform().Position();
+    DrawSquare({2.9f, 1.5f}, 0.4f);
+    Seconds(3);
+    ASSERT_TRUE(loader->_LevelNubboBag);
+    EXPECT_GT(loader->_LevelNubboBag->transform().Position().x, 1.5f) << "came out over the bag's ledge";
+    EXPECT_NEAR(HeroBody()->transform().Position().x, hero.x, 0.1f);
+    EXPECT_NEAR(HeroBody()->transform().Position().y, hero.y, 0.1f);
+}
+
+TEST_F(ItemsPlay, ANailPinsOnlyTheFirstShape) {
+    Play(16);
+    auto* nail = Find<GameItemNail>("Nail");
+    ASSERT_NE(nail, nullptr);
+    // The nail sits in the first shape's top left corner; the second falls past it.
+    Zentrik::UI::ZentrikDrawObject* first = DrawSquare({-1.2f, 0.7f}, 0.8f);
+    ASSERT_NE(first, nullptr);
+    Seconds(0.5);
+    ASSERT_TRUE(nail->isHinge);
+    auto* pinned = first->GetComponent<engine::Rigidbody2D>();
+    EXPECT_EQ(nail->hingeJoint2D->ConnectedBody(), pinned);
+    Zentrik::UI::ZentrikDrawObject* second = DrawSquare({-1.5f, 2.6f}, 0.4f);
+    ASSERT_NE(second, nullptr);
+    const float secondFrom = second->GetComponent<engine::Rigidbody2D>()->WorldCenterOfMass().y;
+    Seconds(2);
+    EXPECT_EQ(nail->hingeJoint2D->ConnectedBody(), pinned);
+    EXPECT_LT(engine::Vec2::Distance(pinned->WorldCenterOfMass(), nail->transform().Position()), 0.8f)
+        << "the first shape hangs from the nail";
+    EXPECT_LT(second->GetComponent<engine::Rigidbody2D>()->WorldCenterOfMass().y, secondFrom - 1.5f)
+        << "the second fell past the nail";
+}
+
+TEST_F(ItemsPlay, AWallHitByADrawnShapeKeepsHanging) {
+    Play(17);
+    engine::GameObject* wall = First("obstacle_rect");
+    ASSERT_NE(wall, nullptr);
+    const engine::Vec2 at = wall->transform().Position();
+    DrawSquare({-1.8f, 1.2f}, 0.5f);
+    Seconds(2);
+    EXPECT_NEAR(wall->transform().Position().x, at.x, 1e-3f);
+    EXPECT_NEAR(wall->transform().Position().y, at.y, 1e-3f);
+    EXPECT_FALSE(Ended());
+}
+
+TEST_F(ItemsPlay, ABeeHeldByAShapeOnALedgeNeverReachesTheHero) {
+    Play(5);
+    auto* bee = Find<GameItemBee>("Bee");
+    ASSERT_NE(bee, nullptr);
+    EXPECT_FALSE(bee->startMoving) << "no shape yet";
+    Seconds(1);
+    EXPECT_FLOAT_EQ(bee->transform().Position().y, 4.5f);
+    DrawSquare({0, 0.7f}, 0.6f);
+    Seconds(6);
+    EXPECT_TRUE(bee->startMoving);
+    EXPECT_FALSE(bee->isMoving);
+    EXPECT_GT(bee->transform().Position().y, 0.5f) << "held above the ledge";
+    EXPECT_TRUE(Won()) << "the hero's idle tick came with the bee held";
+}
+
+TEST_F(ItemsPlay, AStickTakesTheFirstShapeAsPartOfItself) {
+    Play(19);
+    engine::GameObject* stick = First("obstacle_stick_medium");
+    ASSERT_NE(stick, nullptr);
+    Zentrik::UI::ZentrikDrawObject* shape = DrawSquare({-1.2f, 0.4f}, 0.4f);
+    ASSERT_NE(shape, nullptr);
+    auto* sticky = stick->GetComponent<GameItemStickObject>();
+    for (int i = 0; i < 120 && !sticky->isHinge; ++i) Frame();
+    ASSERT_TRUE(sticky->isHinge);
+    EXPECT_EQ(shape->transform().Parent(), &stick->transform());
+    EXPECT_EQ(shape->GetComponent<engine::Rigidbody2D>(), nullptr);
+    const engine::Vec2 held = stick->transform().InverseTransformPoint(shape->transform().Position());
+    Seconds(1.5);
+    EXPECT_LT(stick->transform().Position().y, -2) << "the stick fell, with the shape on it";
+    const engine::Vec2 now = stick->transform().InverseTransformPoint(shape->transform().Position());
+    EXPECT_NEAR(now.x, held.x, 1e-3f);
+    EXPECT_NEAR(now.y, held.y, 1e-3f);
+}

@@ -1,0 +1,161 @@
+// The item rules on their own: a bare scene with physics, the item's template or a few objects.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Scene.h"
+#include "items/ItemKinds.h"
+#include "items/balloon/GameItemBalloon.h"
+#include "items/cannon/GameItemCannon.h"
+#include "items/cannon/MouseAnimation.h"
+#include "items/obstacle/WallRectResize.h"
+#include "items/wind/GameItemWind.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+
+class ItemRules : public ::testing::Test {
+protected:
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) scene.Tick(kFrame);
+    }
+    engine::GameObject* Body(const std::string& name, const std::string& tag, engine::Vec2 at, float gravity = 0) {
+        engine::GameObject* object = scene.CreateObject(name);
+        object->tag = tag;
+        object->transform().SetPosition(at);
+        object->AddComponent<engine::Rigidbody2D>()->SetGravityScale(gravity);
+        object->AddComponent<engine::CircleCollider2D>()->SetRadius(0.2f);
+        return object;
+    }
+    engine::Collision2D From(engine::GameObject* other) {
+        engine::Collision2D collision;
+        collision.gameObject = other;
+        return collision;
+    }
+
+    engine::Scene scene;
+    engine::PhysicsWorld physics{scene};
+};
+
+TEST_F(ItemRules, TheCannonShootsOnceAlongItsBarrel) {
+    struct Case {
+        float barrel;
+        float facing;
+        engine::Vec2 aim;
+    };
+    for (Case c : {Case{0, 1, {0, 1}}, Case{90, 1, {-1, 0}}, Case{-30, 1, {0.5f, 0.866f}}, Case{-30, -1, {-0.5f, 0.866f}}}) {
+        SCOPED_TRACE(testing::Message() << "barrel " << c.barrel << " facing " << c.facing);
+        engine::GameObject* root = scene.Instantiate(prefabs::Cannon());
+        auto* cannon = root->GetComponent<GameItemCannon>();
+        CannonObject record;
+        record.rotate = c.barrel;
+        record.scaleX = c.facing;
+        cannon->SetCannonData(record);
+        Frames(1);
+        const engine::Vec2 aim = cannon->Aim();
+        EXPECT_NEAR(aim.x, c.aim.x, 1e-3f);
+        EXPECT_NEAR(aim.y, c.aim.y, 1e-3f);
+
+        cannon->ShootingCannon();
+        EXPECT_FALSE(cannon->_isReadyShoot);
+        Frames(3);
+        const engine::Vec2 flight = cannon->_bulletRigid2D->Velocity();
+        EXPECT_GT(flight.Length(), 1);
+        EXPECT_NEAR(flight.Normalized().x, c.aim.x, 0.1f);
+
+        // A second mouse firing does nothing; the missed ball goes back hidden after 3 s.
+        const engine::Vec2 before = cannon->_bulletRigid2D->Velocity();
+        cannon->ShootingCannon();
+        Frames(1);
+        EXPECT_NEAR(cannon->_bulletRigid2D->Velocity().x, before.x, 0.05f);
+        Frames(190);
+        EXPECT_FALSE(cannon->_bulletRigid2D->gameObject()->ActiveSelf());
+        EXPECT_TRUE(cannon->_bulletRigid2D->IsKinematic());
+        scene.Destroy(root);
+        Frames(1);
+    }
+}
+
+TEST_F(ItemRules, AMouseArrivesOnlyInsideTheStrictBoundsOfItsTrigger) {
+    engine::GameObject* trigger = scene.CreateObject("Trigger");
+    for (float dx : {0.f, 0.009f, 0.01f, 0.3f}) {
+        SCOPED_TRACE(dx);
+        engine::GameObject* mouse = scene.CreateObject("Mouse");
+        mouse->transform().SetPosition({dx, 0});
+        auto* gunner = mouse->AddComponent<MouseAnimation>();
+        gunner->triggerPosition = trigger;
+        Frames(1);
+        EXPECT_EQ(gunner->trigger, dx < 0.01f);
+        scene.Destroy(mouse);
+    }
+}
+
+TEST_F(ItemRules, AMouseLeavingAPlatformStandsForAGraceTime) {
+    engine::GameObject* mouse = scene.CreateObject("Mouse");
+    auto* gunner = mouse->AddComponent<MouseAnimation>();
+    engine::GameObject* platform = scene.CreateObject("platform_rect");
+    platform->tag = "Platform";
+    gunner->OnCollisionEnter2D(From(platform));
+    EXPECT_TRUE(gunner->ground);
+    gunner->OnCollisionExit2D(From(platform));
+    Frames(2);
+    EXPECT_TRUE(gunner->ground) << "a gap of a frame or two does not stop a run";
+    Frames(4);
+    EXPECT_FALSE(gunner->ground);
+}
+
+TEST_F(ItemRules, AWallFallsOnlyWhenABallAMouseOrAWallHitsIt) {
+    for (const char* tag : {"Obstacle", "Platform", "Bullet", "Mouse", "Wall"}) {
+        SCOPED_TRACE(tag);
+        engine::GameObject* wall = scene.Instantiate(prefabs::ObstacleRect());
+        Frames(1);
+        auto* resize = wall->GetComponent<WallRectResize>();
+        resize->OnCollisionEnter2D(From(Body("other", tag, {5, 5})));
+        const bool falls = std::string(tag) == "Bullet" || std::string(tag) == "Mouse" || std::string(tag) == "Wall";
+        EXPECT_EQ(resize->_rigidbody->GravityScale(), falls ? 1.f : 0.f);
+        Frames(30);
+        EXPECT_EQ(wall->transform().Position().y < -0.1f, falls);
+        scene.Destroy(wall);
+        Frames(1);
+    }
+}
+
+TEST_F(ItemRules, ARotatedWindZonePushesStraightUp) {
+    engine::GameObject* wind = scene.Instantiate(prefabs::Wind());
+    WindObject record;
+    record.sizeX = 2;
+    record.sizeY = 2;
+    record.rotate = 60;
+    wind->GetComponent<GameItemWind>()->SetData(record);
+    engine::GameObject* leaf = Body("leaf", "Obstacle", {0, 0});
+    Frames(30);
+    const engine::Vec2 v = leaf->GetComponent<engine::Rigidbody2D>()->Velocity();
+    EXPECT_GT(v.y, 0.5f);
+    EXPECT_NEAR(v.x, 0, 1e-3f);
+}
+
+TEST_F(ItemRules, ABalloonKeepsTheFirstThingItCatches) {
+    engine::GameObject* root = scene.Instantiate(prefabs::Balloon());
+    auto* balloon = root->GetComponent<GameItemBalloon>();
+    Frames(1);
+    engine::GameObject* mouse = Body("Mouse(Clone)", "Mouse", {0, -1});
+    balloon->OnCollisionEnter2D(From(mouse));
+    engine::GameObject* hero = Body("Stickman", "Nubbo", {0.5f, -1});
+    balloon->OnCollisionEnter2D(From(hero));
+    Frames(10);
+    EXPECT_EQ(balloon->zentrikObject.Get(), mouse);
+    EXPECT_EQ(mouse->transform().Parent(), &balloon->childGroup->transform());
+    EXPECT_EQ(hero->transform().Parent(), nullptr);
+    EXPECT_EQ(balloon->balloonRigid->BodyType(), engine::RigidbodyType2D::Dynamic);
+    EXPECT_FLOAT_EQ(balloon->balloonRigid->GravityScale(), GameItemBalloon::RISE_GRAVITY);
+    Frames(30);
+    EXPECT_GT(root->transform().Position().y, 0.1f) << "it rises with the mouse";
+}
+
+}  // namespace
