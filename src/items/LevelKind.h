@@ -47,44 +47,6 @@ struct KindInfo {
     bool destructible = false;
 };
 
-inline LevelKind KindOf(const KindInfo& info) {
-    LevelKind kind;
-    kind.name = info.name;
-    kind.fileList = info.fileList;
-    kind.tag = info.tag;
-    kind.prefab = info.prefab;
-    kind.appear = info.appear;
-    kind.withPlatforms = info.withPlatforms;
-    kind.destructible = info.destructible;
-    return kind;
-}
-
-// A kind stored as a list of records in the level file.
-template <class Record>
-LevelKind ListKind(const KindInfo& info, std::vector<Record> LevelData::*list,
-                   void (*apply)(const Record&, engine::GameObject&), Record (*read)(const engine::GameObject&)) {
-    LevelKind kind = KindOf(info);
-    kind.count = [list](const LevelData& level) { return (level.*list).size(); };
-    kind.apply = [list, apply](const LevelData& level, size_t i, engine::GameObject& object) { apply((level.*list)[i], object); };
-    kind.read = [list, read](const std::vector<engine::GameObject*>& objects, LevelData& level) {
-        for (const engine::GameObject* object : objects) (level.*list).push_back(read(*object));
-    };
-    return kind;
-}
-
-// A kind the level file holds exactly one of (the hero, the bag).
-template <class Record>
-LevelKind SingleKind(const KindInfo& info, Record LevelData::*record,
-                     void (*apply)(const Record&, engine::GameObject&), Record (*read)(const engine::GameObject&)) {
-    LevelKind kind = KindOf(info);
-    kind.count = [](const LevelData&) { return size_t{1}; };
-    kind.apply = [record, apply](const LevelData& level, size_t, engine::GameObject& object) { apply(level.*record, object); };
-    kind.read = [record, read](const std::vector<engine::GameObject*>& objects, LevelData& level) {
-        if (!objects.empty()) level.*record = read(*objects.front());
-    };
-    return kind;
-}
-
 // The placements most kinds need.
 namespace placing {
 
@@ -113,3 +75,61 @@ Record ReadTurned(const engine::GameObject& object) {
 }
 
 }  // namespace placing
+
+inline LevelKind KindOf(const KindInfo& info) {
+    LevelKind kind;
+    kind.name = info.name;
+    kind.fileList = info.fileList;
+    kind.tag = info.tag;
+    kind.prefab = info.prefab;
+    kind.appear = info.appear;
+    kind.withPlatforms = info.withPlatforms;
+    kind.destructible = info.destructible;
+    return kind;
+}
+
+// A kind stored as a list of records in the level file.
+template <class Record>
+LevelKind ListKind(const KindInfo& info, std::vector<Record> LevelData::*list,
+                   void (*apply)(const Record&, engine::GameObject&), Record (*read)(const engine::GameObject&)) {
+    LevelKind kind = KindOf(info);
+    kind.count = [list](const LevelData& level) { return (level.*list).size(); };
+    kind.apply = [list, apply](const LevelData& level, size_t i, engine::GameObject& object) { apply((level.*list)[i], object); };
+    kind.read = [list, read](const std::vector<engine::GameObject*>& objects, LevelData& level) {
+        for (const engine::GameObject* object : objects) (level.*list).push_back(read(*object));
+    };
+    return kind;
+}
+
+// A list kind whose behaviour component carries the record: it goes in through `set` and comes
+// back through `get`; a copy without the component is read by its place alone.
+template <class Record, class Item>
+LevelKind ItemKind(const KindInfo& info, std::vector<Record> LevelData::*list, void (Item::*set)(const Record&),
+                   Record (Item::*get)() const) {
+    LevelKind kind = KindOf(info);
+    kind.count = [list](const LevelData& level) { return (level.*list).size(); };
+    kind.apply = [list, set](const LevelData& level, size_t i, engine::GameObject& object) {
+        if (Item* item = object.GetComponent<Item>()) (item->*set)((level.*list)[i]);
+    };
+    kind.read = [list, get](const std::vector<engine::GameObject*>& objects, LevelData& level) {
+        for (const engine::GameObject* object : objects) {
+            const Item* item = object->GetComponent<Item>();
+            (level.*list).push_back(item ? (item->*get)() : placing::ReadTurned<Record>(*object));
+        }
+    };
+    return kind;
+}
+
+// A kind the level file holds exactly one of (the hero, the bag).
+template <class Record>
+LevelKind SingleKind(const KindInfo& info, Record LevelData::*record,
+                     void (*apply)(const Record&, engine::GameObject&), Record (*read)(const engine::GameObject&)) {
+    LevelKind kind = KindOf(info);
+    kind.count = [](const LevelData&) { return size_t{1}; };
+    kind.apply = [record, apply](const LevelData& level, size_t, engine::GameObject& object) { apply(level.*record, object); };
+    kind.read = [record, read](const std::vector<engine::GameObject*>& objects, LevelData& level) {
+        if (!objects.empty()) level.*record = read(*objects.front());
+    };
+    return kind;
+}
+

@@ -38,19 +38,8 @@ engine::Prefab Balloon() { return Template("Balloon", "Balloon", Build); }
 
 namespace kinds {
 
-namespace {
-void Apply(const BalloonObject& record, engine::GameObject& balloon) {
-    if (auto* item = balloon.GetComponent<GameItemBalloon>()) item->SetBalloonData(record);
-}
-BalloonObject Read(const engine::GameObject& balloon) {
-    const auto* item = balloon.GetComponent<GameItemBalloon>();
-    return item ? item->GetBalloonData() : placing::ReadTurned<BalloonObject>(balloon);
-}
-}  // namespace
-
 LevelKind Balloon() {
-    return ListKind<BalloonObject>({"Balloon", "listBalloonObject", "Balloon", prefabs::Balloon}, &LevelData::listBalloonObject,
-                                   Apply, Read);
+    return ItemKind<BalloonObject, GameItemBalloon>({"Balloon", "listBalloonObject", "Balloon", prefabs::Balloon}, &LevelData::listBalloonObject, &GameItemBalloon::SetBalloonData, &GameItemBalloon::GetBalloonData);
 }
 
 }  // namespace kinds

@@ -83,19 +83,8 @@ engine::Prefab Cannon() { return Template("Cannon", "Cannon", Build); }
 
 namespace kinds {
 
-namespace {
-void Apply(const CannonObject& record, engine::GameObject& cannon) {
-    if (auto* item = cannon.GetComponent<GameItemCannon>()) item->SetCannonData(record);
-}
-CannonObject Read(const engine::GameObject& cannon) {
-    const auto* item = cannon.GetComponent<GameItemCannon>();
-    return item ? item->GetCannonData() : placing::ReadTurned<CannonObject>(cannon);
-}
-}  // namespace
-
 LevelKind Cannon() {
-    return ListKind<CannonObject>({"Cannon", "listCannonObject", "Cannon", prefabs::Cannon, Appear::AtOnce},
-                                  &LevelData::listCannonObject, Apply, Read);
+    return ItemKind<CannonObject, GameItemCannon>({"Cannon", "listCannonObject", "Cannon", prefabs::Cannon, Appear::AtOnce}, &LevelData::listCannonObject, &GameItemCannon::SetCannonData, &GameItemCannon::GetCannonData);
 }
 
 }  // namespace kinds

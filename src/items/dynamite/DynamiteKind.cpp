@@ -69,18 +69,8 @@ engine::Prefab Dynamite() { return Template("Dynamite", "Dynamite", Build); }
 
 namespace kinds {
 
-namespace {
-void Apply(const DynamiteObject& record, engine::GameObject& dynamite) {
-    if (auto* item = dynamite.GetComponent<GameItemDynamite>()) item->SetData(record);
-}
-DynamiteObject Read(const engine::GameObject& dynamite) {
-    const auto* item = dynamite.GetComponent<GameItemDynamite>();
-    return item ? item->GetData() : placing::ReadTurned<DynamiteObject>(dynamite);
-}
-}  // namespace
-
 LevelKind Dynamite() {
-    return ListKind<DynamiteObject>({"Dynamite", "listDynamite", "Dynamite", prefabs::Dynamite}, &LevelData::listDynamite, Apply, Read);
+    return ItemKind<DynamiteObject, GameItemDynamite>({"Dynamite", "listDynamite", "Dynamite", prefabs::Dynamite}, &LevelData::listDynamite, &GameItemDynamite::SetData, &GameItemDynamite::GetData);
 }
 
 }  // namespace kinds

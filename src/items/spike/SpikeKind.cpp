@@ -30,18 +30,8 @@ engine::Prefab Spike() { return Template("Spike", "Spike", Build); }
 
 namespace kinds {
 
-namespace {
-void Apply(const SpikeObject& record, engine::GameObject& spike) {
-    if (auto* item = spike.GetComponent<GameItemSpike>()) item->SetData(record);
-}
-SpikeObject Read(const engine::GameObject& spike) {
-    const auto* item = spike.GetComponent<GameItemSpike>();
-    return item ? item->GetData() : placing::ReadTurned<SpikeObject>(spike);
-}
-}  // namespace
-
 LevelKind Spike() {
-    return ListKind<SpikeObject>({"Spike", "listSpikeObject", "Spike", prefabs::Spike}, &LevelData::listSpikeObject, Apply, Read);
+    return ItemKind<SpikeObject, GameItemSpike>({"Spike", "listSpikeObject", "Spike", prefabs::Spike}, &LevelData::listSpikeObject, &GameItemSpike::SetData, &GameItemSpike::GetData);
 }
 
 }  // namespace kinds

@@ -69,19 +69,8 @@ engine::Prefab Teleport() { return Template("Teleport", "Teleport", Build); }
 
 namespace kinds {
 
-namespace {
-void Apply(const TeleportObjectData& record, engine::GameObject& teleport) {
-    if (auto* item = teleport.GetComponent<TeleportObject>()) item->SetData(record);
-}
-TeleportObjectData Read(const engine::GameObject& teleport) {
-    const auto* item = teleport.GetComponent<TeleportObject>();
-    return item ? item->GetData() : placing::ReadTurned<TeleportObjectData>(teleport);
-}
-}  // namespace
-
 LevelKind Teleport() {
-    return ListKind<TeleportObjectData>({"Teleport", "listTeleport", "Teleport", prefabs::Teleport, Appear::AtOnce},
-                                        &LevelData::listTeleport, Apply, Read);
+    return ItemKind<TeleportObjectData, TeleportObject>({"Teleport", "listTeleport", "Teleport", prefabs::Teleport, Appear::AtOnce}, &LevelData::listTeleport, &TeleportObject::SetData, &TeleportObject::GetData);
 }
 
 }  // namespace kinds

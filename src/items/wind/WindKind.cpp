@@ -39,18 +39,8 @@ engine::Prefab Wind() { return Template("Wind", "Wind", BuildWind); }
 
 namespace kinds {
 
-namespace {
-void Apply(const WindObject& record, engine::GameObject& wind) {
-    if (auto* item = wind.GetComponent<GameItemWind>()) item->SetData(record);
-}
-WindObject Read(const engine::GameObject& wind) {
-    const auto* item = wind.GetComponent<GameItemWind>();
-    return item ? item->getData() : placing::ReadTurned<WindObject>(wind);
-}
-}  // namespace
-
 LevelKind Wind() {
-    return ListKind<WindObject>({"Wind", "listWindObject", "Wind", prefabs::Wind}, &LevelData::listWindObject, Apply, Read);
+    return ItemKind<WindObject, GameItemWind>({"Wind", "listWindObject", "Wind", prefabs::Wind}, &LevelData::listWindObject, &GameItemWind::SetData, &GameItemWind::getData);
 }
 
 }  // namespace kinds
