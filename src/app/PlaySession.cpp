@@ -1,5 +1,7 @@
 #include "app/PlaySession.h"
 
+#include "ads/HouseMediation.h"
+#include "ads/ISMediation.h"
 #include "core/CameraFollower.h"
 #include "core/CameraScale.h"
 #include "core/GameController.h"
@@ -51,10 +53,22 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     draw = def.drawing ? def.drawing(scene) : Zentrik::UI::BuildDrawing(scene).controller;
     if (def.withLoader) AddLoader();
     menuController = scene.CreateObject("MenuController")->AddComponent<MenuController>();
+    AddAds(def.adMediation);
     if (def.playOnStart) scene.CreateObject("FirstLevel")->AddComponent<FirstLevelStarter>(def.firstLevel);
 }
 
 PlaySession::~PlaySession() { play::PlayState::Use(nullptr); }
+
+void PlaySession::AddAds(AdMediation* mediation) {
+    engine::GameObject* object = scene_.CreateObject("Ads");
+    ads = object->AddComponent<ISMediation>();
+    ads->UseMediation(mediation ? mediation : object->AddComponent<HouseMediation>());
+    ads->Initialize(HouseMediation::KEY);
+    // There is no splash screen yet to ask for the banner once it has faded in.
+    ads->ShowBanner();
+    const engine::Ref<ISMediation> service(ads);
+    state_.rewardedVideoReady = [service] { return service && service->IsRewardedVideoReady(); };
+}
 
 LevelManager* PlaySession::AddLoader() {
     if (!loader) loader = scene_.CreateObject("LevelManager")->AddComponent<LevelManager>();

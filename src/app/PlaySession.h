@@ -10,7 +10,9 @@
 #include "engine/scene/Scene.h"
 #include "play/PlayState.h"
 
+class AdMediation;
 class GameController;
+class ISMediation;
 class LevelManager;
 class MenuController;
 namespace Zentrik {
@@ -32,6 +34,8 @@ struct PlaySessionDef {
     // one when it holds no number.
     bool playOnStart = false;
     std::optional<int> firstLevel;
+    // The ad-mediation layer behind the ad service (not owned); the desktop house ads when unset.
+    AdMediation* adMediation = nullptr;
 };
 
 class PlaySession {
@@ -52,8 +56,11 @@ public:
     Zentrik::UI::ZentrikDrawController* draw = nullptr;
     LevelManager* loader = nullptr;
     MenuController* menuController = nullptr;
+    ISMediation* ads = nullptr;
 
 private:
+    void AddAds(AdMediation* mediation);
+
     engine::Scene& scene_;
     play::PlayState state_;
 };
