@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ScriptedMediation.h"
 #include "app/PlaySession.h"
 #include "core/GameController.h"
 #include "loader/LevelManager.h"
@@ -46,6 +47,7 @@ protected:
         engine::Resources::SetRoots({std::string(NUBBO_SOURCE_DIR) + "/tests/fixtures/levels/play"});
         scene.AddSystem(&input);
         PlaySessionDef def;
+        def.adMediation = &ads;
         def.withLoader = false;
         def.drawing = [this](engine::Scene& s) {
             draw = s.CreateObject("DrawController")->AddComponent<CountingDrawController>();
@@ -111,6 +113,7 @@ protected:
     engine::Input input;  // outlives the scene that uses it
     engine::Scene scene;
     engine::PhysicsWorld physics{scene};
+    ScriptedMediation ads;  // no ad is ready until a test says so
     std::optional<PlaySession> session;
     engine::Camera* camera = nullptr;
     Zentrik::StateMachine* screens = nullptr;
