@@ -73,9 +73,9 @@ engine::Button* Pill(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos
 
 // The small mark that tells the player this is an ad.
 void AdBadge(GameObject& parent, Vec2 anchor, Vec2 position) {
-    GameObject* badge = Box(parent, "AdBadge", anchor, position, {110, 56});
+    GameObject* badge = Box(parent, "AdBadge", anchor, position, {80, 40});
     Fill(*badge, kBadge, false);
-    engine::Label* label = Words(*badge, "Text", {0.5f, 0.5f}, {0, 0}, {110, 56}, 30, Color::White(), true);
+    engine::Label* label = Words(*badge, "Text", {0.5f, 0.5f}, {0, 0}, {80, 40}, 26, Color::White(), true);
     label->text = Text("ADS_BADGE");
 }
 
@@ -91,11 +91,14 @@ HouseBannerView BuildBanner(GameObject& canvas) {
     view.background = Fill(*root, kInk, true);
     view.button = root->AddComponent<engine::Button>();
     view.button->feedback = engine::Button::Feedback::None;
-    view.glyph = Words(*root, "Glyph", {0, 0.5f}, {90, 0}, {130, 130}, 96, Color::White());
-    view.title = Words(*root, "Title", {0, 0.5f}, {170, 0}, {640, 130}, 40, Color::White(), true);
+    view.glyph = Words(*root, "Glyph", {0, 0.5f}, {40, 0}, {130, 130}, 96, Color::White());
+    view.title = Words(*root, "Title", {0, 0.5f}, {190, 0}, {600, 130}, 42, Color::White(), true);
     view.title->horizontal = engine::Label::Align::Start;
-    Pill(*root, "Play", {1, 0.5f}, {-40, 0}, {220, 96}, Text("ADS_PLAY"), 40, kGo, Color::White())->interactable = false;
-    AdBadge(*root, {1, 1}, {-4, -4});
+    // Looks like a button; the whole strip takes the press.
+    GameObject* play = Box(*root, "Play", {1, 0.5f}, {-40, 0}, {230, 96});
+    Fill(*play, kGo, false);
+    Words(*play, "Caption", {0.5f, 0.5f}, {0, 0}, {230, 96}, 40, Color::White(), true)->text = Text("ADS_PLAY");
+    AdBadge(*root, {0, 1}, {0, 0});
     return view;
 }
 
@@ -121,12 +124,12 @@ HouseRewardedView BuildRewarded(GameObject& canvas) {
     HouseRewardedView view;
     GameObject* root = Layer(canvas, "HouseRewarded");
     view.root = root;
-    Fill(*root, Color{0.09f, 0.08f, 0.13f, 0.96f}, true);
+    Fill(*root, Color::Hex(0x24212e), true);
     const Vec2 middle{0.5f, 0.5f};
     GameObject* card = Box(*root, "Card", middle, {0, 60}, {900, 1300});
     Fill(*card, kCard, true);
     GameObject* picture = Box(*card, "Picture", {0.5f, 1}, {0, -60}, {780, 560});
-    Fill(*picture, kInk, false);
+    view.picture = Fill(*picture, kInk, false);
     view.glyph = Words(*picture, "Glyph", middle, {0, 0}, {560, 560}, 380, Color::White());
     view.title = Words(*card, "Title", middle, {0, -110}, {820, 130}, 72, kInk, true);
     view.body = Words(*card, "Body", middle, {0, -250}, {800, 140}, 46, kInk);
@@ -136,7 +139,7 @@ HouseRewardedView BuildRewarded(GameObject& canvas) {
     view.bar->fillMethod = engine::FillMethod::Horizontal;
     view.countdown = Words(*card, "Countdown", middle, {0, -500}, {760, 110}, 60, kInk, true);
     view.done = Pill(*card, "Done", middle, {0, -520}, {560, 150}, Text("ADS_REWARD_CONTINUE"), 60, kGo, Color::White());
-    view.more = Pill(*root, "More", {0.5f, 0}, {0, 120}, {620, 130}, Text("ADS_PLAY"), 52, Color{1, 1, 1, 0.14f}, Color::White());
+    view.more = Pill(*root, "More", {0.5f, 0}, {0, 170}, {560, 130}, Text("ADS_PLAY"), 52, Color{1, 1, 1, 0.14f}, Color::White());
     AdBadge(*root, {0, 1}, {50, -70});
     return view;
 }
@@ -168,6 +171,7 @@ void HouseInterstitialView::Show(const HouseCreative& creative) {
 
 void HouseRewardedView::Show(const HouseCreative& creative) {
     if (!root) return;
+    picture->color = creative.background;
     glyph->text = creative.glyph;
     glyph->color = creative.accent;
     title->text = Text(creative.titleID);

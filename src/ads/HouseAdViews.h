@@ -38,7 +38,7 @@ struct HouseInterstitialView {
 struct HouseRewardedView {
     engine::Ref<engine::GameObject> root;
     engine::Ref<engine::Label> glyph, title, body, countdown;
-    engine::Ref<engine::Image> bar;
+    engine::Ref<engine::Image> picture, bar;
     engine::Ref<engine::Button> more, done;
     void Show(const HouseCreative& creative);
     // `left` seconds of `length` still to watch.
