@@ -50,6 +50,7 @@ void HouseMediation::showInterstitial() {
         return;
     }
     interstitialReady_ = false;
+    FreezeGame(true);
     views_.interstitial.Show(HouseCreativeAt(turn_++));
     Raise(events.onInterstitialAdOpenedEvent);
 }
@@ -57,6 +58,7 @@ void HouseMediation::showInterstitial() {
 void HouseMediation::CloseInterstitial() {
     if (!views_.interstitial.root->ActiveSelf()) return;
     views_.interstitial.root->SetActive(false);
+    FreezeGame(false);
     Raise(events.onInterstitialAdClosedEvent);
 }
 
@@ -71,6 +73,7 @@ void HouseMediation::showRewardedVideo() {
     if (!rewardedAvailable_) return;
     rewardedAvailable_ = false;
     Raise(events.onRewardedVideoAvailabilityChangedEvent, false);
+    FreezeGame(true);
     views_.rewarded.Show(HouseCreativeAt(turn_++));
     Raise(events.onRewardedVideoAdOpenedEvent);
     StartSequence(PlayRewarded());
@@ -89,6 +92,17 @@ engine::Sequence HouseMediation::PlayRewarded() {
 void HouseMediation::CloseRewarded() {
     if (!views_.rewarded.root->ActiveSelf()) return;
     views_.rewarded.root->SetActive(false);
+    FreezeGame(false);
     Raise(events.onRewardedVideoAdClosedEvent);
     LoadRewarded();
+}
+
+void HouseMediation::FreezeGame(bool frozen) {
+    engine::Time& time = scene().time;
+    if (frozen) {
+        timeScaleBeforeAd_ = time.timeScale;
+        time.timeScale = 0;
+    } else {
+        time.timeScale = timeScaleBeforeAd_;
+    }
 }

@@ -149,6 +149,7 @@ TEST_F(HouseAdsInGame, ARewardedVideoCountsDownThenRewards) {
     const HouseRewardedView& view = house->Views().rewarded;
     ASSERT_TRUE(view.root->ActiveInHierarchy());
     EXPECT_FALSE(ads->IsRewardedVideoReady());
+    EXPECT_EQ(scene.time.timeScale, 0.f);  // the level stands still while the video plays
     Seconds(2);
     Shot("house_rewarded.png");
     EXPECT_NEAR(view.bar->fillAmount, 2 / HouseMediation::REWARDED_SECONDS, 0.05);
@@ -162,6 +163,7 @@ TEST_F(HouseAdsInGame, ARewardedVideoCountsDownThenRewards) {
     view.done->Click();
     EXPECT_EQ(rewarded, true);
     EXPECT_FALSE(view.root->ActiveInHierarchy());
+    EXPECT_EQ(scene.time.timeScale, 1.f);
     EXPECT_TRUE(Sent("video_reward_received"));
     Seconds(HouseMediation::LOAD_SECONDS + 0.1);
     EXPECT_TRUE(ads->IsRewardedVideoReady());  // the next one has loaded
