@@ -63,6 +63,8 @@ void PlaySession::AddAds(AdMediation* mediation) {
     engine::GameObject* object = scene_.CreateObject("Ads");
     ads = object->AddComponent<ISMediation>();
     ads->UseMediation(mediation ? mediation : object->AddComponent<HouseMediation>());
+    // The frame clock: a headless run at its fixed frame time sees the same ads as a player would.
+    ads->UseClock([&scene = scene_] { return scene.time.unscaledTime; });
     ads->Initialize(HouseMediation::KEY);
     // There is no splash screen yet to ask for the banner once it has faded in.
     ads->ShowBanner();

@@ -64,7 +64,10 @@ protected:
         ui->SetScreenSize({float(kWidth), float(kHeight)});
         renderer->AddScreenLayer(ui.get());
         Constant::DEFINE_MINIMUMLELVEL_SHOWING_ADS = 5;
-        session.emplace(scene, PlaySessionDef{.playOnStart = true, .firstLevel = 4});
+        PlaySessionDef def;
+        def.playOnStart = true;
+        def.firstLevel = 4;
+        session.emplace(scene, def);
         ads = session->ads;
         house = ads->gameObject()->GetComponent<HouseMediation>();
         ASSERT_NE(house, nullptr);
@@ -112,7 +115,7 @@ TEST_F(HouseAdsInGame, TheBannerRunsAlongTheBottomOfTheLevel) {
 }
 
 TEST_F(HouseAdsInGame, NextWaitsForTheInterstitialUntilItIsClosed) {
-    ads->UseClock([] { return DeviceClockSeconds() + 31; });  // long enough since start
+    ads->UseClock([this] { return scene.time.unscaledTime + 31; });  // long enough since start
     int nexts = 0;
     engine::GameObject* listener = scene.CreateObject("NextListener");
     play::Listen<>(*listener, play::Events().nextRequested, [&] { ++nexts; });
