@@ -1,5 +1,7 @@
 #include "app/PlaySession.h"
 
+#include "ads/HouseMediation.h"
+#include "ads/ISMediation.h"
 #include "core/CameraFollower.h"
 #include "core/CameraScale.h"
 #include "core/GameController.h"
@@ -62,10 +64,24 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     draw = def.drawing ? def.drawing(scene) : Zentrik::UI::BuildDrawing(scene).controller;
     if (def.withLoader) AddLoader();
     menuController = scene.CreateObject("MenuController")->AddComponent<MenuController>();
+    AddAds(def.adMediation);
     if (def.playOnStart) scene.CreateObject("FirstLevel")->AddComponent<FirstLevelStarter>(def.firstLevel);
 }
 
 PlaySession::~PlaySession() { play::PlayState::Use(nullptr); }
+
+void PlaySession::AddAds(AdMediation* mediation) {
+    engine::GameObject* object = scene_.CreateObject("Ads");
+    ads = object->AddComponent<ISMediation>();
+    ads->UseMediation(mediation ? mediation : object->AddComponent<HouseMediation>());
+    // The frame clock: a headless run at its fixed frame time sees the same ads as a player would.
+    ads->UseClock([&scene = scene_] { return scene.time.unscaledTime; });
+    ads->Initialize(HouseMediation::KEY);
+    // There is no splash screen yet to ask for the banner once it has faded in.
+    ads->ShowBanner();
+    const engine::Ref<ISMediation> service(ads);
+    state_.rewardedVideoReady = [service] { return service && service->IsRewardedVideoReady(); };
+}
 
 LevelManager* PlaySession::AddLoader() {
     if (!loader) loader = scene_.CreateObject("LevelManager")->AddComponent<LevelManager>();

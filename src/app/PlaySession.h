@@ -12,7 +12,9 @@
 #include "engine/scene/Scene.h"
 #include "play/PlayState.h"
 
+class AdMediation;
 class GameController;
+class ISMediation;
 class LevelManager;
 class MenuController;
 namespace Zentrik {
@@ -40,6 +42,8 @@ struct PlaySessionDef {
     std::filesystem::path shippedResources;
     // The language to show; empty: the stored choice, else the system's.
     std::string language;
+    // The ad-mediation layer behind the ad service (not owned); the desktop house ads when unset.
+    AdMediation* adMediation = nullptr;
 };
 
 class PlaySession {
@@ -60,8 +64,11 @@ public:
     Zentrik::UI::ZentrikDrawController* draw = nullptr;
     LevelManager* loader = nullptr;
     MenuController* menuController = nullptr;
+    ISMediation* ads = nullptr;
 
 private:
+    void AddAds(AdMediation* mediation);
+
     engine::Scene& scene_;
     play::PlayState state_;
 };

@@ -2,10 +2,13 @@
 
 #include "engine/scene/GameObject.h"
 #include "play/PlayEvents.h"
+#include "play/PlayState.h"
 
 namespace {
-// There is no ad service yet, so no rewarded video is ever ready.
-bool IsRewardedVideoReady() { return false; }
+bool IsRewardedVideoReady() {
+    const auto& ready = play::PlayState::Current().rewardedVideoReady;
+    return ready && ready();
+}
 }  // namespace
 
 void LoseCountDown::Tick() {

@@ -8,6 +8,8 @@
 class LoseCountDown : public engine::Component {
 public:
     void OnEnable() override { Tick(); }
+    // A video may become ready while the panel is up.
+    void Update() override { Tick(); }
     // Shows the skip button only when a rewarded video is ready.
     void Tick();
     // The panel's restart control.

@@ -26,6 +26,8 @@ struct PlayState {
     engine::Ref<engine::GameObject> hero;  // the live hero's root
     // Whether the screen in front lets the player draw now; unset means it does not.
     std::function<bool()> screenAllowsDrawing;
+    // Whether a rewarded video could be shown now; unset means none can. Set by the session.
+    std::function<bool()> rewardedVideoReady;
 
     bool IsPlaying() const { return status == STATUS_PLAYING; }
     bool IsEnded() const { return status == STATUS_ENDED; }

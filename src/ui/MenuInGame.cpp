@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "ads/ISMediation.h"
 #include "core/GameController.h"
 #include "core/LoseCountDown.h"
 #include "drawing/ZentrikDrawController.h"
@@ -39,9 +40,11 @@ constexpr Color kStarOn = Color::Hex(0xf5b82e);
 constexpr Color kStarOff = Color::Hex(0xd9d4c7);
 constexpr const char* kStar = "\u2605";
 
-// The ad service's interstitial: `closed` is called once it has been shown or skipped. There is
-// no ad service yet, so nothing is shown and the answer comes at once.
-void ShowInterstitial(const std::function<void()>& closed) { closed(); }
+// The ad service's interstitial: `closed` is called once it has been shown or skipped.
+void ShowInterstitial(std::function<void()> closed) {
+    if (ISMediation* ads = ISMediation::Instance()) ads->ShowInterstitial(std::move(closed));
+    else closed();
+}
 
 void SendEvent(const std::string& name) {
     if (auto* tracking = Zentrik::SDK::TrackingManager::Instance()) tracking->SendEvent(name);

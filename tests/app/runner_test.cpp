@@ -31,6 +31,16 @@ nlohmann::json RunNubbo(const std::filesystem::path& dir, const std::string& arg
     return nlohmann::json::parse(Slurp(report), nullptr, false);
 }
 
+// The report's events of the level's own progress, without the ad service's.
+nlohmann::json LevelEvents(const nlohmann::json& report) {
+    nlohmann::json events = nlohmann::json::array();
+    for (const auto& name : report["events"]) {
+        const std::string text = name.get<std::string>();
+        if (text.starts_with("level_") || text.starts_with("completed_level_") || text.starts_with("failed_level_"))
+            events.push_back(text);
+    }
+    return events;
+}
 }  // namespace
 
 const std::string kWinThenNext = std::string(NUBBO_SOURCE_DIR) + "/tests/fixtures/runner/level1_win_then_next.json";
@@ -118,7 +128,7 @@ TEST(Runner, PlaysTheLevelItWasAskedFor) {
     EXPECT_EQ(report["mode"], "save");
     EXPECT_EQ(report["status"], 1);
     EXPECT_EQ(report["outcome"], "none");
-    EXPECT_EQ(report["events"], nlohmann::json::array({"level_attempts_1"}));
+    EXPECT_EQ(LevelEvents(report), nlohmann::json::array({"level_attempts_1"}));
 }
 
 TEST(Runner, DestructiveLevelWithoutObstaclesIsLostRightAfterLoading) {
@@ -130,7 +140,7 @@ TEST(Runner, DestructiveLevelWithoutObstaclesIsLostRightAfterLoading) {
     EXPECT_EQ(report["status"], 2);
     const auto& log = report["log"];
     EXPECT_NE(std::find(log.begin(), log.end(), "[Zentrik]Destructive level no destructive object"), log.end());
-    EXPECT_EQ(report["events"], nlohmann::json::array({"level_attempts_1", "failed_level_1"}));
+    EXPECT_EQ(LevelEvents(report), nlohmann::json::array({"level_attempts_1", "failed_level_1"}));
 }
 
 TEST(Runner, ProgressSurvivesTheNextRunEvenAfterAKill) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "progress/GameDataController.h"
+#include "ads/ScriptedMediation.h"
 #include "services/TrackingManager.h"
 #include "support/SessionFixture.h"
 #include "ui/MenuController.h"
@@ -18,9 +19,14 @@ public:
     int updates = 0;
 };
 
-class PlayFixture : public SessionFixture {
+// Made before the session that uses it, and gone after it.
+struct ScriptedAds {
+    ScriptedMediation ads;  // no ad is ready until a test says so
+};
+
+class PlayFixture : protected ScriptedAds, public SessionFixture {
 protected:
-    PlayFixture() : SessionFixture("levels/play", CountingSession()) {
+    PlayFixture() : SessionFixture("levels/play", CountingSession(ads)) {
         draw = static_cast<CountingDrawController*>(SessionFixture::draw);
         menuController = session->menuController;
     }
@@ -63,8 +69,9 @@ protected:
 
 private:
     // No loader until a test starts one; a drawing controller that counts its updates.
-    static PlaySessionDef CountingSession() {
+    static PlaySessionDef CountingSession(ScriptedMediation& ads) {
         PlaySessionDef def;
+        def.adMediation = &ads;
         def.withLoader = false;
         def.drawing = [](engine::Scene& scene) {
             return scene.CreateObject("DrawController")->AddComponent<CountingDrawController>();

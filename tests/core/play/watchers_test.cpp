@@ -140,7 +140,7 @@ TEST_F(WatcherTest, AWaitingDropObjectFallsOnceTheFirstShapeIsPlaced) {
     EXPECT_EQ(drop->_rigidbody->BodyType(), engine::RigidbodyType2D::Dynamic);
 }
 
-TEST_F(WatcherTest, TheLosePanelRestartsTheLevelAndOffersNoSkipWithoutAVideo) {
+TEST_F(WatcherTest, TheLosePanelRestartsTheLevelAndOffersSkipOnlyWithAVideo) {
     game->OnPassLevel(false, GAME_MECHANIC::GET_BAG);
     Seconds(1.1);
     ASSERT_TRUE(Shown(menu->_objLose));
@@ -152,6 +152,10 @@ TEST_F(WatcherTest, TheLosePanelRestartsTheLevelAndOffersNoSkipWithoutAVideo) {
     countDown->btnSkip = skip->AddComponent<engine::Button>();
     countDown->Tick();
     EXPECT_FALSE(skip->ActiveSelf());
+    ads.SetRewardedAvailable(true);
+    countDown->Tick();
+    EXPECT_TRUE(skip->ActiveSelf());
+    ads.SetRewardedAvailable(false);
 
     auto* retry = menu->_objLose->GetComponentInChildren<engine::Button>();
     ASSERT_NE(retry, nullptr);
