@@ -59,4 +59,15 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
     return std::nullopt;
 }
 
+bool Resources::Exists(std::string_view name) {
+    if (!IsSafeName(name)) return false;
+    const std::string relative = std::string(name) + std::string(kExtension);
+    for (const auto& root : TheRoots()) {
+        std::error_code error;
+        // A status that cannot be read (no permission on the folder) counts as there.
+        if (std::filesystem::status(root / relative, error).type() != std::filesystem::file_type::not_found) return true;
+    }
+    return false;
+}
+
 }  // namespace engine
