@@ -1,6 +1,8 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
@@ -34,9 +36,17 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             if (!e.contains("x") || !e["x"].is_number() || !e.contains("y") || !e["y"].is_number())
                 return bad("needs numbers \"x\" and \"y\"");
         }
+        auto fitsAFloat = [&](const char* key) {
+            return !e.contains(key) || !e[key].is_number() || std::fabs(e[key].get<double>()) <= std::numeric_limits<float>::max();
+        };
+        if (!fitsAFloat("x") || !fitsAFloat("y")) return bad("\"x\" and \"y\" must fit a single-precision number");
         if (e.contains("x") && e["x"].is_number()) ev.x = e["x"].get<float>();
         if (e.contains("y") && e["y"].is_number()) ev.y = e["y"].get<float>();
-        ev.screenSpace = e.value("space", std::string("world")) == "screen";
+        if (e.contains("space")) {
+            const auto& space = e["space"];
+            if (!space.is_string() || (space != "world" && space != "screen")) return bad("\"space\" is \"world\" or \"screen\"");
+            ev.screenSpace = space == "screen";
+        }
         script.events.push_back(ev);
         ++index;
     }

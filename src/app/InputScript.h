@@ -2,7 +2,8 @@
 // Timed input for scripted runs, read from JSON:
 // {"events":[{"t":0.5,"type":"down","x":1.0,"y":2.0},{"t":0.9,"type":"up"},
 //            {"t":1.0,"type":"key","key":"Return"}]}
-// x, y are world units unless the event says "space":"screen" (pixels).
+// x, y are world units unless the event says "space":"screen" (pixels); "space" is "world" or
+// "screen", and x, y fit a float.
 #include <optional>
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "locale_audio/SoundCues.h"
 #include "drawing/ZentrikDrawObject.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/UI.h"
 #include "play/PlayState.h"
 #include "foundation/Logger.h"
+#include "leveldata/LevelLimits.h"
 #include "progress/DefineString.h"
 
 namespace Zentrik::UI {
@@ -36,7 +38,18 @@ bool ZentrikDrawController::ReadFinger(Vec2& world) const {
         Logger::Important(std::string("Can't get touch data:") + (input ? "no main camera" : "no input"));
         return false;
     }
-    world = camera->ScreenToWorld(input->PointerPosition());
+    const Vec2 finger = camera->ScreenToWorld(input->PointerPosition());
+    // Shapes far beyond anything a level may place break the physics (a script can put the
+    // finger anywhere): out there the finger is not read.
+    const bool inReach = std::fabs(finger.x) <= level_limits::kFarthest && std::fabs(finger.y) <= level_limits::kFarthest;
+    if (!inReach && !_fingerOutOfReach) {
+        char where[64];
+        std::snprintf(where, sizeof where, "(%g, %g)", finger.x, finger.y);
+        Logger::Error(std::string("the finger at ") + where + " is out of the level's reach; not drawing there");
+    }
+    _fingerOutOfReach = !inReach;
+    if (!inReach) return false;
+    world = finger;
     return true;
 }
 

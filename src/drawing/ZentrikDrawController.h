@@ -64,7 +64,8 @@ public:
     bool IsWaitingCheckedFinish() const { return _isWaitingCheckedFinish; }
 
 private:
-    // The finger in world units; false (and a log line) when it cannot be read.
+    // The finger in world units; false (and a log line) when it cannot be read or lies beyond
+    // what a level may hold.
     bool ReadFinger(engine::Vec2& world) const;
     ZentrikDrawObject* LastDrawObject() const;
     void AddPointToDraw(engine::Vec2 pos, bool isNew);
@@ -76,6 +77,7 @@ private:
     engine::Ref<ZentrikDrawObject> _currentDrawObject;
     engine::Vec2 _lastTouch{};
     bool _isTouch = false;
+    mutable bool _fingerOutOfReach = false;  // logged once per stretch out there
     bool _isShowWarning = false;
     engine::Vec2 _startWarningPoint{};  // (0, 0): no warning line
     bool _isWaitingCheckedFinish = false;

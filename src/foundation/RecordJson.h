@@ -4,7 +4,8 @@
 // reader walks the same list, so the two can never disagree.
 //
 // The reader takes keys in any order, keeps the default for a missing key, keeps it too for a
-// value of the wrong kind (telling its complaint sink where), and ignores keys it does not know.
+// value of the wrong kind or, where the caller bounds it, out of range (telling its complaint
+// sink where), and ignores keys it does not know.
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -94,21 +95,30 @@ Json ToJson(const T& record) {
 
 // ---- reading ----
 
-// How a read goes: where complaints go, and what a list entry that is not an object becomes.
+// The values a number may take, both ends included.
+struct Range {
+    double lo, hi;
+};
+
+// How a read goes: where complaints go, what a list entry that is not an object becomes, and
+// what range each float key must fall in.
 struct ReadRules {
     // Called with the value's path ("listPlatform[2].width") and what is wrong with it.
     std::function<void(const std::string& path, const std::string& problem)> complain;
     // Dropped (a level must not grow an object at the origin) or kept as a default entry (a
     // stored record's later entries keep their positions).
     bool dropBadListEntries = false;
+    // The range of the floats under a key (the key alone, not its path); none for any float.
+    std::optional<Range> (*floatRange)(std::string_view key) = nullptr;
 };
 
 // Where a value sits.
 struct Where {
     const ReadRules& rules;
     std::string path;
-    Where Key(std::string_view key) const { return {rules, path.empty() ? std::string(key) : path + "." + std::string(key)}; }
-    Where Index(size_t i) const { return {rules, path + "[" + std::to_string(i) + "]"}; }
+    std::string_view key;  // the last key on the path; keys live as long as the program
+    Where Key(std::string_view k) const { return {rules, path.empty() ? std::string(k) : path + "." + std::string(k), k}; }
+    Where Index(size_t i) const { return {rules, path + "[" + std::to_string(i) + "]", key}; }
     void Complain(const std::string& problem) const {
         if (rules.complain) rules.complain(path, problem);
     }
@@ -131,8 +141,16 @@ inline void Read(const Json& j, bool& out, const Where& at) {
 }
 inline void Read(const Json& j, float& out, const Where& at) {
     const double value = j.is_number() ? j.get<double>() : NAN;
-    if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max()) out = static_cast<float>(value);
-    else at.KeepDefault("a single-precision number");
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        return at.KeepDefault("a single-precision number");
+    if (at.rules.floatRange)
+        if (const std::optional<Range> range = at.rules.floatRange(at.key); range && !(value >= range->lo && value <= range->hi)) {
+            char lo[32], hi[32];
+            *std::to_chars(lo, lo + sizeof lo - 1, range->lo).ptr = 0;
+            *std::to_chars(hi, hi + sizeof hi - 1, range->hi).ptr = 0;
+            return at.KeepDefault(std::string("from ") + lo + " to " + hi);
+        }
+    out = static_cast<float>(value);
 }
 inline void Read(const Json& j, std::string& out, const Where& at) {
     if (j.is_string()) out = j.get<std::string>();
@@ -203,7 +221,7 @@ ParsedRecord<T> ParseRecord(std::string_view text, record_json::ReadRules rules 
         if (complain) complain(path, problem);
     };
     T record{};
-    record_json::Read(json, record, record_json::Where{rules, ""});
+    record_json::Read(json, record, record_json::Where{rules, "", ""});
     parsed.record = std::move(record);
     return parsed;
 }

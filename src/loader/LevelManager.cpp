@@ -72,7 +72,10 @@ engine::Sequence LevelManager::LoadLevelData(int lid) {
     std::string path = LevelResourceName(lid, destructive);
     sound::Stop("rocketThrushLoop");  // a rocket of the last level may still be flying
     std::optional<std::string> text = engine::Resources::LoadText(path);
-    if (!text) {
+    if (!text && engine::Resources::Exists(path)) {
+        // The player's place stays: the file may be readable next time.
+        Logger::Error("Level file " + path + " is there but cannot be read");
+    } else if (!text) {
         // Level numbers are 1-based, episodes 0-based: level 1 lives in episode 0.
         Logger::Error("No level file " + path + ": back to level 1");
         GameDataController::SetCurrentEpisodeID(0);

@@ -25,6 +25,49 @@ T* At(std::vector<T>& list, int64_t pos) {
 }
 }  // namespace
 
+namespace {
+LevelItemData DefaultLevel(int episode, int pos) {
+    LevelItemData level;
+    level.levelPos = pos;
+    level.levelItemId = GameDataController::LEVELS_PER_EPISODE * episode + pos;
+    level.episodeId = episode;
+    level.stars = episode == 0 && pos == 0 ? 0 : -1;
+    return level;
+}
+
+EpisoleData DefaultEpisode(int i) {
+    EpisoleData episode;
+    episode.name = "EPISODE " + std::to_string(i + 1);
+    episode.episoleId = i;
+    episode.isUnlock = i == 0;
+    episode.currentLevel = i == 0 ? 0 : -1;
+    for (int pos = 0; pos < GameDataController::LEVELS_PER_EPISODE; ++pos) episode.listLevelItemData.push_back(DefaultLevel(i, pos));
+    episode.requireStart = 40 * i;
+    episode.currentStart = 0;
+    episode.maxStart = 600;
+    return episode;
+}
+
+// A stored record short of episodes or levels would refuse every win there, and so never be
+// saved again: fill the gaps with defaults, keeping every value it holds.
+void FillMissingEpisodesAndLevels(GameData& data) {
+    int addedEpisodes = 0, addedLevels = 0;
+    for (int i = 0; i < DefineString::DEFINE_TOTAL_EPISODE; ++i) {
+        if (static_cast<size_t>(i) == data.listEpisodes.size()) {
+            data.listEpisodes.push_back(DefaultEpisode(i));
+            ++addedEpisodes;
+            continue;
+        }
+        auto& levels = data.listEpisodes[static_cast<size_t>(i)].listLevelItemData;
+        for (int pos = static_cast<int>(levels.size()); pos < GameDataController::LEVELS_PER_EPISODE; ++pos, ++addedLevels)
+            levels.push_back(DefaultLevel(i, pos));
+    }
+    if (addedEpisodes > 0 || addedLevels > 0)
+        Logger::Error("GameDataController - the stored record was short: added " + std::to_string(addedEpisodes) +
+                        " episodes and " + std::to_string(addedLevels) + " levels with their defaults");
+}
+}  // namespace
+
 void GameDataController::LoadData() {
     const std::string& key = DefineString::DEFINE_SAVE_GAME_DATA;
     const std::string text = OfflineData::GetString(key, "");
@@ -40,34 +83,18 @@ void GameDataController::LoadData() {
         parsed.problem = "it holds no episodes";
     }
     if (!parsed.problem.empty()) KeepAside(key, text, parsed.problem);
-    if (parsed.record)
+    if (parsed.record) {
         gameData = std::move(*parsed.record);
-    else
+        FillMissingEpisodesAndLevels(gameData);
+    } else {
         AddDefaultEpisole();
+    }
 }
 
 void GameDataController::SaveData() { OfflineData::SetString(DefineString::DEFINE_SAVE_GAME_DATA, RecordToJson(gameData)); }
 
 void GameDataController::AddDefaultEpisole() {
-    for (int i = 0; i < DefineString::DEFINE_TOTAL_EPISODE; ++i) {
-        EpisoleData episode;
-        episode.name = "EPISODE " + std::to_string(i + 1);
-        episode.episoleId = i;
-        episode.isUnlock = i == 0;
-        episode.currentLevel = i == 0 ? 0 : -1;
-        for (int pos = 0; pos < LEVELS_PER_EPISODE; ++pos) {
-            LevelItemData level;
-            level.levelPos = pos;
-            level.levelItemId = LEVELS_PER_EPISODE * i + pos;
-            level.episodeId = i;
-            level.stars = i == 0 && pos == 0 ? 0 : -1;
-            episode.listLevelItemData.push_back(level);
-        }
-        episode.requireStart = 40 * i;
-        episode.currentStart = 0;
-        episode.maxStart = 600;
-        gameData.listEpisodes.push_back(std::move(episode));
-    }
+    for (int i = 0; i < DefineString::DEFINE_TOTAL_EPISODE; ++i) gameData.listEpisodes.push_back(DefaultEpisode(i));
 }
 
 int GameDataController::CurrentLevelID() {

@@ -17,7 +17,8 @@ public:
 
     // Replaces the record in memory by the stored one, or by a fresh one when nothing is stored.
     // A stored text that cannot be read as it stands is kept aside (KeepAside.h) first, since the
-    // caller saves right after loading.
+    // caller saves right after loading. A stored record short of the default episodes or of
+    // levels in one gets the missing ones with their defaults, and an error line.
     static void LoadData();
     static void SaveData();
 

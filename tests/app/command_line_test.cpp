@@ -66,7 +66,13 @@ TEST(InputScript, RefusesMalformedScripts) {
     for (const char* text : {"", "[]", R"({"events":{}})", R"({"events":[{"type":"down"}]})",
                              R"({"events":[{"t":1,"type":"tap","x":0,"y":0}]})",
                              R"({"events":[{"t":1,"type":"down","x":"a","y":0}]})",
-                             R"({"events":[{"t":1,"type":"key"}]})"}) {
+                             R"({"events":[{"t":1,"type":"key"}]})",
+                             R"({"events":[{"t":1,"type":"down","x":1e39,"y":0}]})",
+                             // Once ended the program with an uncaught exception.
+                             R"({"events":[{"t":1,"type":"down","x":0,"y":0,"space":null}]})",
+                             R"({"events":[{"t":1,"type":"down","x":0,"y":0,"space":3}]})",
+                             R"({"events":[{"t":1,"type":"up","space":{}}]})",
+                             R"({"events":[{"t":1,"type":"up","space":"pixels"}]})"}) {
         std::string error;
         EXPECT_FALSE(InputScript::Parse(text, error)) << text;
         EXPECT_FALSE(error.empty());

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <sys/wait.h>
 
 #include "app/App.h"
 #include "support/TempDir.h"
@@ -70,10 +71,14 @@ TEST(Runner, ADrawnShapeWinsLevelOneAndNextPlaysLevelTwo) {
     EXPECT_NE(std::find(log.begin(), log.end(), "[Zentrik]Pass the level by save the nubbo"), log.end());
 }
 
-TEST(Runner, RefusesABrokenScriptWithANonZeroExit) {
-    testsupport::TempDir dir;
-    std::ofstream(dir.Path() / "bad.json") << "{ not json";
-    EXPECT_NE(std::system(Nubbo(dir.Path(), "--seconds 1 --script " + (dir.Path() / "bad.json").string()).c_str()), 0);
+TEST(Runner, RefusesABrokenScriptWithExitOne) {
+    // A space that is not a string once ended the program with an uncaught exception.
+    for (const char* text : {"{ not json", R"({"events":[{"t":0.1,"type":"down","x":0,"y":0,"space":null}]})"}) {
+        testsupport::TempDir dir;
+        std::ofstream(dir.Path() / "bad.json") << text;
+        const int status = std::system(Nubbo(dir.Path(), "--seconds 1 --script " + (dir.Path() / "bad.json").string()).c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << text;
+    }
 }
 
 TEST(Runner, AScreenshotThatIsNotWrittenFailsTheRun) {

@@ -56,15 +56,39 @@ TEST_F(GameDataStorageTest, StoredRecordComesBackAsItWas) {
     EXPECT_EQ(store.Contains(kKey + "_CORRUPT"), false);
 }
 
-TEST_F(GameDataStorageTest, StoredRecordKeepsItsOwnEpisodesAndDefaultsForMissingKeys) {
-    store.SetString(kKey, R"({"listEpisodes":[{"name":"EPISODE 1","listLevelItemData":[{"stars":2}]}],"currentLevelId":7})");
+TEST_F(GameDataStorageTest, StoredRecordKeepsItsValuesAndDefaultsForMissingKeys) {
+    store.SetString(kKey, R"({"listEpisodes":[{"name":"MINE","listLevelItemData":[{"stars":2}]}],"currentLevelId":7})");
     GDC::LoadData();
-    ASSERT_EQ(GDC::gameData.listEpisodes.size(), 1u);
+    ASSERT_EQ(GDC::gameData.listEpisodes.size(), 100u);
+    EXPECT_EQ(GDC::gameData.listEpisodes[0].name, "MINE");
     EXPECT_EQ(GDC::gameData.listEpisodes[0].maxStart, 600);
     EXPECT_EQ(GDC::gameData.listEpisodes[0].listLevelItemData[0].stars, 2);
     EXPECT_EQ(GDC::CurrentLevelID(), 7);
     EXPECT_TRUE(GDC::gameData.isHome);
     EXPECT_FALSE(store.Contains(kKey + "_CORRUPT"));
+}
+
+// A record short of episodes or levels refused every win in the gap, so it was never saved again.
+TEST_F(GameDataStorageTest, StoredRecordShortOfEpisodesOrLevelsIsFilledAndSavesWinsAgain) {
+    testsupport::LogCapture log;
+    store.SetString(kKey, R"({"listEpisodes":[{"listLevelItemData":[]}],"currentLevelId":3})");
+    GDC::LoadData();
+    EXPECT_EQ(log.ErrorsContaining("added 99 episodes and 20 levels"), 1);
+    const auto& episodes = GDC::gameData.listEpisodes;
+    ASSERT_EQ(episodes.size(), 100u);
+    EXPECT_EQ(episodes[0].name, "");  // stored values stay, even the constructed defaults
+    EXPECT_EQ(episodes[1].name, "EPISODE 2");
+    EXPECT_EQ(episodes[99].requireStart, 3960);
+    for (const EpisoleData& episode : episodes) ASSERT_EQ(episode.listLevelItemData.size(), 20u);
+    EXPECT_EQ(episodes[0].listLevelItemData[0].stars, 0);
+    EXPECT_EQ(episodes[0].listLevelItemData[3].levelItemId, 3);
+
+    ASSERT_TRUE(GDC::SetCompleteLevel(2));
+    GDC::SaveData();
+    GDC::gameData = GameData{};
+    GDC::LoadData();
+    EXPECT_EQ(GDC::gameData.listEpisodes[0].listLevelItemData[3].stars, 2);
+    EXPECT_EQ(GDC::gameData.listEpisodes[0].listLevelItemData[4].stars, 0);
 }
 
 TEST_F(GameDataStorageTest, UnreadableRecordIsKeptAsideBeforeDefaultsAreSaved) {
@@ -76,7 +100,7 @@ TEST_F(GameDataStorageTest, UnreadableRecordIsKeptAsideBeforeDefaultsAreSaved) {
          {R"([1,2,3])", 100},                                 // not an object
          {R"({"listEpisodes":[]})", 100},                     // nothing playable
          {R"({"listEpisodes":"lots"})", 100},                 // wrong kind for the whole list
-         {R"({"listEpisodes":[{"listLevelItemData":[{"stars":"3"}]}]})", 1},  // one bad value: the rest is kept
+         {R"({"listEpisodes":[{"listLevelItemData":[{"stars":"3"}]}]})", 100},  // one bad value: the rest is kept
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -79,4 +79,15 @@ std::string Resources::GetStreamingAssetText(std::string_view name) {
     return ReadFile(TheStreamingRoot() / std::string(name)).value_or("");
 }
 
+bool Resources::Exists(std::string_view name) {
+    if (!IsSafeName(name)) return false;
+    const std::string relative = std::string(name) + std::string(kExtension);
+    for (const auto& root : TheRoots()) {
+        std::error_code error;
+        // A status that cannot be read (no permission on the folder) counts as there.
+        if (std::filesystem::status(root / relative, error).type() != std::filesystem::file_type::not_found) return true;
+    }
+    return false;
+}
+
 }  // namespace engine

@@ -19,6 +19,9 @@ public:
     // The resource's text; none when no root holds it. A name that is absolute or climbs with
     // ".." is refused with a log line: names never reach outside the roots.
     static std::optional<std::string> LoadText(std::string_view name);
+    // Whether some root holds something by that name, readable or not: tells a file that cannot
+    // be read (no permission, a folder in its place) from one that is not there.
+    static bool Exists(std::string_view name);
 
     static constexpr std::string_view kExtension = ".json";
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "leveldata/LevelDataJson.h"
+#include "leveldata/LevelLimits.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -202,5 +203,112 @@ TEST(LevelDataJson, TextThatIsNotALevelObjectGivesNoLevel) {
         testsupport::LogCapture log;
         EXPECT_EQ(ParseLevelData(text, "Levels/Level7"), std::nullopt) << text;
         EXPECT_TRUE(log.ErrorsContaining("Levels/Level7: not a level") > 0) << text;
+    }
+}
+
+// Huge but finite numbers used to reach the physics and abort it, or stall it for minutes.
+TEST(LevelDataJson, NumbersOutOfTheirRangeKeepTheDefaultAndSayWhere) {
+    struct Case {
+        const char* text;
+        const char* where;
+        std::function<bool(const LevelData&)> kept;
+    };
+    const Case cases[] = {
+        {R"({"listPlatform":[{"width":1e20,"height":1}]})", "listPlatform[0].width",
+         [](auto& l) { return l.listPlatform.at(0).GetSize() == Vector3(0, 1, 0); }},
+        {R"({"listPlatform":[{"width":2,"height":1e20}]})", "listPlatform[0].height",
+         [](auto& l) { return l.listPlatform.at(0).GetSize() == Vector3(2, 0, 0); }},
+        {R"({"listCannonObject":[{"scaleX":1e20,"force":-1e9}]})", "listCannonObject[0].scaleX",
+         [](auto& l) { return l.listCannonObject.at(0).scaleX == 1 && l.listCannonObject.at(0).force == 400; }},
+        {R"({"listRope":[{"x":3.4e38,"y":2}]})", "listRope[0].x",
+         [](auto& l) { return l.listRope.at(0).GetPosition() == Vector3(0, 2, 0); }},
+        {R"({"listSpikeObject":[{"width":-3}]})", "listSpikeObject[0].width", [](auto& l) { return l.listSpikeObject.at(0).width == 0; }},
+        {R"({"helix":{"timeMoving":-1,"speed":{"x":1e6,"y":1}}})", "helix.speed.x",
+         [](auto& l) { return l.helix.timeMoving == 0 && l.helix.speed == engine::Vec2(0, 1); }},
+        {R"({"listTeleport":[{"outputObject":{"rotate":1e30}}]})", "listTeleport[0].outputObject.rotate",
+         [](auto& l) { return l.listTeleport.at(0).outputObject.rotate == 0; }},
+    };
+    for (const Case& c : cases) {
+        testsupport::LogCapture log;
+        LevelData level = Parse(c.text);
+        EXPECT_TRUE(c.kept(level)) << c.text;
+        EXPECT_TRUE(log.ErrorsContaining(std::string("test: ") + c.where + " should be from ") > 0) << c.text;
+    }
+    // The edges of the ranges still read.
+    LevelData edge = Parse(R"({"listPlatform":[{"x":-500,"y":500,"width":200,"height":0}]})");
+    EXPECT_EQ(edge.listPlatform.at(0).GetSize(), Vector3(200, 0, 0));
+    EXPECT_EQ(edge.listPlatform.at(0).GetPosition(), Vector3(-500, 500, 0));
+}
+
+namespace {
+// Every float key in the level's records, however deep.
+struct FloatKeys {
+    std::vector<std::string> keys;
+    void operator()(const char* key, float&) { keys.push_back(key); }
+    void operator()(const char*, engine::Vec2& v) {
+        (*this)("x", v.x);
+        (*this)("y", v.y);
+    }
+    template <class T>
+    void operator()(const char*, std::vector<T>&) {
+        if constexpr (requires(T& t) { T::Fields(t, *this); }) {
+            T item;
+            T::Fields(item, *this);
+        }
+    }
+    template <class T>
+    void operator()(const char*, T& value) {
+        if constexpr (requires(T& t) { T::Fields(t, *this); }) T::Fields(value, *this);
+    }
+};
+}  // namespace
+
+TEST(LevelDataJson, EveryFloatOfALevelHasARange) {
+    LevelData level;
+    FloatKeys found;
+    LevelData::Fields(level, found);
+    ASSERT_GT(found.keys.size(), 10u);
+    for (const std::string& key : found.keys) EXPECT_TRUE(level_limits::FloatRange(key)) << key;
+}
+
+// JSON allows it, a float does not hold it: the text is refused as a whole, without an exception.
+TEST(LevelDataJson, ANumberTooBigForADoubleGivesNoLevel) {
+    testsupport::LogCapture log;
+    EXPECT_EQ(ParseLevelData(R"({"listStars":[{"x":1e400}]})", "Levels/Level3"), std::nullopt);
+    EXPECT_EQ(log.ErrorsContaining("Levels/Level3: not a level"), 1);
+}
+
+TEST(LevelDataJson, ObjectsPastWhatALevelHoldsAreDroppedLastFirst) {
+    auto many = [](int count, const char* object) {
+        Json entries = Json::array();
+        for (int i = 0; i < count; ++i) entries.push_back(Json::parse(object));
+        return entries;
+    };
+    struct Case {
+        std::string text;
+        const char* where;
+        std::function<bool(const LevelData&)> kept;
+    };
+    const Case cases[] = {
+        {Json{{"listCannonObject", many(10000, R"({"x":1,"y":1})")}}.dump(), "listCannonObject holds 10000",
+         [](auto& l) { return l.listCannonObject.size() == 40; }},
+        {Json{{"listRope", many(101, R"({"x":1,"y":1})")}}.dump(), "listRope holds 101",
+         [](auto& l) { return l.listRope.size() == 11; }},
+        {Json{{"listSeesawObject", many(101, "{}")}}.dump(), "listSeesawObject holds 101",
+         [](auto& l) { return l.listSeesawObject.size() == 40; }},
+        // Earlier lists take their share first; mice count as well.
+        {Json{{"listStars", many(75, "{}")}, {"listRope", many(3, "{}")},
+              {"listCannonObject", many(2, R"({"listMouseObjects":[{},{},{}]})")}}.dump(),
+         "listCannonObject[1].listMouseObjects holds 3",
+         [](auto& l) {
+             return l.listStars.size() == 75 && l.listRope.empty() && l.listCannonObject.size() == 2 &&
+                    l.listCannonObject[0].listMouseObjects.size() == 1 && l.listCannonObject[1].listMouseObjects.empty();
+         }},
+    };
+    for (const Case& c : cases) {
+        testsupport::LogCapture log;
+        LevelData level = Parse(c.text);
+        EXPECT_TRUE(c.kept(level)) << c.where;
+        EXPECT_EQ(log.ErrorsContaining(std::string("test: ") + c.where + " objects"), 1) << c.where;
     }
 }

@@ -56,3 +56,22 @@ TEST_F(ResourcesTest, NamesThatLeaveTheRootsAreRefused) {
     EXPECT_EQ(Resources::LoadText("./Level1"), "override");  // harmless steps still work
     EXPECT_TRUE(log.lines.empty());
 }
+
+TEST_F(ResourcesTest, AFileThatCannotBeReadIsThereButGivesNoText) {
+    fs::create_directories(overrideRoot / "Levels/Level4.json");  // a folder where the file should be
+    Write(overrideRoot / "Levels/Level5.json", "locked");
+    fs::permissions(overrideRoot / "Levels/Level5.json", fs::perms::none);
+    Resources::SetRoots({overrideRoot, shippedRoot});
+
+    EXPECT_EQ(Resources::LoadText("Levels/Level4"), std::nullopt);
+    EXPECT_TRUE(Resources::Exists("Levels/Level4"));
+    EXPECT_TRUE(Resources::Exists("Levels/Level5"));
+    if (!std::ifstream(overrideRoot / "Levels/Level5.json")) {  // not when run as root
+        testsupport::LogCapture log;
+        EXPECT_EQ(Resources::LoadText("Levels/Level5"), std::nullopt);
+        EXPECT_EQ(log.ErrorsContaining("could not read"), 1);
+    }
+    EXPECT_TRUE(Resources::Exists("Levels/Level2"));
+    EXPECT_FALSE(Resources::Exists("Levels/Level3"));
+    EXPECT_FALSE(Resources::Exists("../secret"));
+}
