@@ -20,6 +20,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "foundation/OfflineData.h"
+#include "ui/MenuInGame.h"
 
 namespace {
 constexpr float kFrame = 1.f / 60;  // the frame rate the game is made for
@@ -39,6 +40,7 @@ App::App(CommandLine options, std::unique_ptr<SceneContent> content)
 }
 
 App::~App() {
+    MenuInGame::quitApp = nullptr;
     Shutdown();
     content_.reset();
     ui_.reset();
@@ -120,6 +122,7 @@ bool App::SetUp() {
 
     if (!content_) content_ = MakeContent(options_);
     content_->Build(*scene_, options_);
+    MenuInGame::quitApp = [this] { OnQuitRequested(); };
     return true;
 }
 

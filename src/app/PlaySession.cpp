@@ -12,7 +12,13 @@
 #include "loader/LevelManager.h"
 #include "progress/GameDataController.h"
 #include "ui/MenuController.h"
+#include "ui/MenuEpisode.h"
+#include "ui/MenuHome.h"
 #include "ui/MenuInGame.h"
+#include "ui/MenuLevelSelection.h"
+#include "ui/MenuLoading.h"
+#include "ui/SplashScreen.h"
+#include "ui/TutorialOverlays.h"
 
 namespace {
 
@@ -37,6 +43,10 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     play::PlayState::Use(&state_);
     RegisterLevelPrefabs();
     MenuInGame::RegisterTemplate();
+    MenuLoading::RegisterTemplate();
+    MenuHome::RegisterTemplate();
+    MenuEpisode::RegisterTemplate();
+    MenuLevelSelection::RegisterTemplate();
 
     engine::GameObject* cameraObject = scene.CreateObject("Main Camera");
     camera = cameraObject->AddComponent<engine::Camera>();
@@ -51,6 +61,11 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     draw = def.drawing ? def.drawing(scene) : Zentrik::UI::BuildDrawing(scene).controller;
     if (def.withLoader) AddLoader();
     menuController = scene.CreateObject("MenuController")->AddComponent<MenuController>();
+    Zentrik::UI::BuildTutorial(scene);
+    // The screens of the game scene itself, hidden until they are pushed.
+    for (const char* path : {MenuHome::TEMPLATE_PATH, MenuEpisode::TEMPLATE_PATH, MenuLevelSelection::TEMPLATE_PATH})
+        scene.Instantiate(path);
+    if (def.splash) SplashScreen::Create(scene);
     if (def.playOnStart) scene.CreateObject("FirstLevel")->AddComponent<FirstLevelStarter>(def.firstLevel);
 }
 

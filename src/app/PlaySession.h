@@ -32,6 +32,8 @@ struct PlaySessionDef {
     // one when it holds no number.
     bool playOnStart = false;
     std::optional<int> firstLevel;
+    // The splash opens the game and starts the stored current level.
+    bool splash = false;
 };
 
 class PlaySession {

@@ -153,8 +153,8 @@ TEST_F(GameControllerTest, OpeningAnEpisodeTheRecordDoesNotHoldIsRefused) {
     EXPECT_EQ(log.ErrorsContaining("No episode 100"), 1);
 }
 
-TEST_F(GameControllerTest, TheScreenMakerSkipsTemplatesThatAreNotRegistered) {
-    EXPECT_EQ(log.ErrorsContaining("no template named Menu/MenuLoading"), 1);
-    EXPECT_EQ(log.ErrorsContaining("no template named Menu/MenuLevelDesignTool"), 1);
+TEST_F(GameControllerTest, TheScreenMakerMakesItsScreensAndStartsQuietlyWithoutTheDesignTool) {
+    EXPECT_EQ(log.ErrorsContaining("no template named"), 0);
+    EXPECT_NE(scene.Find("MenuLoading(Clone)"), nullptr);
     EXPECT_NE(scene.Find("MenuInGame(Clone)"), nullptr);
 }
