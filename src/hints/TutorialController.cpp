@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drawing/ZentrikDrawController.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "play/PlayEvents.h"
@@ -19,8 +20,15 @@ void TutorialController::Awake() {
     if (Instance() != this) return;
     play::Channels& events = play::Events();
     play::Listen<int>(*gameObject(), events.levelLoaded, [this](int level) { ShowTutorial(level, true); });
-    play::Listen<int>(*gameObject(), events.shapePlaced, [this](int) { HideTutorial(); });
     play::Listen<>(*gameObject(), events.clearLevel, [this] { HideTutorial(); });
+}
+
+void TutorialController::Update() {
+    // The first shape the player places ends the lesson.
+    const auto* draw = ZentrikDrawController::Instance();
+    const int placed = draw ? draw->placedShapeCount : 0;
+    if (placed > placedSeen_ && placedSeen_ == 0) HideTutorial();
+    placedSeen_ = placed;
 }
 
 void TutorialController::ShowTutorial(int levelID, bool isShow) {

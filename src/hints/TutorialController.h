@@ -30,6 +30,7 @@ public:
     static constexpr float LINE_PAUSE = 2;       // seconds a finished line stays
 
     void Awake() override;
+    void Update() override;
 
     // Hides everything, then shows level `levelID`'s overlay (or its self-playing hint).
     void ShowTutorial(int levelID, bool isShow);
@@ -67,6 +68,7 @@ private:
     void StopAll();
 
     std::vector<engine::SequenceHandle> running_;
+    int placedSeen_ = 0;  // shapes placed in the level as last seen
 };
 
 }  // namespace Zentrik::UI

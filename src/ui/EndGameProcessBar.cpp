@@ -13,7 +13,7 @@ void EndGameProcessBar::Refresh() {
     if (l_level) l_level->text = std::to_string(currentLevel);
     const int step = Step(currentLevel);
     for (int i = 0; i < static_cast<int>(listImage.size()); ++i)
-        if (listImage[i]) listImage[i]->color = i < step ? activeColor : engine::Color::White();
+        if (listImage[i]) listImage[i]->color = i < step ? activeColor : inactiveColor;
     for (int i = 0; i < static_cast<int>(listDots.size()); ++i)
         if (listDots[i]) listDots[i]->SetActive(i == step);
 }

@@ -19,5 +19,6 @@ public:
     std::vector<engine::Ref<engine::Image>> listImage;
     engine::Ref<engine::Label> l_level;
     engine::Color activeColor = engine::Color::White();
+    engine::Color inactiveColor = engine::Color::White();
     int currentLevel = 1;
 };

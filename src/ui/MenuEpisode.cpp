@@ -89,15 +89,16 @@ void MenuEpisode::UpdateData() {
             auto* card = object.AddComponent<EpisodeCard>();
             card->btnPlay = press;
             card->imgBackgroud = object.GetComponent<engine::Image>();
-            card->lbName = Text(object, "Name", kTopLeft, {300, -80}, {520, 90}, "", 64, Color::White());
+            press->disabledTint = Color::White();
+            card->lbName = Text(object, "Name", kTopLeft, {60, -60}, {560, 100}, "", 68, Color::White());
             card->lbName->horizontal = engine::Label::Align::Start;
-            card->lbCurrentStart = Text(object, "Stars", kBottomLeft, {300, 80}, {520, 80}, "", 52, Color::White());
+            card->lbCurrentStart = Text(object, "Stars", kBottomLeft, {60, 60}, {500, 80}, "", 52, Color::White());
             card->lbCurrentStart->horizontal = engine::Label::Align::Start;
-            GameObject* lock = Box(object, "Lock", kRight, {-150, 0}, {240, 200});
+            GameObject* lock = Box(object, "Lock", kRight, {-50, 0}, {240, 220});
             decor::Lock(*lock, kMiddle, {0, 40}, 1, Color::White());
             card->lbRequireStars = Text(*lock, "Require", kMiddle, {0, -60}, {240, 70}, "", 48, Color::White());
             card->objLock = lock;
-            card->objUnlock = Text(object, "Open", kRight, {-130, 0}, {160, 160}, "\u25B6", 110, Color::White())->gameObject();
+            card->objUnlock = Text(object, "Open", kRight, {-60, 0}, {160, 160}, "\u25B6", 110, Color::White())->gameObject();
             cards_.emplace_back(card);
             card->OnSetupData(pos);
         }
@@ -116,8 +117,9 @@ void BuildMenuEpisode(GameObject& root) {
     GameObject* main = Layer(root, "guiMain");
     Fill(*main, palette::kPaper, true);
     decor::Hills(*main);
-    Text(*main, "Title", kTop, {0, -110}, {700, 120}, Localization::GetTextWithID("UI_EPISODES"), 84, palette::kInk);
-    engine::Label* total = Text(*main, "TotalStars", kTopRight, {-170, -110}, {260, 90}, "", 54, palette::kInk);
+    Text(*main, "Title", kTop, {0, -100}, {560, 140}, Localization::GetTextWithID("UI_EPISODES"), 84, palette::kInk);
+    engine::Label* total = Text(*main, "TotalStars", kTopRight, {-60, -125}, {220, 90}, "", 54, palette::kInk);
+    total->horizontal = engine::Label::Align::End;
     engine::Button* back = MakeButton(*main, "Back", kTopLeft, {110, -110}, {140, 140}, "\u2190", 80, palette::kPlum);
 
     GameObject* view = Box(*main, "List", kMiddle, {0, 0}, {1080, 100});

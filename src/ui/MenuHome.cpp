@@ -48,9 +48,9 @@ void BuildMenuHome(GameObject& root) {
     GameObject* main = Layer(root, "guiMain");
     Fill(*main, palette::kPaper, true);
     decor::Hills(*main);
-    Text(*main, "Title", kTop, {0, -420}, {1000, 240}, Localization::GetTextWithID("UI_TITLE"), 190, palette::kInk);
-    Text(*main, "Tagline", kTop, {0, -580}, {1000, 80}, Localization::GetTextWithID("UI_TAGLINE"), 46, palette::kSoftInk);
-    decor::Hero(*main, kMiddle, {0, 120}, 1.6f);
+    Text(*main, "Title", kTop, {0, -280}, {1000, 240}, Localization::GetTextWithID("UI_TITLE"), 190, palette::kInk);
+    Text(*main, "Tagline", kTop, {0, -540}, {1000, 80}, Localization::GetTextWithID("UI_TAGLINE"), 46, palette::kSoftInk);
+    decor::Hero(*main, kMiddle, {0, 60}, 1.6f);
 
     engine::Button* play = MakeButton(*main, "Play", kMiddle, {0, -300}, {620, 190}, Localization::GetTextWithID("UI_PLAY"), 84, palette::kGo);
     engine::Button* episodes = MakeButton(*main, "Episodes", kMiddle, {0, -530}, {620, 150},

@@ -38,6 +38,7 @@ void BuildWinPanel(GameObject& main, MenuInGame& menu) {
     Text(*gachaUI, "Caption", kMiddle, {0, 60}, {800, 60}, T("UI_NEXT_LOOK"), 38, palette::kSoftInk);
     auto* bar = gachaUI->AddComponent<EndGameProcessBar>();
     bar->activeColor = palette::kGo;
+    bar->inactiveColor = palette::kStarOff;
     for (int i = 0; i < 3; ++i) {
         engine::Image* dot = Fill(*Box(*gachaUI, "Step", kMiddle, {(i - 1) * 120.f, -20}, {70, 70}), Color::White(), false);
         decor::Disc(*dot);

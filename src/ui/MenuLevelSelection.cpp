@@ -99,6 +99,7 @@ void BuildMenuLevelSelection(GameObject& root) {
         GameObject& object = *press->gameObject();
         auto* button = object.AddComponent<LevelButton>();
         button->_btnPickMe = press;
+        press->disabledTint = Color::White();  // a locked level has its own look
         button->backgroud = object.GetComponent<engine::Image>();
         button->lbName = Text(object, "Number", kMiddle, {0, 18}, {180, 110}, "", 80, Color::White());
         GameObject* starRow = Box(object, "Stars", kBottom, {0, 36}, {180, 50});

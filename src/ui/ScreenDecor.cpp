@@ -88,7 +88,7 @@ void Lock(engine::GameObject& parent, Vec2 anchor, Vec2 position, float scale, C
     Piece(*lock, "ShackleL", kMiddle, {-24, 22}, {14, 60}, color);
     Piece(*lock, "ShackleR", kMiddle, {24, 22}, {14, 60}, color);
     Round(*Piece(*lock, "ShackleTop", kMiddle, {0, 48}, {62, 18}, color));
-    Round(*Piece(*lock, "Body", kMiddle, {0, -22}, {96, 70}, color));
+    Piece(*lock, "Body", kMiddle, {0, -22}, {96, 70}, color);
 }
 
 }  // namespace ui::decor

@@ -142,7 +142,8 @@ void PointingHand::Update() {
 
 TutorialController* BuildTutorial(engine::Scene& scene) {
     GameObject* root = scene.CreateObject("Tutorial");
-    root->AddComponent<engine::UICanvas>()->sortOrder = 2;
+    // Over the level, under the heads-up and its panels.
+    root->AddComponent<engine::UICanvas>()->sortOrder = -1;
     GameObject* layer = scene.CreateObject("Overlays", &root->transform());
     layer->AddComponent<engine::RectTransform>()->Stretch();
 
