@@ -10,6 +10,7 @@
 #include "locale_audio/Localization.h"
 #include "locale_audio/SoundCues.h"
 #include "progress/GameDataController.h"
+#include "ui/BackKey.h"
 #include "ui/LevelMap.h"
 #include "ui/ScreenDecor.h"
 #include "ui/UiKit.h"
@@ -62,6 +63,10 @@ void EpisodeCard::OnClick() {
 void MenuEpisode::Awake() {
     IState::Awake();
     if (_btnBack) _btnBack->AddListener([this] { OnBack(); });
+}
+
+void MenuEpisode::Update() {
+    if (IsAvailableInScene() && TakeBackKey(*this)) OnBack();
 }
 
 void MenuEpisode::onEnter() {

@@ -36,6 +36,8 @@ public:
     static void RegisterTemplate();
 
     void onEnter() override;
+    // The back key goes back one screen.
+    void Update() override;
     // Rebuilds the cards from the record.
     void UpdateData();
     void OnBack();

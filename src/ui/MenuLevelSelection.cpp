@@ -8,6 +8,7 @@
 #include "locale_audio/Localization.h"
 #include "locale_audio/SoundCues.h"
 #include "progress/GameDataController.h"
+#include "ui/BackKey.h"
 #include "ui/LevelMap.h"
 #include "ui/ScreenDecor.h"
 #include "ui/UiKit.h"
@@ -51,6 +52,10 @@ void MenuLevelSelection::Awake() {
         if (button && button->_btnPickMe) button->_btnPickMe->AddListener([b = button] {
             if (b) b->OnPickLevel();
         });
+}
+
+void MenuLevelSelection::Update() {
+    if (IsAvailableInScene() && TakeBackKey(*this)) OnClickBack();
 }
 
 void MenuLevelSelection::onEnter() {

@@ -35,6 +35,8 @@ public:
 
     // Shows the current episode of the record.
     void onEnter() override;
+    // The back key goes back one screen.
+    void Update() override;
     void OpenEpisode(int pos);
     void UpdateData();
     void OnClickBack();
