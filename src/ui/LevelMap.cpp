@@ -8,6 +8,8 @@ namespace ui::levelmap {
 
 int PlayableEpisodes() { return GameDataController::MAX_LEVEL_ID / kLevelsPerList; }
 
+int EpisodeOf(int level) { return std::max(level - 1, 0) / kLevelsPerList; }
+
 int LevelNumber(int episode, int index) { return episode * kLevelsPerList + index + 1; }
 
 int LevelStars(int level) {

@@ -11,6 +11,8 @@ constexpr int kLevelsPerList = 20;
 
 // Episodes whose levels can be played: 5.
 int PlayableEpisodes();
+// The episode whose list shows level `level`.
+int EpisodeOf(int level);
 // The level number of button `index` (0 to 19) of episode `episode`'s list.
 int LevelNumber(int episode, int index);
 // -1 locked, 0 open and not yet won, 1 to 3 the best result. Level 1 is always open; a level

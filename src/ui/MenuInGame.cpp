@@ -16,6 +16,7 @@
 #include "services/TrackingManager.h"
 #include "ui/AdMediation.h"
 #include "ui/BackKey.h"
+#include "ui/LevelMap.h"
 #include "ui/MenuLoading.h"
 #include "ui/PopupRate.h"
 #include "ui/UiKit.h"
@@ -272,7 +273,8 @@ engine::Sequence MenuInGame::OnRewardedDelay(std::function<void()> then) {
 void MenuInGame::OnPause() {
     Show(_objWin, false);
     Show(_objLose, false);
-    if (GameController* game = GameController::Instance()) game->OpenEpisode(GameDataController::CurrentEpisodeID());
+    // The list that shows the level being played.
+    if (GameController* game = GameController::Instance()) game->OpenEpisode(levelmap::EpisodeOf(GameDataController::CurrentLevelID()));
     sound::Play("btnClick");
 }
 
