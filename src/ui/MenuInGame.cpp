@@ -148,7 +148,9 @@ void MenuInGame::OnWin(int stars) {
             AdvanceForRoulette();
         }
     }
+    // The prize on its level, else the steps toward it.
     Show(_objGachaOpen, isGacha);
+    Show(_objGachaProgress, !isGacha);
     Show(_objButtons, true);
 }
 

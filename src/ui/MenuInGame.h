@@ -71,7 +71,7 @@ public:
     engine::Ref<engine::Button> _btnRestart, _btnNext;
     engine::Ref<engine::GameObject> _btnHint, _btnSkip, _btnLoseSkip;
     engine::Ref<engine::Label> _lbLevelName;
-    engine::Ref<engine::GameObject> _objWin, _objLose, _objExit, _objRate, _objGacha, _objGachaUI, _objGachaOpen, _objButtons;
+    engine::Ref<engine::GameObject> _objWin, _objLose, _objExit, _objRate, _objGacha, _objGachaUI, _objGachaOpen, _objGachaProgress, _objButtons;
     engine::Ref<engine::GameObject> objSetting;
     engine::Ref<engine::Label> l_gameMode;
     engine::Ref<engine::GameObject> objModeDes, objModeSave;

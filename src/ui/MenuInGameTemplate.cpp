@@ -35,12 +35,13 @@ void BuildWinPanel(GameObject& main, MenuInGame& menu) {
 
     // Toward the next roulette: three dots, the current one marked; on the third level the prize.
     GameObject* gachaUI = Box(*card, "GachaUI", kMiddle, {0, -60}, {800, 190});
-    Text(*gachaUI, "Caption", kMiddle, {0, 60}, {800, 60}, T("UI_NEXT_LOOK"), 38, palette::kSoftInk);
+    GameObject* progress = Layer(*gachaUI, "Progress");
+    Text(*progress, "Caption", kMiddle, {0, 60}, {800, 60}, T("UI_NEXT_LOOK"), 38, palette::kSoftInk);
     auto* bar = gachaUI->AddComponent<EndGameProcessBar>();
     bar->activeColor = palette::kGo;
     bar->inactiveColor = palette::kStarOff;
     for (int i = 0; i < 3; ++i) {
-        engine::Image* dot = Fill(*Box(*gachaUI, "Step", kMiddle, {(i - 1) * 120.f, -20}, {70, 70}), Color::White(), false);
+        engine::Image* dot = Fill(*Box(*progress, "Step", kMiddle, {(i - 1) * 120.f, -20}, {70, 70}), Color::White(), false);
         decor::Disc(*dot);
         bar->listImage.emplace_back(dot);
         GameObject* marker = Box(*dot->gameObject(), "Current", kMiddle, {0, 0}, {40, 40});
@@ -50,6 +51,7 @@ void BuildWinPanel(GameObject& main, MenuInGame& menu) {
     engine::Button* prize = MakeButton(*gachaUI, "Prize", kMiddle, {0, -20}, {520, 130}, T("UI_OPEN_PRIZE"), 54, palette::kPlum);
     menu._objGachaUI = gachaUI;
     menu._objGachaOpen = prize->gameObject();
+    menu._objGachaProgress = progress;
     menu.wiring.gacha = prize;
 
     GameObject* buttons = Box(*card, "Buttons", kMiddle, {0, -400}, {860, 340});
@@ -67,24 +69,24 @@ void BuildWinPanel(GameObject& main, MenuInGame& menu) {
 
 void BuildLosePanel(GameObject& main, MenuInGame& menu) {
     GameObject* card = nullptr;
-    GameObject* lose = Popup(main, "Lose", {860, 900}, card);
-    Title(*card, 300, "UI_LOSE");
+    GameObject* lose = Popup(main, "Lose", {860, 840}, card);
+    Title(*card, 290, "UI_LOSE");
     Text(*card, "Tip", kMiddle, {0, 170}, {800, 70}, T("UI_LOSE_TIP"), 44, palette::kSoftInk);
     engine::Button* retry = MakeButton(*card, "Restart", kMiddle, {0, -20}, {520, 150}, T("UI_TRY_AGAIN"), 64, palette::kRetry);
     auto* countDown = lose->AddComponent<LoseCountDown>();
     retry->AddListener([ref = engine::Ref<LoseCountDown>(countDown)] {
         if (ref) ref->Restart();
     });
-    engine::Button* skip = MakeButton(*card, "Skip", kMiddle, {140, -200}, {250, 100}, T("UI_SKIP"), 44, palette::kPlum);
+    engine::Button* skip = MakeButton(*card, "Skip", kMiddle, {0, -170}, {400, 100}, "\u25B6 " + T("UI_SKIP_LEVEL"), 44, palette::kPlum);
     menu.wiring.loseSkip = skip;
     menu._btnLoseSkip = skip->gameObject();
-    menu.wiring.loseHome = MakeButton(*card, "Home", kMiddle, {-140, -200}, {250, 100}, T("UI_HOME"), 44, palette::kSky);
+    menu.wiring.loseHome = MakeButton(*card, "Home", kMiddle, {0, -300}, {400, 100}, T("UI_HOME"), 44, palette::kSky);
     menu._objLose = lose;
 }
 
 void BuildRoulette(GameObject& main, MenuInGame& menu) {
     GameObject* card = nullptr;
-    GameObject* panel = Popup(main, "Roulette", {900, 1000}, card);
+    GameObject* panel = Popup(main, "Roulette", {900, 1180}, card);  // covers the win card
     Title(*card, 380, "UI_NEW_LOOK");
     auto* roulette = panel->AddComponent<Roulette>();
     for (int i = 0; i < 3; ++i) {
@@ -112,14 +114,14 @@ void BuildRoulette(GameObject& main, MenuInGame& menu) {
 
 void BuildRate(GameObject& main, MenuInGame& menu) {
     GameObject* card = nullptr;
-    GameObject* panel = Popup(main, "Rate", {860, 640}, card);
+    GameObject* panel = Popup(main, "Rate", {860, 500}, card);
     auto* popup = panel->AddComponent<PopupRate>();
     popup->activeColor = palette::kStarOn;
     popup->inActiveColor = palette::kStarOff;
     GameObject* rate = Layer(*card, "Stars");
-    Title(*rate, 180, "UI_RATE");
+    Text(*rate, "Title", kMiddle, {0, 120}, {640, 120}, T("UI_RATE"), 70, palette::kInk);
     for (int i = 0; i < 5; ++i) {
-        engine::Button* star = MakeButton(*rate, "Star", kMiddle, {(i - 2) * 150.f, -20}, {130, 130}, kStarGlyph, 96, Color::Clear());
+        engine::Button* star = MakeButton(*rate, "Star", kMiddle, {(i - 2) * 150.f, -60}, {130, 130}, kStarGlyph, 96, Color::Clear());
         engine::Label* glyph = Caption(*star);
         glyph->color = Color::White();
         engine::Image* look = star->GetComponent<engine::Image>();
@@ -130,10 +132,10 @@ void BuildRate(GameObject& main, MenuInGame& menu) {
         });
     }
     GameObject* thanks = Layer(*card, "ThankYou");
-    Title(*thanks, 60, "UI_THANKS");
+    Title(*thanks, 0, "UI_THANKS");
     popup->objRate = rate;
     popup->objThankyou = thanks;
-    menu.wiring.rateClose = MakeButton(*card, "Close", kTopRight, {-60, -60}, {90, 90}, "\u2715", 48, palette::kSoftInk);
+    menu.wiring.rateClose = MakeButton(*card, "Close", kTopRight, {-30, -30}, {90, 90}, "\u2715", 48, palette::kSoftInk);
     menu._objRate = panel;
 }
 

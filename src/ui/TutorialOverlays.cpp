@@ -24,21 +24,25 @@ constexpr Color kTrail = Color::Hex(0x4a9fd8);
 constexpr Color kHint{0.29f, 0.62f, 0.85f, 0.8f};
 constexpr int kTrailDots = 14;
 
-GameObject* Box(GameObject& parent, const char* name, Vec2 position, Vec2 size) {
+GameObject* Box(GameObject& parent, const char* name, Vec2 position, Vec2 size, Vec2 anchor = {0.5f, 0.5f}) {
     GameObject* object = parent.scene().CreateObject(name, &parent.transform());
-    object->AddComponent<engine::RectTransform>()->Anchor({0.5f, 0.5f}, position, size);
+    object->AddComponent<engine::RectTransform>()->Anchor(anchor, position, size);
     return object;
 }
 
-engine::Label* Note(GameObject& parent, const std::string& id, Vec2 position) {
-    GameObject* band = Box(parent, "Note", position, {980, 130});
+// Notes sit just above the star rule at the bottom edge, clear of the level.
+constexpr Vec2 kNoteAnchor{0.5f, 0};
+constexpr Vec2 kNotePosition{0, 110};
+
+engine::Label* Note(GameObject& parent, const std::string& id) {
+    GameObject* band = Box(parent, "Note", kNotePosition, {980, 110}, kNoteAnchor);
     auto* back = band->AddComponent<engine::Image>();
     back->color = Color{1, 1, 1, 0.85f};
     back->raycastTarget = false;
     ui::decor::Round(*back);
     auto* label = Box(*band, "Text", {0, 0}, {940, 120})->AddComponent<engine::Label>();
     label->text = Localization::GetTextWithID(id);
-    label->fontSize = 50;
+    label->fontSize = 46;
     label->color = kInk;
     return label;
 }
@@ -63,7 +67,7 @@ Vec2 Along(const std::vector<Vec2>& path, float distance) {
 GameObject* Lesson(GameObject& parent, const char* name, const std::string& textId, std::vector<Vec2> path, bool holdStill) {
     GameObject* overlay = parent.scene().CreateObject(name, &parent.transform());
     overlay->AddComponent<engine::RectTransform>()->Stretch();
-    Note(*overlay, textId, {0, -700});
+    Note(*overlay, textId);
     auto* hand = overlay->AddComponent<PointingHand>();
     for (int i = 0; i < kTrailDots && !holdStill; ++i) {
         GameObject* dot = Box(*overlay, "Trail", {}, {26, 26});
@@ -94,8 +98,8 @@ GameObject* Lesson(GameObject& parent, const char* name, const std::string& text
 }
 
 void BuildDestructiveNote(GameObject& root) {
-    root.AddComponent<engine::RectTransform>()->Anchor({0.5f, 0.5f}, {}, {980, 130});
-    Note(root, "TUT_DESTROY", {0, 0});
+    root.AddComponent<engine::RectTransform>()->Stretch();
+    Note(root, "TUT_DESTROY");
 }
 }  // namespace
 
@@ -166,7 +170,7 @@ TutorialController* BuildTutorial(engine::Scene& scene) {
     destructive->AddComponent<engine::RectTransform>()->Stretch();
     tutorial->tfTut = destructive;
     static const engine::Prefab kDestroyNote{"DestroyNote", BuildDestructiveNote};
-    tutorial->listTutorialDes = {{1, &kDestroyNote, {0, -700}}, {2, &kDestroyNote, {0, -700}}};
+    tutorial->listTutorialDes = {{1, &kDestroyNote, {0, 0}}, {2, &kDestroyNote, {0, 0}}};
 
     GameObject* line = scene.CreateObject("HintLine");
     auto* renderer = line->AddComponent<engine::LineRenderer>();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <optional>
 #include <string>
 
@@ -18,6 +20,7 @@
 #include "foundation/OfflineData.h"
 #include "foundation/StateMachine.h"
 #include "loader/LevelManager.h"
+#include "locale_audio/Localization.h"
 #include "progress/Constant.h"
 #include "progress/GameDataController.h"
 #include "services/TrackingManager.h"
@@ -44,6 +47,7 @@ protected:
         Constant::SetIS_DESTRUCTIVE(false);
         engine::Resources::SetRoots({std::string(NUBBO_SOURCE_DIR) + "/tests/fixtures/levels/play"});
         scene.AddSystem(&input);
+        LoadEnglish();
         PlaySessionDef def;
         def.splash = splash;
         def.drawing = [](engine::Scene& s) { return s.CreateObject("Draw")->AddComponent<IdleDrawController>(); };
@@ -58,6 +62,14 @@ protected:
         session.reset();
         engine::Resources::SetRoots({});
         Zentrik::OfflineData::Use(nullptr);
+        Localization::CleanCurrentLanguage();
+    }
+    // The shipped English texts, so the screens read as the player sees them.
+    static void LoadEnglish() {
+        std::ifstream in(std::string(NUBBO_SOURCE_DIR) + "/assets/StreamingAssets/Localizations/EN.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        Localization::LoadTable(text.str());
     }
 
     void Frame() { scene.Tick(kFrame); }
