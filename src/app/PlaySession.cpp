@@ -11,6 +11,7 @@
 #include "loader/LevelKinds.h"
 #include "loader/LevelManager.h"
 #include "progress/GameDataController.h"
+#include "ui/BackgroundController.h"
 #include "ui/MenuController.h"
 #include "ui/MenuEpisode.h"
 #include "ui/MenuHome.h"
@@ -61,6 +62,7 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     draw = def.drawing ? def.drawing(scene) : Zentrik::UI::BuildDrawing(scene).controller;
     if (def.withLoader) AddLoader();
     menuController = scene.CreateObject("MenuController")->AddComponent<MenuController>();
+    BackgroundController::Create(scene);
     Zentrik::UI::BuildTutorial(scene);
     // The screens of the game scene itself, hidden until they are pushed.
     for (const char* path : {MenuHome::TEMPLATE_PATH, MenuEpisode::TEMPLATE_PATH, MenuLevelSelection::TEMPLATE_PATH})

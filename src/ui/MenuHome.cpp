@@ -6,8 +6,10 @@
 #include "locale_audio/Localization.h"
 #include "locale_audio/SoundCues.h"
 #include "progress/GameDataController.h"
+#include "ui/ButtonTouch.h"
 #include "ui/ScreenDecor.h"
 #include "ui/SoundSettings.h"
+#include "ui/SwingMotion.h"
 #include "ui/UiKit.h"
 
 using namespace ui;
@@ -50,9 +52,14 @@ void BuildMenuHome(GameObject& root) {
     decor::Hills(*main);
     Text(*main, "Title", kTop, {0, -280}, {1000, 240}, Localization::GetTextWithID("UI_TITLE"), 190, palette::kInk);
     Text(*main, "Tagline", kTop, {0, -540}, {1000, 80}, Localization::GetTextWithID("UI_TAGLINE"), 46, palette::kSoftInk);
-    decor::Hero(*main, kMiddle, {0, 60}, 1.6f);
+    GameObject* swing = Box(*main, "Swing", kMiddle, {0, 60}, {400, 400});
+    swing->AddComponent<SwingMotion>()->xOffset = 120;
+    decor::Hero(*swing, kMiddle, {0, 0}, 1.6f);
 
     engine::Button* play = MakeButton(*main, "Play", kMiddle, {0, -300}, {620, 190}, Localization::GetTextWithID("UI_PLAY"), 84, palette::kGo);
+    // The big button eases in and out of its press.
+    play->feedback = engine::Button::Feedback::None;
+    play->gameObject()->AddComponent<ButtonTouch>();
     engine::Button* episodes = MakeButton(*main, "Episodes", kMiddle, {0, -530}, {620, 150},
                                           Localization::GetTextWithID("UI_EPISODES"), 60, palette::kSky);
     engine::Button* soundButton = MakeButton(*main, "Sound", kTopRight, {-110, -110}, {140, 140}, "\u266a", 80, palette::kPlum);

@@ -81,6 +81,12 @@ protected:
         for (int i = 0; i < 240 && game->GameStatus() != GameController::STATUS_PLAYING; ++i) Frame();
         ASSERT_EQ(game->GameStatus(), GameController::STATUS_PLAYING);
     }
+    // Waits until the level being loaded has been built completely.
+    void UntilLoaded() {
+        UntilPlaying();
+        for (int i = 0; i < 240 && !session->loader->isLoadingDone; ++i) Frame();
+        ASSERT_TRUE(session->loader->isLoadingDone);
+    }
     // Ends the level being played and waits for its panel.
     void Decide(bool isPass) {
         play::ReportOutcome(isPass);
