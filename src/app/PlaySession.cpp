@@ -20,6 +20,7 @@
 #include "ui/MenuLoading.h"
 #include "ui/SplashScreen.h"
 #include "ui/TutorialOverlays.h"
+#include "ui/ZKWarningPopup.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     MenuHome::RegisterTemplate();
     MenuEpisode::RegisterTemplate();
     MenuLevelSelection::RegisterTemplate();
+    ZKWarningPopup::RegisterTemplate();
 
     engine::GameObject* cameraObject = scene.CreateObject("Main Camera");
     camera = cameraObject->AddComponent<engine::Camera>();

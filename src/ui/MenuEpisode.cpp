@@ -45,7 +45,6 @@ void EpisodeCard::UpdateData() {
         // Shown opened for the first time: the flag is spent.
         episode->isJustUnlock = false;
         GameDataController::SaveData();
-        sound::Play("episodeUnlock");
     }
     Show(objLock, !open);
     Show(objUnlock, open);
