@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/PopIn.h"
 #include "ui/ScreenDecor.h"
 
 namespace ui {
@@ -53,6 +54,7 @@ GameObject* Popup(GameObject& parent, const char* name, Vec2 cardSize, GameObjec
     Fill(*panel, palette::kDim, true);
     card = Box(*panel, "Card", kMiddle, {0, 0}, cardSize);
     decor::Round(*Fill(*card, palette::kCard, true));
+    card->AddComponent<PopIn>();
     return panel;
 }
 

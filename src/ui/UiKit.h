@@ -56,7 +56,8 @@ engine::Button* MakeButton(GameObject& parent, const char* name, Vec2 anchor, Ve
                            const std::string& caption, float fontSize, Color color);
 // The caption label of a button made by MakeButton.
 engine::Label* Caption(engine::Button& button);
-// A dimmed full-screen layer with a card in the middle; the dim keeps presses off the play field.
+// A dimmed full-screen layer with a card in the middle that pops in when shown; the dim keeps
+// presses off the play field.
 GameObject* Popup(GameObject& parent, const char* name, Vec2 cardSize, GameObject*& card);
 
 void Show(const engine::Ref<GameObject>& object, bool shown);
