@@ -17,7 +17,6 @@ public:
     void UpdateData();
     // Opens the level list when the card is open; a locked card only clicks.
     void OnClick();
-    int Pos() const { return _pos; }
     bool IsOpen() const;
 
     engine::Ref<engine::Label> lbRequireStars, lbName, lbCurrentStart;

@@ -13,7 +13,6 @@ public:
 
     // Shows the spinner for SHOW_SECONDS; a call while it shows is ignored.
     void OnShow();
-    bool IsShown() const { return _isShow; }
     void Start() override;
     void Update() override;
 

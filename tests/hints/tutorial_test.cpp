@@ -6,6 +6,7 @@
 
 #include "engine/platform/Resources.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "foundation/OfflineData.h"
@@ -72,6 +73,20 @@ TEST_F(TutorialTest, OverlaysShowByLevelAndHide) {
     tutorial->ShowTutorial(12, false);
     Seconds(0.2);
     EXPECT_FALSE(OverlayShown(12));
+}
+
+TEST_F(TutorialTest, DestructiveOverlaysAreMadeForTheirLevelAndRemoved) {
+    const engine::Prefab note{"Note", [](engine::GameObject&) {}};
+    tutorial->tfTut = scene.CreateObject("Overlays");
+    tutorial->listTutorialDes = {{1, &note, {0, 0}}, {1, nullptr, {0, 0}}, {2, &note, {0, 0}}};
+    AtLevel(1, true);
+    tutorial->ShowTutorial(1, true);
+    Seconds(0.2);
+    EXPECT_EQ(tutorial->tfTut->transform().Children().size(), 1u) << "one entry of level 1 has a template";
+    EXPECT_FALSE(OverlayShown(1)) << "the normal lesson stays hidden";
+    tutorial->HideTutorial();
+    Frame();
+    EXPECT_TRUE(tutorial->tfTut->transform().Children().empty());
 }
 
 TEST_F(TutorialTest, SelfPlayingLevelsStartTheirHintAndOfferNone) {
