@@ -5,6 +5,7 @@
 #include "core/GameController.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
 #include "locale_audio/Localization.h"
@@ -42,9 +43,11 @@ void EpisodeCard::UpdateData() {
     if (lbCurrentStart) lbCurrentStart->text = std::string(kStarGlyph) + "  " + std::to_string(levelmap::EpisodeStars(_pos)) + "/60";
     const bool open = IsOpen();
     if (open && episode->isJustUnlock) {
-        // Shown opened for the first time: the flag is spent.
+        // Shown opened for the first time: the card pops open and the flag is spent.
         episode->isJustUnlock = false;
         GameDataController::SaveData();
+        gameObject()->transform().localScale = {0.8f, 0.8f};
+        scene().Tweens().Scale(gameObject(), {1, 1}, 0.5f).SetEase(engine::Ease::OutBack);
     }
     Show(objLock, !open);
     Show(objUnlock, open);

@@ -69,18 +69,19 @@ void BuildWinPanel(GameObject& main, MenuInGame& menu) {
 
 void BuildLosePanel(GameObject& main, MenuInGame& menu) {
     GameObject* card = nullptr;
-    GameObject* lose = Popup(main, "Lose", {860, 840}, card);
-    Title(*card, 290, "UI_LOSE");
-    Text(*card, "Tip", kMiddle, {0, 170}, {800, 70}, T("UI_LOSE_TIP"), 44, palette::kSoftInk);
-    engine::Button* retry = MakeButton(*card, "Restart", kMiddle, {0, -20}, {520, 150}, T("UI_TRY_AGAIN"), 64, palette::kRetry);
+    GameObject* lose = Popup(main, "Lose", {860, 780}, card);
+    Title(*card, 260, "UI_LOSE");
+    Text(*card, "Tip", kMiddle, {0, 150}, {800, 70}, T("UI_LOSE_TIP"), 44, palette::kSoftInk);
+    engine::Button* retry = MakeButton(*card, "Restart", kMiddle, {0, -30}, {520, 150}, T("UI_TRY_AGAIN"), 64, palette::kRetry);
     auto* countDown = lose->AddComponent<LoseCountDown>();
     retry->AddListener([ref = engine::Ref<LoseCountDown>(countDown)] {
         if (ref) ref->Restart();
     });
-    engine::Button* skip = MakeButton(*card, "Skip", kMiddle, {0, -170}, {400, 100}, "\u25B6 " + T("UI_SKIP_LEVEL"), 44, palette::kPlum);
+    // Home first: the skip below it is only there while a video could pay for it.
+    menu.wiring.loseHome = MakeButton(*card, "Home", kMiddle, {0, -180}, {400, 100}, T("UI_HOME"), 44, palette::kSky);
+    engine::Button* skip = MakeButton(*card, "Skip", kMiddle, {0, -300}, {400, 100}, "\u25B6 " + T("UI_SKIP_LEVEL"), 44, palette::kPlum);
     menu.wiring.loseSkip = skip;
     menu._btnLoseSkip = skip->gameObject();
-    menu.wiring.loseHome = MakeButton(*card, "Home", kMiddle, {0, -300}, {400, 100}, T("UI_HOME"), 44, palette::kSky);
     menu._objLose = lose;
 }
 
@@ -91,7 +92,7 @@ void BuildRoulette(GameObject& main, MenuInGame& menu) {
     auto* roulette = panel->AddComponent<Roulette>();
     for (int i = 0; i < 3; ++i) {
         GameObject* slot = Box(*card, "Slot", kMiddle, {(i - 1) * 270.f, 130}, {240, 240});
-        decor::Round(*Fill(*slot, Color::Hex(0xefe8d6), false));
+        decor::Round(*Fill(*slot, palette::kSlot, false));
         auto* look = slot->AddComponent<UICharactor>();
         GameObject* body = Box(*slot, "Body", kMiddle, {0, -20}, {150, 150});
         look->imgBody = Fill(*body, palette::kInk, false);

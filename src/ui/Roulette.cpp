@@ -9,6 +9,7 @@
 #include "progress/GameDataController.h"
 #include "services/TrackingManager.h"
 #include "ui/MenuInGame.h"
+#include "ui/UiKit.h"
 
 namespace {
 // Body colours by id, repeating; hat signs by id, repeating.
@@ -38,6 +39,8 @@ void Roulette::OnEnable() {
     for (int slot = 0; slot < static_cast<int>(slots.size()); ++slot) OnChangeImage(slot);
     sound::Play("gachaclick");
     sound::Play("gachaopen");
+    if (slots[1])
+        if (auto* back = slots[1]->GetComponent<engine::Image>()) back->color = ui::palette::kSlot;
     spinLeft_ = SPIN_SECONDS;
     stepLeft_ = SPIN_STEP;
     isHaptic = true;
@@ -67,7 +70,10 @@ void Roulette::OnChangeImage(int slot) {
 }
 
 void Roulette::OnImageBack() {
-    if (slots[1]) slots[1]->SetTheme(willUnlock.bodyID, willUnlock.hatID);
+    if (!slots[1]) return;
+    slots[1]->SetTheme(willUnlock.bodyID, willUnlock.hatID);
+    // The prize stands out from the other two.
+    if (auto* back = slots[1]->GetComponent<engine::Image>()) back->color = ui::palette::kPrize;
 }
 
 void Roulette::OnDestructive() {

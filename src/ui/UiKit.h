@@ -28,6 +28,8 @@ constexpr Color kPlum = Color::Hex(0x8a6fc7);
 constexpr Color kLocked = Color::Hex(0xc9c3b3);
 constexpr Color kStarOn = Color::Hex(0xf5b82e);
 constexpr Color kStarOff = Color::Hex(0xd9d4c7);
+constexpr Color kSlot = Color::Hex(0xefe8d6);   // a look roulette slot
+constexpr Color kPrize = Color::Hex(0xf5d77a);  // the slot of the look won
 }  // namespace palette
 
 // Anchor points of the parent's rectangle.
