@@ -26,6 +26,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "foundation/OfflineData.h"
 #include "progress/Constant.h"
+#include "ui/MenuInGame.h"
 
 namespace {
 constexpr float kFrame = 1.f / 60;  // the frame rate the game is made for
@@ -48,6 +49,7 @@ App::App(CommandLine options, std::unique_ptr<SceneContent> content)
 }
 
 App::~App() {
+    MenuInGame::quitApp = nullptr;
     Shutdown();
     content_.reset();
     ui_.reset();
@@ -135,6 +137,7 @@ bool App::SetUp() {
 
     if (!content_) content_ = MakeContent(options_);
     content_->Build(*scene_, options_);
+    MenuInGame::quitApp = [this] { OnQuitRequested(); };
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "app/GameContent.h"
 
+#include <filesystem>
+
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "engine/storage/DataFolder.h"
@@ -15,13 +17,15 @@ void GameContent::Build(engine::Scene& scene, const CommandLine& options) {
     if (options.destructive) Constant::SetIS_DESTRUCTIVE(*options.destructive);
     destructive_ = Constant::IS_DESTRUCTIVE();
     PlaySessionDef def;
-    def.playOnStart = true;
+    // --level starts straight in that level; a plain start opens with the splash.
+    def.playOnStart = options.level.has_value();
     def.firstLevel = options.level;
     // The designer's own resource root lives with the player's data, apart from the shipped one.
     def.designerFolder = engine::DataFolder(options.dataDir).Path() / "designer";
     def.shippedResources =
         (options.assetsDir.empty() ? App::DefaultAssetsDir() : std::filesystem::path(options.assetsDir)) / "Resources";
     def.language = options.language;
+    def.splash = !options.level;
     session_ = std::make_unique<PlaySession>(scene, def);
 }
 

@@ -17,8 +17,17 @@
 #include "locale_audio/SoundManager.h"
 #include "locale_audio/SoundSystem.h"
 #include "progress/GameDataController.h"
+#include "ui/BackgroundController.h"
+#include "ui/AdMediation.h"
 #include "ui/MenuController.h"
+#include "ui/MenuEpisode.h"
+#include "ui/MenuHome.h"
 #include "ui/MenuInGame.h"
+#include "ui/MenuLevelSelection.h"
+#include "ui/MenuLoading.h"
+#include "ui/SplashScreen.h"
+#include "ui/TutorialOverlays.h"
+#include "ui/ZKWarningPopup.h"
 
 namespace {
 
@@ -50,6 +59,11 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     MenuInGame::RegisterTemplate();
     Zentrik::UI::MenuLevelDesignTool::RegisterTemplate(
         std::make_shared<DesignerFolder>(def.designerFolder, def.shippedResources));
+    MenuLoading::RegisterTemplate();
+    MenuHome::RegisterTemplate();
+    MenuEpisode::RegisterTemplate();
+    MenuLevelSelection::RegisterTemplate();
+    ZKWarningPopup::RegisterTemplate();
 
     engine::GameObject* cameraObject = scene.CreateObject("Main Camera");
     camera = cameraObject->AddComponent<engine::Camera>();
@@ -65,10 +79,19 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     if (def.withLoader) AddLoader();
     menuController = scene.CreateObject("MenuController")->AddComponent<MenuController>();
     AddAds(def.adMediation);
+    BackgroundController::Create(scene);
+    Zentrik::UI::BuildTutorial(scene);
+    // The screens of the game scene itself, hidden until they are pushed.
+    for (const char* path : {MenuHome::TEMPLATE_PATH, MenuEpisode::TEMPLATE_PATH, MenuLevelSelection::TEMPLATE_PATH})
+        scene.Instantiate(path);
+    if (def.splash) SplashScreen::Create(scene);
     if (def.playOnStart) scene.CreateObject("FirstLevel")->AddComponent<FirstLevelStarter>(def.firstLevel);
 }
 
-PlaySession::~PlaySession() { play::PlayState::Use(nullptr); }
+PlaySession::~PlaySession() {
+    ui::ads::Use({});
+    play::PlayState::Use(nullptr);
+}
 
 void PlaySession::AddAds(AdMediation* mediation) {
     engine::GameObject* object = scene_.CreateObject("Ads");
@@ -81,6 +104,20 @@ void PlaySession::AddAds(AdMediation* mediation) {
     ads->ShowBanner();
     const engine::Ref<ISMediation> service(ads);
     state_.rewardedVideoReady = [service] { return service && service->IsRewardedVideoReady(); };
+    // The screens ask for videos and interstitials through their seam.
+    ui::ads::Use({[service] { return service && service->IsRewardedVideoReady(); },
+                  [service](std::function<void()> rewarded, std::function<void()> closed) {
+                      if (!service) {
+                          if (closed) closed();
+                          return;
+                      }
+                      service->ShowRewardedVideo([rewarded](int, const std::string&) { if (rewarded) rewarded(); },
+                                                 std::move(closed));
+                  },
+                  [service](std::function<void()> closed) {
+                      if (service) service->ShowInterstitial(std::move(closed));
+                      else if (closed) closed();
+                  }});
 }
 
 LevelManager* PlaySession::AddLoader() {

@@ -44,6 +44,8 @@ struct PlaySessionDef {
     std::string language;
     // The ad-mediation layer behind the ad service (not owned); the desktop house ads when unset.
     AdMediation* adMediation = nullptr;
+    // The splash opens the game and starts the stored current level.
+    bool splash = false;
 };
 
 class PlaySession {

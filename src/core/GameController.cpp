@@ -192,6 +192,8 @@ void GameController::NextLevel() {
 
 void GameController::OnEpisode() {
     if (objStick) objStick->SetActive(false);
+    LeaveLevel();
+    PushScreen("MenuEpisode");
     SendEvent("open_espisode");
 }
 
@@ -201,14 +203,19 @@ void GameController::OpenEpisode(int pos) {
         Logger::Error("No episode " + std::to_string(pos) + " to open");
         return;
     }
+    LeaveLevel();
+    // Set first: the level list shows the current episode as it enters.
     GameDataController::SetCurrentEpisodeID(pos);
     GameDataController::SaveData();
+    PushScreen("MenuLevelSelection");
     SendEvent("open_espisode_" + std::to_string(pos));
 }
 
 void GameController::OnHome() {
     if (objStick) objStick->SetActive(true);
+    LeaveLevel();
     ResetCamera();
+    PushScreen("MenuHome");
     GameDataController::gameData.isHome = true;
     GameDataController::SaveData();
     SendEvent("open_screen_home");
@@ -233,8 +240,19 @@ void GameController::ResetCamera() {
     object->transform().SetPosition({position.x, 0});
 }
 
-void GameController::PushInGameScreen() {
+void GameController::PushInGameScreen() { PushScreen("MenuInGame"); }
+
+void GameController::PushScreen(const std::string& screenClass) {
     Zentrik::StateMachine* screens = Zentrik::StateMachine::Instance();
-    Zentrik::IState<>* inGame = Zentrik::IState<>::Find("MenuInGame");
-    if (screens && inGame) screens->PushState(inGame, true);
+    Zentrik::IState<>* screen = Zentrik::IState<>::Find(screenClass);
+    if (screens && screen) screens->PushState(screen, true);
+}
+
+void GameController::LeaveLevel() {
+    // A level left for a menu is over: no late report ends it and nothing of it stays behind.
+    StopSequence(onDelayPassLevel);
+    StoreStatus(STATUS_NOT_PLAYING);
+    result_.reset();
+    if (ZentrikDrawController* draw = ZentrikDrawController::Instance()) draw->ClearAllDrawObject();
+    play::Events().clearLevel->Raise();
 }

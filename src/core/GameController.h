@@ -5,6 +5,7 @@
 // carries the flows that start, restart and leave a level; the loader builds the level when it
 // raises loadLevel.
 #include <optional>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -90,6 +91,10 @@ private:
     // Cancels the camera's animations and puts it back at height 0.
     void ResetCamera();
     void PushInGameScreen();
+    // Pushes the live screen of that class, suspending the current one, when there is one.
+    void PushScreen(const std::string& screenClass);
+    // Ends the level being played when the player goes to a menu.
+    void LeaveLevel();
 
     // Every write of the status goes through here, so the play state always agrees.
     void StoreStatus(int value);

@@ -49,6 +49,7 @@ void LevelManager::Awake() {
     play::Listen<>(*gameObject(), play::Events().loadLevel, [this] { RestartLevel(); });
     // The next level's panel comes down over an empty field.
     play::Listen<>(*gameObject(), play::Events().nextRequested, [this] { LevelDesignClearAll(); });
+    play::Listen<>(*gameObject(), play::Events().clearLevel, [this] { LevelDesignClearAll(); });
 }
 
 void LevelManager::Update() {

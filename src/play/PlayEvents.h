@@ -45,6 +45,8 @@ struct Channels {
     std::shared_ptr<IntEvent> shapePlaced = std::make_shared<IntEvent>();
     // The play controller asks for the current level to be built afresh.
     std::shared_ptr<BasicEvent> loadLevel = std::make_shared<BasicEvent>();
+    // The play controller asks for the level to be taken down: the player left it for a menu.
+    std::shared_ptr<BasicEvent> clearLevel = std::make_shared<BasicEvent>();
     // The play controller's start-up is through: the screens can be made.
     std::shared_ptr<BasicEvent> startUpDone = std::make_shared<BasicEvent>();
     // The player asks.

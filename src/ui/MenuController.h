@@ -6,8 +6,9 @@ class MenuController : public Zentrik::Utilities::SingletonMonoBehavior<MenuCont
 public:
     void Awake() override;
     // Makes "Menu/MenuLoading", "Menu/MenuInGame" and "Menu/MenuLevelDesignTool" as root objects,
-    // in that order (a template that is not registered is logged and skipped), then starts the
-    // in-game screen. Only the first call makes them.
+    // in that order (a template that is not registered is logged and skipped; the design tool,
+    // absent from a build without it, silently), then starts the in-game screen. Only the first
+    // call makes them.
     void GameStart();
 
 private:

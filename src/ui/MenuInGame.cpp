@@ -1,19 +1,11 @@
 #include "ui/MenuInGame.h"
 
-#include <functional>
 #include <memory>
 
-#include "ads/ISMediation.h"
 #include "core/GameController.h"
-#include "core/LoseCountDown.h"
 #include "drawing/ZentrikDrawController.h"
-#include "engine/scene/Prefab.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UICanvas.h"
-#include "locale_audio/AutoLoadFont.h"
-#include "locale_audio/AutoLoadLocalization.h"
+#include "engine/platform/Log.h"
+#include "hints/TutorialController.h"
 #include "locale_audio/Localization.h"
 #include "locale_audio/SoundCues.h"
 #include "play/PlayEvents.h"
@@ -21,51 +13,33 @@
 #include "progress/Constant.h"
 #include "progress/GameDataController.h"
 #include "services/TrackingManager.h"
+#include "ui/AdMediation.h"
+#include "ui/BackKey.h"
+#include "ui/LevelMap.h"
+#include "ui/MenuLoading.h"
+#include "ui/PopupRate.h"
+#include "ui/UiKit.h"
 
-using engine::Color;
-using engine::GameObject;
-using engine::Vec2;
+using Zentrik::UI::TutorialController;
+using namespace ui;
 
 namespace {
-constexpr float INTERSTITIAL_SETTLE = 0.1f;  // seconds between the interstitial closing and the next level
-
-constexpr Color kInk = Color::Hex(0x3d3a4b);
-constexpr Color kSoftInk = Color::Hex(0x6b6878);
-constexpr Color kCard = Color::Hex(0xfffaf0);
-constexpr Color kDim{0, 0, 0, 0.55f};
-constexpr Color kGo = Color::Hex(0x4caf7a);
-constexpr Color kRetry = Color::Hex(0xf29e4c);
-constexpr Color kDestroy = Color::Hex(0xe05a47);
-constexpr Color kStarOn = Color::Hex(0xf5b82e);
-constexpr Color kStarOff = Color::Hex(0xd9d4c7);
-constexpr const char* kStar = "\u2605";
-
-// The ad service's interstitial: `closed` is called once it has been shown or skipped.
-void ShowInterstitial(std::function<void()> closed) {
-    if (ISMediation* ads = ISMediation::Instance()) ads->ShowInterstitial(std::move(closed));
-    else closed();
-}
-
 void SendEvent(const std::string& name) {
     if (auto* tracking = Zentrik::SDK::TrackingManager::Instance()) tracking->SendEvent(name);
 }
 
-std::string Stars(int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += kStar;
-    return text;
+std::string Shapes(int count) {
+    return std::to_string(count) + " " + Localization::GetTextWithID(count == 1 ? "UI_SHAPE" : "UI_SHAPES");
 }
 
+void Bind(const engine::Ref<engine::Button>& button, std::function<void()> action) {
+    if (button) button->AddListener(std::move(action));
+}
 }  // namespace
 
 std::string MenuInGame::StarRuleText() {
-    return Stars(GameController::StarsForShapes(1)) + " " + Localization::GetTextWithID("UI_STAR_RULE_ONE") + "   " +
-           Stars(GameController::StarsForShapes(2)) + " " + Localization::GetTextWithID("UI_STAR_RULE_TWO") + "   " +
-           Stars(GameController::StarsForShapes(3)) + " " + Localization::GetTextWithID("UI_STAR_RULE_MORE");
-}
-
-void MenuInGame::Show(const engine::Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
+    return Stars(GameController::StarsForShapes(1)) + " " + Shapes(1) + "   " + Stars(GameController::StarsForShapes(2)) +
+           " " + Shapes(2) + "   " + Stars(GameController::StarsForShapes(3)) + " " + Localization::GetTextWithID("UI_MORE");
 }
 
 void MenuInGame::Awake() {
@@ -86,12 +60,35 @@ void MenuInGame::Awake() {
 }
 
 void MenuInGame::GameStart() {
-    if (_btnRestart) _btnRestart->AddListener([this] { OnRestart(); });
-    if (_btnNext) _btnNext->AddListener([this] { OnNext(); });
-    Show(_objLose, false);
-    Show(_objWin, false);
-    Show(objSetting, false);
+    Bind(_btnRestart, [this] { OnRestart(); });
+    Bind(_btnNext, [this] { OnNext(); });
+    Bind(wiring.hint, [this] { OnHint(); });
+    Bind(wiring.skip, [this] { OnSkip(); });
+    Bind(wiring.loseSkip, [this] { OnSkip(); });
+    Bind(wiring.pause, [this] { OnPause(); });
+    Bind(wiring.home, [this] { OnHome(); });
+    Bind(wiring.winHome, [this] { OnHome(); });
+    Bind(wiring.loseHome, [this] { OnHome(); });
+    Bind(wiring.setting, [this] { OnSetting(); });
+    Bind(wiring.settingOff, [this] { OnSettingOff(); });
+    Bind(wiring.exitQuit, [this] { OnQuit(); });
+    Bind(wiring.exitStay, [this] { OnExitHide(); });
+    Bind(wiring.gacha, [this] { OnGacha(); });
+    Bind(wiring.rateClose, [this] { OnHideRate(); });
+    for (auto* panel : {&_objLose, &_objWin, &objSetting, &_objRate, &_objGacha, &_objExit}) Show(*panel, false);
+    Show(_objButtons, true);
     isWaitingInter = false;
+}
+
+void MenuInGame::Update() {
+    if (IsAvailableInScene() && TakeBackKey(*this)) OnBackKey();
+}
+
+void MenuInGame::OnBackKey() {
+    if (IsSetting()) OnSettingOff();
+    else if (_objRate && _objRate->ActiveSelf()) OnHideRate();
+    else if (_objExit && _objExit->ActiveSelf()) OnExitHide();
+    else OnExitShow();
 }
 
 void MenuInGame::onEnter() {
@@ -99,6 +96,9 @@ void MenuInGame::onEnter() {
     IState::onEnter();
     Show(_objWin, false);
     ShowLevelName();
+    Show(_objExit, false);
+    Show(_btnHint, false);
+    Show(_btnSkip, false);
 }
 
 void MenuInGame::OnUpdateData() {
@@ -107,56 +107,103 @@ void MenuInGame::OnUpdateData() {
 }
 
 void MenuInGame::ShowLevelName() {
-    if (_lbLevelName) _lbLevelName->text = Localization::GetTextWithID("UI_LEVEL") + " " + std::to_string(GameDataController::CurrentLevelID());
+    if (_lbLevelName)
+        _lbLevelName->text = Localization::GetTextWithID("UI_LEVEL") + " " + std::to_string(GameDataController::CurrentLevelID());
 }
 
 void MenuInGame::OnGameStart() {
     const bool destructive = Constant::IS_DESTRUCTIVE();
+    isGacha = false;
+    rouletteAdvance_.reset();
     if (l_gameMode) l_gameMode->text = Localization::GetTextWithID(destructive ? "UI_KILL" : "UI_SAVE");
     Show(objModeDes, destructive);
     Show(objModeSave, !destructive);
+    ShowHintOrSkip();
+}
+
+void MenuInGame::ShowHintOrSkip() {
+    const bool ready = ads::IsRewardedVideoReady() && !isWaitRewaredReturn;
+    const TutorialController* tutorial = TutorialController::Instance();
+    const bool hint = ready && tutorial && tutorial->IsHintAvailable();
+    Show(_btnHint, hint);
+    Show(_btnSkip, ready && !hint);
 }
 
 void MenuInGame::OnWin(int stars) {
     Show(_objLose, false);
     Show(_objWin, true);
+    Show(_btnHint, false);
+    Show(_btnSkip, false);
     isWin = true;
+    isGacha = false;
     ShowWinStars(stars);
+    GameDataController::GetRandomData();
+    const bool locksLeft = !GameDataController::gameData.ListUnlockChar.empty();
+    Show(_objGachaUI, locksLeft);
+    if (locksLeft) {
+        if (currentLevel <= 0) currentLevel = 1;
+        if (currentLevel % 3 == 0) {
+            isGacha = true;
+            AdvanceForRoulette();
+        }
+    }
+    // The prize on its level, else the steps toward it.
+    Show(_objGachaOpen, isGacha);
+    Show(_objGachaProgress, !isGacha);
+    Show(_objButtons, true);
+}
+
+void MenuInGame::AdvanceForRoulette() {
+    // The roulette's level is already the next one; the episode follows it as any advance does.
+    rouletteAdvance_ = Advance{GameDataController::CurrentLevelID(), GameDataController::CurrentEpisodeID()};
+    GameDataController::SetCurrentLevelID(rouletteAdvance_->level + 1);
+    GameDataController::SetCurrentEpisodeID(GameDataController::CurrentLevelID() / GameDataController::LEVELS_PER_EPISODE);
+    GameDataController::SaveData();
 }
 
 void MenuInGame::ShowWinStars(int stars) {
     for (int i = 0; i < static_cast<int>(_winStars.size()); ++i)
-        if (_winStars[i]) _winStars[i]->color = i < stars ? kStarOn : kStarOff;
+        if (_winStars[i]) _winStars[i]->color = i < stars ? palette::kStarOn : palette::kStarOff;
     const auto* draw = Zentrik::UI::ZentrikDrawController::Instance();
-    if (!_lbWinShapes) return;
-    const int count = draw ? draw->placedShapeCount : 0;
-    _lbWinShapes->text = !draw ? "" : count == 1 ? Localization::GetTextWithID("UI_SOLVED_ONE")
-                                                 : Localization::GetTextWithID("UI_SOLVED_MANY", std::to_string(count));
+    if (_lbWinShapes)
+        _lbWinShapes->text = draw ? Localization::GetTextWithID("UI_SOLVED_WITH") + " " + Shapes(draw->placedShapeCount) : "";
 }
 
 void MenuInGame::OnLose() {
     Show(_objLose, true);
     Show(_objWin, false);
+    Show(_btnHint, false);
+    Show(_btnSkip, false);
+    Show(_btnLoseSkip, ads::IsRewardedVideoReady());
     if (_btnRestart) _btnRestart->gameObject()->SetActive(false);
     isWin = false;
+    isGacha = false;
 }
 
 void MenuInGame::OnRestart() {
-    sound::Play("btnRetry");
+    if (isGacha && rouletteAdvance_) {
+        GameDataController::SetCurrentLevelID(rouletteAdvance_->level);
+        GameDataController::SetCurrentEpisodeID(rouletteAdvance_->episode);
+        GameDataController::SaveData();
+    }
+    isGacha = false;
+    rouletteAdvance_.reset();
+    if (MenuLoading* loading = MenuLoading::Instance()) loading->OnShow();
     play::Events().restartRequested->Raise();
+    sound::Play("btnRetry");
 }
 
 void MenuInGame::ShowPlaying() {
-    Show(_objWin, false);
-    Show(_objLose, false);
+    for (auto* panel : {&_objWin, &_objLose, &_objGacha}) Show(*panel, false);
+    Show(_objButtons, true);
     if (_btnRestart) _btnRestart->gameObject()->SetActive(true);
     OnUpdateData();
 }
 
 void MenuInGame::OnNext() {
-    sound::Play("btnClick");
     SendEvent("INGAME_SHOW_INTERSTITIAL_START");
     OnIntersNextLevelDelay();
+    sound::Play("btnClick");
 }
 
 void MenuInGame::OnIntersNextLevelDelay() {
@@ -169,7 +216,7 @@ engine::Sequence MenuInGame::OnWaitIntersNext() {
     co_await engine::NextFrame();
     // Shared with the callback: an ad may close after this screen is gone.
     auto closed = std::make_shared<bool>(false);
-    ShowInterstitial([closed] { *closed = true; });
+    ads::ShowInterstitial([closed] { *closed = true; });
     // Named first: g++ 12 destroys a capturing lambda written inside co_await twice.
     auto isClosed = [closed] { return *closed; };
     if (!*closed) co_await engine::WaitUntil(isClosed);
@@ -180,128 +227,100 @@ engine::Sequence MenuInGame::OnWaitIntersNext() {
 }
 
 void MenuInGame::MoveToNextLevel() {
-    // There is no look roulette yet, so no win has advanced the level number: next advances it.
-    play::Events().nextRequested->Raise();
+    // A roulette win moved the level number on already, whether or not its panel is showing:
+    // the level it names is played, without a second advance.
+    if (isGacha) play::Events().restartRequested->Raise();
+    else play::Events().nextRequested->Raise();
+    isGacha = false;
+    rouletteAdvance_.reset();
     ShowPlaying();
 }
 
-// ---- Template -----------------------------------------------------------------------------
-
-namespace {
-GameObject* Box(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
-    GameObject* object = parent.scene().CreateObject(name, &parent.transform());
-    object->AddComponent<engine::RectTransform>()->Anchor(anchor, position, size);
-    return object;
-}
-
-// Fills its parent.
-GameObject* Layer(GameObject& parent, const char* name) {
-    GameObject* object = parent.scene().CreateObject(name, &parent.transform());
-    object->AddComponent<engine::RectTransform>()->Stretch();
-    return object;
-}
-
-engine::Image* Fill(GameObject& object, Color color, bool blocksPointer) {
-    auto* image = object.AddComponent<engine::Image>();
-    image->color = color;
-    image->raycastTarget = blocksPointer;
-    return image;
-}
-
-// Every label takes the current language's font; one made with a text id also takes its text.
-engine::Label* AddLabel(GameObject& object, const std::string& text, const std::string& textId) {
-    auto* label = object.AddComponent<engine::Label>();
-    label->text = text;
-    if (!textId.empty()) object.AddComponent<AutoLoadLocalization>(textId);
-    object.AddComponent<AutoLoadFont>();
-    return label;
-}
-
-engine::Label* Text(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size,
-                    const std::string& text, float fontSize, Color color, const std::string& textId = "") {
-    auto* label = AddLabel(*Box(parent, name, anchor, position, size), text, textId);
-    label->fontSize = fontSize;
-    label->color = color;
-    return label;
-}
-
-engine::Button* MakeButton(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size,
-                           const std::string& caption, float fontSize, Color color, const std::string& captionId = "") {
-    GameObject* object = Box(parent, name, anchor, position, size);
-    Fill(*object, color, true);
-    auto* label = AddLabel(*object, caption, captionId);
-    label->fontSize = fontSize;
-    return object->AddComponent<engine::Button>();
-}
-
-// A dimmed screen with a card in the middle; the dim keeps presses off the play field.
-GameObject* EndPanel(GameObject& parent, const char* name, Vec2 cardSize, GameObject*& card) {
-    GameObject* panel = Layer(parent, name);
-    Fill(*panel, kDim, true);
-    card = Box(*panel, "Card", {0.5f, 0.5f}, {0, 0}, cardSize);
-    Fill(*card, kCard, true);
-    return panel;
-}
-
-void BuildMenuInGame(GameObject& root) {
-    root.AddComponent<engine::UICanvas>();
-    GameObject* main = Layer(root, "guiMain");
-    const Vec2 middle{0.5f, 0.5f};
-
-    // Heads-up, kept to the corners and the bottom edge so the level stays in view: title and
-    // mode top left, restart top right, the star rule along the bottom.
-    const Vec2 topLeft{0, 1};
-    engine::Label* title = Text(*main, "LevelName", topLeft, {210, -70}, {380, 80}, Localization::GetTextWithID("UI_LEVEL"), 56, kInk);
-    GameObject* badge = Box(*main, "Mode", topLeft, {210, -140}, {300, 52});
-    GameObject* save = Layer(*badge, "ModeSave");
-    Fill(*save, kGo, false);
-    GameObject* destroy = Layer(*badge, "ModeDestroy");
-    Fill(*destroy, kDestroy, false);
-    engine::Label* mode = Text(*badge, "ModeName", middle, {0, 0}, {300, 52}, "", 32, Color::White());
-    Text(*main, "StarRule", {0.5f, 0}, {0, 56}, {960, 56}, MenuInGame::StarRuleText(), 34, kSoftInk);
-    engine::Button* restart = MakeButton(*main, "Restart", {1, 1}, {-90, -90}, {120, 120}, "\u21bb", 76, kRetry);
-
-    // Win: the stars earned and the way on.
-    GameObject* winCard = nullptr;
-    GameObject* win = EndPanel(*main, "Win", {860, 1000}, winCard);
-    Text(*winCard, "Title", middle, {0, 340}, {800, 120}, "", 80, kInk, "UI_WIN_TITLE");
-    std::array<engine::Ref<engine::Label>, 3> stars;
-    for (int i = 0; i < 3; ++i)
-        stars[i] = Text(*winCard, "Star", middle, {(i - 1) * 230.f, i == 1 ? 170.f : 140.f}, {220, 220}, kStar, 200, kStarOff);
-    engine::Label* shapes = Text(*winCard, "Shapes", middle, {0, -40}, {800, 70}, "", 44, kInk);
-    Text(*winCard, "StarRule", middle, {0, -120}, {800, 60}, MenuInGame::StarRuleText(), 32, kSoftInk);
-    engine::Button* next = MakeButton(*winCard, "Next", middle, {0, -340}, {520, 150}, "", 64, kGo, "UI_NEXT");
-
-    // Lose: try again.
-    GameObject* loseCard = nullptr;
-    GameObject* lose = EndPanel(*main, "Lose", {860, 700}, loseCard);
-    Text(*loseCard, "Title", middle, {0, 190}, {800, 120}, "", 80, kInk, "UI_LOSE_TITLE");
-    Text(*loseCard, "Hint", middle, {0, 60}, {800, 70}, "", 44, kSoftInk, "UI_LOSE_HINT");
-    engine::Button* retry = MakeButton(*loseCard, "Restart", middle, {0, -170}, {520, 150}, "", 64, kRetry, "UI_TRY_AGAIN");
-    auto* countDown = lose->AddComponent<LoseCountDown>();
-    retry->AddListener([ref = engine::Ref<LoseCountDown>(countDown)] {
-        if (ref) ref->Restart();
+void MenuInGame::OnHint() {
+    if (!ads::IsRewardedVideoReady()) return;
+    OnRewarded([] {
+        if (TutorialController* tutorial = TutorialController::Instance()) tutorial->OnHint();
     });
-
-    // Settings: opened over the level; its controls come with the settings screen.
-    GameObject* setting = Layer(*main, "Setting");
-    Fill(*setting, kDim, true);
-    for (GameObject* panel : {win, lose, setting}) panel->SetActive(false);
-
-    auto* menu = root.AddComponent<MenuInGame>();
-    menu->guiMain = main;
-    menu->_btnRestart = restart;
-    menu->_btnNext = next;
-    menu->_lbLevelName = title;
-    menu->_objWin = win;
-    menu->_objLose = lose;
-    menu->objSetting = setting;
-    menu->l_gameMode = mode;
-    menu->objModeDes = destroy;
-    menu->objModeSave = save;
-    menu->_winStars = stars;
-    menu->_lbWinShapes = shapes;
+    sound::Play("btnClick");
 }
-}  // namespace
 
-void MenuInGame::RegisterTemplate() { engine::PrefabLibrary::Register(TEMPLATE_PATH, {"MenuInGame", BuildMenuInGame}); }
+void MenuInGame::OnSkip() {
+    OnRewarded([this] { MoveToNextLevel(); });
+    sound::Play("btnClick");
+}
+
+void MenuInGame::OnRewarded(std::function<void()> then) {
+    if (isWaitRewaredReturn) return;
+    isWaitRewaredReturn = true;
+    StartSequence(OnRewardedDelay(std::move(then)));
+}
+
+engine::Sequence MenuInGame::OnRewardedDelay(std::function<void()> then) {
+    struct Answer {
+        bool rewarded = false, closed = false;
+    };
+    auto answer = std::make_shared<Answer>();
+    ads::ShowRewardedVideo([answer] { answer->rewarded = true; }, [answer] { answer->closed = true; });
+    auto closed = [answer] { return answer->closed; };
+    co_await engine::WaitUntil(closed);
+    // Some networks pay just after closing; a close without pay frees the buttons.
+    for (float waited = 0; !answer->rewarded && waited < LATE_REWARD_SECONDS; waited += scene().time.deltaTime)
+        co_await engine::NextFrame();
+    co_await engine::WaitSeconds(REWARD_SETTLE);
+    isWaitRewaredReturn = false;
+    if (answer->rewarded) then();
+}
+
+void MenuInGame::OnPause() {
+    Show(_objWin, false);
+    Show(_objLose, false);
+    // The list that shows the level being played.
+    if (GameController* game = GameController::Instance()) game->OpenEpisode(levelmap::EpisodeOf(GameDataController::CurrentLevelID()));
+    sound::Play("btnClick");
+}
+
+void MenuInGame::OnHome() {
+    if (GameController* game = GameController::Instance()) game->OnHome();
+    sound::Play("btnClick");
+}
+
+void MenuInGame::OnSetting() {
+    sound::Play("btnClick");
+    sound::Stop("draw");
+    Show(objSetting, true);
+}
+
+void MenuInGame::OnSettingOff() {
+    sound::Play("btnCancel");
+    Show(objSetting, false);
+}
+
+void MenuInGame::OnShowRate() { Show(_objRate, true); }
+
+void MenuInGame::OnHideRate() {
+    Show(_objRate, false);
+    sound::Play("btnCancel");
+}
+
+void MenuInGame::OnExitShow() {
+    sound::Play("btnCancel");
+    Show(_objExit, true);
+}
+
+void MenuInGame::OnExitHide() {
+    sound::Play("btnCancel");
+    Show(_objExit, false);
+}
+
+void MenuInGame::OnQuit() {
+    SendEvent("HOME_EXITBUTTON_CLICK");
+    if (quitApp) quitApp();
+    else engine::Log(engine::LogLevel::Info, "quit asked for; nothing to quit here");
+}
+
+void MenuInGame::OnGacha() {
+    sound::Play("btnClick");
+    Show(_objGacha, true);
+    Show(_objButtons, false);
+    if (PopupRate::TakeRateOffer(GameDataController::CurrentLevelID())) OnShowRate();
+}

@@ -1,8 +1,12 @@
 #pragma once
 // The screen shown while a level is played and when it ends: the level title, the mode, the
-// star rule, a restart button, and the win and lose panels. Made from the template
-// "Menu/MenuInGame". It follows the play events and raises the player's requests.
+// hint or skip button, home, level list, settings and restart; the win panel (stars, progress
+// dots toward the next look roulette, the roulette itself on every third level), the lose panel,
+// and the settings, exit and rating panels. Made from the template "Menu/MenuInGame". It follows
+// the play events and raises the player's requests.
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -14,8 +18,15 @@
 class MenuInGame : public Zentrik::IState<MenuInGame> {
 public:
     static constexpr const char* TEMPLATE_PATH = "Menu/MenuInGame";
+    static constexpr float INTERSTITIAL_SETTLE = 0.1f;  // seconds from the interstitial closing to the next level
+    static constexpr float REWARD_SETTLE = 0.1f;        // seconds from the rewarded video to the hint or skip
+    // A video closed without its reward is waited on this long for a late reward, then the
+    // hint and skip buttons are free again.
+    static constexpr float LATE_REWARD_SECONDS = 1;
     // Registers the screen's template under TEMPLATE_PATH; the app does it once at start.
     static void RegisterTemplate();
+    // Quits the game; the app plugs it in. Until then the request is only logged.
+    static inline std::function<void()> quitApp;
 
     // The star rule as the player reads it.
     static std::string StarRuleText();
@@ -23,42 +34,76 @@ public:
     // Once, from the screen maker: wires the buttons and hides the end panels.
     void GameStart();
     void Awake() override;
+    void Update() override;
     void onEnter() override;
     // The level now loaded: refreshes the title.
     void OnUpdateData();
-    // A level starts being played: shows its mode.
+    // A level starts being played: shows its mode, and the hint or skip button.
     void OnGameStart();
     void OnWin(int stars);
     void OnLose();
-    // The restart press: asks for a restart.
+    // The restart press: undoes a roulette win's advance, then asks for a restart.
     void OnRestart();
     // Waits for the interstitial between levels, then moves on; further presses meanwhile are
     // ignored.
     void OnNext();
     void MoveToNextLevel();
+    // Rewarded video, then the hint / the next level. Ignored while a video is under way.
+    void OnHint();
+    void OnSkip();
+    void OnPause();
+    void OnHome();
+    void OnSetting();
+    void OnSettingOff();
+    void OnShowRate();
+    void OnHideRate();
+    void OnExitShow();
+    void OnExitHide();
+    void OnQuit();
+    // Opens the look roulette from the win panel.
+    void OnGacha();
+    // The back key: closes the settings, rating or exit panel, else asks whether to quit.
+    void OnBackKey();
     // The settings panel is open: the player is not drawing.
     bool IsSetting() const { return objSetting && objSetting->ActiveInHierarchy(); }
 
     // Set by the template.
     engine::Ref<engine::Button> _btnRestart, _btnNext;
+    engine::Ref<engine::GameObject> _btnHint, _btnSkip, _btnLoseSkip;
     engine::Ref<engine::Label> _lbLevelName;
-    engine::Ref<engine::GameObject> _objWin, _objLose;
+    engine::Ref<engine::GameObject> _objWin, _objLose, _objExit, _objRate, _objGacha, _objGachaUI, _objGachaOpen, _objGachaProgress, _objButtons;
     engine::Ref<engine::GameObject> objSetting;
     engine::Ref<engine::Label> l_gameMode;
     engine::Ref<engine::GameObject> objModeDes, objModeSave;
     std::array<engine::Ref<engine::Label>, 3> _winStars;  // the win panel's stars, left to right
     engine::Ref<engine::Label> _lbWinShapes;             // how many shapes the win took
+    // The buttons of the template, by what they do.
+    struct Wiring {
+        engine::Ref<engine::Button> hint, skip, loseSkip, pause, home, winHome, loseHome, setting, settingOff, exitQuit,
+            exitStay, gacha, rateClose;
+    } wiring;
 
     int currentLevel = 0;  // the level number shown
     bool isWin = false;    // the last end was a win
+    bool isGacha = false;  // the last win opened the roulette and already advanced the level
     bool isWaitingInter = false;
+    bool isWaitRewaredReturn = false;
 
 private:
+    // What a roulette win advanced from, so a restart can put it back.
+    struct Advance {
+        int level, episode;
+    };
     void OnIntersNextLevelDelay();
     engine::Sequence OnWaitIntersNext();
+    void OnRewarded(std::function<void()> then);
+    engine::Sequence OnRewardedDelay(std::function<void()> then);
+    void AdvanceForRoulette();
     void ShowLevelName();
     void ShowWinStars(int stars);
+    void ShowHintOrSkip();
     // Back to the level: end panels hidden, restart shown, title refreshed.
     void ShowPlaying();
-    static void Show(const engine::Ref<engine::GameObject>& object, bool shown);
+
+    std::optional<Advance> rouletteAdvance_;
 };

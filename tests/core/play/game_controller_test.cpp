@@ -154,9 +154,9 @@ TEST_F(GameControllerTest, OpeningAnEpisodeTheRecordDoesNotHoldIsRefused) {
     EXPECT_EQ(log.ErrorsContaining("No episode 100"), 1);
 }
 
-TEST_F(GameControllerTest, TheScreenMakerSkipsTemplatesThatAreNotRegistered) {
-    EXPECT_EQ(log.ErrorsContaining("no template named Menu/MenuLoading"), 1);
-    EXPECT_EQ(log.ErrorsContaining("no template named Menu/MenuLevelDesignTool"), 0);
+TEST_F(GameControllerTest, TheScreenMakerMakesItsScreensWithoutErrors) {
+    EXPECT_EQ(log.ErrorsContaining("no template named"), 0);
+    EXPECT_NE(scene.Find("MenuLoading(Clone)"), nullptr);
     EXPECT_NE(scene.Find("MenuInGame(Clone)"), nullptr);
     EXPECT_NE(scene.Find("MenuLevelDesignTool(Clone)"), nullptr);
 }

@@ -2,6 +2,7 @@
 // through the falling-obstacle watcher and left for the next one.
 #include "PlayFixture.h"
 #include "items/bag/BagSnap.h"
+#include "locale_audio/Localization.h"
 #include "items/obstacle/DropObjectWaitingFalling.h"
 #include "engine/physics/BoxCollider2D.h"
 
@@ -137,7 +138,7 @@ TEST_F(LevelEndTest, ALevelWonThroughItsFallingObstacleOpensAndPlaysTheNext) {
     ASSERT_TRUE(loader->GetCurrentLevelData());
     EXPECT_EQ(loader->GetCurrentLevelData()->name, "Level 2");
     EXPECT_EQ(game->GameStatus(), GameController::STATUS_PLAYING);
-    EXPECT_EQ(menu->_lbLevelName->text, "Level 2");
+    EXPECT_EQ(menu->_lbLevelName->text, Localization::GetTextWithID("UI_LEVEL") + " 2");
     EXPECT_TRUE(Sent("level_attempts_2"));
     EXPECT_FALSE(draw->isStartFailing);
 }

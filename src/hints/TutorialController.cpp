@@ -1,0 +1,171 @@
+#include "hints/TutorialController.h"
+
+#include <algorithm>
+
+#include "drawing/ZentrikDrawController.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "play/PlayEvents.h"
+#include "progress/Constant.h"
+#include "progress/GameDataController.h"
+
+namespace Zentrik::UI {
+
+namespace {
+bool Contains(const std::vector<int>& list, int value) { return std::ranges::find(list, value) != list.end(); }
+}  // namespace
+
+void TutorialController::Awake() {
+    SingletonMonoBehavior::Awake();
+    if (Instance() != this) return;
+    play::Channels& events = play::Events();
+    play::Listen<int>(*gameObject(), events.levelLoaded, [this](int level) { ShowTutorial(level, true); });
+    play::Listen<>(*gameObject(), events.clearLevel, [this] { HideTutorial(); });
+}
+
+void TutorialController::Update() {
+    // The first shape the player places ends the lesson.
+    const auto* draw = ZentrikDrawController::Instance();
+    const int placed = draw ? draw->placedShapeCount : 0;
+    if (placed > placedSeen_ && placedSeen_ == 0) HideTutorial();
+    placedSeen_ = placed;
+}
+
+void TutorialController::ShowTutorial(int levelID, bool isShow) {
+    HideTutorial();
+    if (Constant::IS_DESTRUCTIVE())
+        running_.push_back(StartSequence(DestructiveSequence(levelID)));
+    else
+        running_.push_back(StartSequence(NormalSequence(levelID, isShow)));
+}
+
+engine::Sequence TutorialController::NormalSequence(int level, bool isShow) {
+    co_await engine::WaitSeconds(START_DELAY);
+    if (IsShowHintAtBegin()) {
+        OnHint();
+        co_return;
+    }
+    if (auto found = overlays.find(level); found != overlays.end() && found->second) found->second->SetActive(isShow);
+}
+
+engine::Sequence TutorialController::DestructiveSequence(int level) {
+    co_await engine::WaitSeconds(START_DELAY);
+    if (IsShowHintAtBegin()) {
+        OnHint();
+        co_return;
+    }
+    if (!tfTut) co_return;
+    for (const HintData& entry : listTutorialDes) {
+        if (entry.LevelID != level || !entry.objPrefab) continue;
+        engine::GameObject* overlay = scene().Instantiate(*entry.objPrefab, &tfTut->transform());
+        if (auto* rect = overlay->GetComponent<engine::RectTransform>()) rect->anchoredPosition = entry.vPosition;
+        overlay->SetActive(true);
+    }
+}
+
+void TutorialController::HideTutorial() {
+    for (auto& [level, overlay] : overlays)
+        if (overlay) overlay->SetActive(false);
+    if (tfTut) {
+        const auto children = tfTut->transform().Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            (*it)->gameObject()->SetActive(false);
+            scene().Destroy((*it)->gameObject());
+        }
+    }
+    OnClearAll();
+}
+
+bool TutorialController::IsShowHintAtBegin() const {
+    const int level = GameDataController::CurrentLevelID();
+    return Contains(Constant::IS_DESTRUCTIVE() ? listLevelShowHintDes : listLevelShowHintNormal, level);
+}
+
+bool TutorialController::IsHintAvailable() const {
+    return !IsShowHintAtBegin() && hints::HintExists(GameDataController::CurrentLevelID(), Constant::IS_DESTRUCTIVE());
+}
+
+void TutorialController::OnHint() {
+    OnClearAll();
+    running_.push_back(StartSequence(HintAnimation(GameDataController::CurrentLevelID())));
+}
+
+void TutorialController::StopAll() {
+    for (engine::SequenceHandle handle : running_) StopSequence(handle);
+    running_.clear();
+}
+
+void TutorialController::OnClearAll() {
+    StopAll();
+    ClearDraw();
+    LevelHintData.listLine.clear();
+}
+
+void TutorialController::ClearDraw() {
+    _listHintPoint.clear();
+    ShowLine({}, false);
+}
+
+void TutorialController::ShowLine(const std::vector<engine::Vec2>& points, bool closed) {
+    if (!lineRendererHint) return;
+    lineRendererHint->points = points;
+    lineRendererHint->loop = closed;
+}
+
+engine::Sequence TutorialController::HintAnimation(int level) {
+    auto hint = hints::LoadHint(level, Constant::IS_DESTRUCTIVE());
+    ClearDraw();
+    if (!hint || hint->listLine.empty()) {
+        co_await engine::NextFrame();
+        co_return;
+    }
+    LevelHintData = *hint;
+    for (size_t p = 0;;) {
+        ShowLine(_listHintPoint, false);
+        const auto& points = hint->listLine[p].listPoints;
+        if (points.size() > 2)
+            for (engine::Vec2 point : points) {
+                co_await MoveToPoint(point);
+                co_await engine::WaitSeconds(POINT_PAUSE);
+            }
+        // The closing stroke back to the start; a line of two points or fewer has only this one.
+        if (!points.empty()) co_await MoveToPoint(points.front());
+        ShowLine(_listHintPoint, true);
+        co_await engine::WaitSeconds(LINE_PAUSE);
+        if (++p >= hint->listLine.size()) {
+            p = 0;
+            ClearDraw();
+        }
+    }
+}
+
+engine::Sequence TutorialController::MoveToPoint(engine::Vec2 target) {
+    co_await engine::NextFrame();
+    if (!_listHintPoint.empty()) {
+        engine::Vec2 tip = _listHintPoint.back();
+        while (engine::Vec2::Distance(tip, target) > TIP_STEP) {
+            tip = engine::Vec2::MoveTowards(tip, target, TIP_STEP);
+            std::vector<engine::Vec2> shown = _listHintPoint;
+            shown.push_back(tip);
+            ShowLine(shown, false);
+            co_await engine::NextFrame();
+        }
+    }
+    _listHintPoint.push_back(target);
+    ShowLine(_listHintPoint, false);
+}
+
+void TutorialController::AddPoint(engine::Vec2 point) {
+    if (std::ranges::find(_listHintPoint, point) != _listHintPoint.end()) return;
+    _listHintPoint.push_back(point);
+    ShowLine(_listHintPoint, false);
+}
+
+void TutorialController::AddPoints(const std::vector<engine::Vec2>& points) { ShowLine(points, false); }
+
+void TutorialController::CompleteDraw() {
+    ShowLine(_listHintPoint, true);
+    if (_listHintPoint.size() > 2) LevelHintData.listLine.push_back({_listHintPoint});
+}
+
+}  // namespace Zentrik::UI

@@ -1,0 +1,9 @@
+#include "ui/CameraAnchored.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+
+void CameraAnchored::Update() {
+    if (const engine::Camera* camera = engine::Camera::Main())
+        gameObject()->transform().SetPosition(camera->gameObject()->transform().Position());
+}

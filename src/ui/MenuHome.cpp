@@ -1,0 +1,80 @@
+#include "ui/MenuHome.h"
+
+#include "core/GameController.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/UICanvas.h"
+#include "locale_audio/Localization.h"
+#include "locale_audio/SoundCues.h"
+#include "progress/GameDataController.h"
+#include "ui/ButtonTouch.h"
+#include "ui/ScreenDecor.h"
+#include "ui/SoundSettings.h"
+#include "ui/SwingMotion.h"
+#include "ui/UiKit.h"
+
+using namespace ui;
+
+void MenuHome::Awake() {
+    IState::Awake();
+    if (_btnPlay) _btnPlay->AddListener([this] { OnPlayGame(); });
+    if (_btnEpisode) _btnEpisode->AddListener([this] { OnEpisode(); });
+    if (_btnSound) _btnSound->AddListener([this] { SoundOnOff(); });
+}
+
+void MenuHome::onEnter() {
+    IState::onEnter();
+    DisplaySoundOnOff();
+}
+
+void MenuHome::OnPlayGame() {
+    if (GameController* game = GameController::Instance()) game->OnPlayGame(GameDataController::CurrentLevelID());
+    sound::Play("btnClick");
+}
+
+void MenuHome::OnEpisode() {
+    if (GameController* game = GameController::Instance()) game->OnEpisode();
+    sound::Play("btnClick");
+}
+
+void MenuHome::SoundOnOff() {
+    soundsettings::SetMusicOn(!soundsettings::IsMusicOn());
+    DisplaySoundOnOff();
+    sound::Play("btnClick");
+}
+
+void MenuHome::DisplaySoundOnOff() { Show(objSoundOff, !soundsettings::IsMusicOn()); }
+
+namespace {
+void BuildMenuHome(GameObject& root) {
+    root.AddComponent<engine::UICanvas>()->sortOrder = 1;
+    GameObject* main = Layer(root, "guiMain");
+    Fill(*main, palette::kPaper, true);
+    decor::Hills(*main);
+    Text(*main, "Title", kTop, {0, -280}, {1000, 240}, Localization::GetTextWithID("UI_TITLE"), 190, palette::kInk);
+    Text(*main, "Tagline", kTop, {0, -540}, {1000, 80}, Localization::GetTextWithID("UI_TAGLINE"), 46, palette::kSoftInk);
+    GameObject* swing = Box(*main, "Swing", kMiddle, {0, 60}, {400, 400});
+    swing->AddComponent<SwingMotion>()->xOffset = 120;
+    decor::Hero(*swing, kMiddle, {0, 0}, 1.6f);
+
+    engine::Button* play = MakeButton(*main, "Play", kMiddle, {0, -300}, {620, 190}, Localization::GetTextWithID("UI_PLAY"), 84, palette::kGo);
+    // The big button eases in and out of its press.
+    play->feedback = engine::Button::Feedback::None;
+    play->gameObject()->AddComponent<ButtonTouch>();
+    engine::Button* episodes = MakeButton(*main, "Episodes", kMiddle, {0, -530}, {620, 150},
+                                          Localization::GetTextWithID("UI_EPISODES"), 60, palette::kSky);
+    engine::Button* soundButton = MakeButton(*main, "Sound", kTopRight, {-110, -110}, {140, 140}, "\u266a", 80, palette::kPlum);
+    GameObject* off = Box(*soundButton->gameObject(), "SoundOff", kMiddle, {0, 0}, {120, 12});
+    Fill(*off, palette::kDestroy, false);
+    off->transform().localRotation = 45;
+
+    auto* menu = root.AddComponent<MenuHome>();
+    menu->guiMain = main;
+    menu->_btnPlay = play;
+    menu->_btnEpisode = episodes;
+    menu->_btnSound = soundButton;
+    menu->objSoundOff = off;
+    main->SetActive(false);
+}
+}  // namespace
+
+void MenuHome::RegisterTemplate() { engine::PrefabLibrary::Register(TEMPLATE_PATH, {"MenuHome", BuildMenuHome}); }

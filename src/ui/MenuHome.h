@@ -1,0 +1,24 @@
+#pragma once
+// The home screen: play the current level, open the episode list, switch the sound. Part of the
+// game scene (made by the play session from "Menu/MenuHome"), hidden until it is pushed.
+#include "engine/ui/Button.h"
+#include "foundation/IState.h"
+
+class MenuHome : public Zentrik::IState<MenuHome> {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Menu/MenuHome";
+    static void RegisterTemplate();
+
+    void OnPlayGame();
+    void OnEpisode();
+    void SoundOnOff();
+    // The sound-off marker follows the stored switch.
+    void DisplaySoundOnOff();
+    void onEnter() override;
+
+    engine::Ref<engine::Button> _btnPlay, _btnEpisode, _btnSound;
+    engine::Ref<engine::GameObject> objSoundOff;
+
+protected:
+    void Awake() override;
+};

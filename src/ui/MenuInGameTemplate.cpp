@@ -1,0 +1,216 @@
+// The in-game screen's template: the heads-up kept to the top corners and the bottom edge so
+// the level stays in view, and the panels that open over it.
+#include "core/LoseCountDown.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UICanvas.h"
+#include "locale_audio/Localization.h"
+#include "ui/EndGameProcessBar.h"
+#include "ui/MenuInGame.h"
+#include "ui/PopupRate.h"
+#include "ui/Roulette.h"
+#include "ui/ScreenDecor.h"
+#include "ui/SettingController.h"
+#include "ui/UiKit.h"
+
+using namespace ui;
+
+namespace {
+std::string T(const char* id) { return Localization::GetTextWithID(id); }
+
+engine::Label* Title(GameObject& card, float y, const char* id) { return Text(card, "Title", kMiddle, {0, y}, {800, 120}, T(id), 76, palette::kInk); }
+
+// A small round icon button of the heads-up.
+engine::Button* Icon(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, const char* glyph, Color color) {
+    return MakeButton(parent, name, anchor, position, {124, 124}, glyph, 64, color);
+}
+
+void BuildWinPanel(GameObject& main, MenuInGame& menu) {
+    GameObject* card = nullptr;
+    GameObject* win = Popup(main, "Win", {860, 1140}, card);
+    Title(*card, 450, "UI_WIN");
+    for (int i = 0; i < 3; ++i)
+        menu._winStars[i] = Text(*card, "Star", kMiddle, {(i - 1) * 230.f, i == 1 ? 280.f : 250.f}, {220, 220}, kStarGlyph, 200, palette::kStarOff);
+    menu._lbWinShapes = Text(*card, "Shapes", kMiddle, {0, 110}, {800, 70}, "", 44, palette::kInk);
+
+    // Toward the next roulette: three dots, the current one marked; on the third level the prize.
+    GameObject* gachaUI = Box(*card, "GachaUI", kMiddle, {0, -60}, {800, 190});
+    GameObject* progress = Layer(*gachaUI, "Progress");
+    Text(*progress, "Caption", kMiddle, {0, 60}, {800, 60}, T("UI_NEXT_LOOK"), 38, palette::kSoftInk);
+    auto* bar = gachaUI->AddComponent<EndGameProcessBar>();
+    bar->activeColor = palette::kGo;
+    bar->inactiveColor = palette::kStarOff;
+    for (int i = 0; i < 3; ++i) {
+        engine::Image* dot = Fill(*Box(*progress, "Step", kMiddle, {(i - 1) * 120.f, -20}, {70, 70}), Color::White(), false);
+        decor::Disc(*dot);
+        bar->listImage.emplace_back(dot);
+        GameObject* marker = Box(*dot->gameObject(), "Current", kMiddle, {0, 0}, {40, 40});
+        decor::Disc(*Fill(*marker, palette::kRetry, false));
+        bar->listDots.emplace_back(marker);
+    }
+    engine::Button* prize = MakeButton(*gachaUI, "Prize", kMiddle, {0, -20}, {520, 130}, T("UI_OPEN_PRIZE"), 54, palette::kPlum);
+    menu._objGachaUI = gachaUI;
+    menu._objGachaOpen = prize->gameObject();
+    menu._objGachaProgress = progress;
+    menu.wiring.gacha = prize;
+
+    GameObject* buttons = Box(*card, "Buttons", kMiddle, {0, -400}, {860, 340});
+    // The next button keeps its place: scripted runs press it there.
+    engine::Button* next = MakeButton(*buttons, "Next", kMiddle, {0, 60}, {520, 150}, T("UI_NEXT"), 64, palette::kGo);
+    menu.wiring.winHome = MakeButton(*buttons, "Home", kMiddle, {-140, -90}, {250, 100}, T("UI_HOME"), 44, palette::kSky);
+    engine::Button* replay = MakeButton(*buttons, "Replay", kMiddle, {140, -90}, {250, 100}, T("UI_REPLAY"), 44, palette::kRetry);
+    replay->AddListener([m = engine::Ref<MenuInGame>(&menu)] {
+        if (m) m->OnRestart();
+    });
+    menu._btnNext = next;
+    menu._objButtons = buttons;
+    menu._objWin = win;
+}
+
+void BuildLosePanel(GameObject& main, MenuInGame& menu) {
+    GameObject* card = nullptr;
+    GameObject* lose = Popup(main, "Lose", {860, 780}, card);
+    Title(*card, 260, "UI_LOSE");
+    Text(*card, "Tip", kMiddle, {0, 150}, {800, 70}, T("UI_LOSE_TIP"), 44, palette::kSoftInk);
+    engine::Button* retry = MakeButton(*card, "Restart", kMiddle, {0, -30}, {520, 150}, T("UI_TRY_AGAIN"), 64, palette::kRetry);
+    auto* countDown = lose->AddComponent<LoseCountDown>();
+    retry->AddListener([ref = engine::Ref<LoseCountDown>(countDown)] {
+        if (ref) ref->Restart();
+    });
+    // Home first: the skip below it is only there while a video could pay for it.
+    menu.wiring.loseHome = MakeButton(*card, "Home", kMiddle, {0, -180}, {400, 100}, T("UI_HOME"), 44, palette::kSky);
+    engine::Button* skip = MakeButton(*card, "Skip", kMiddle, {0, -300}, {400, 100}, "\u25B6 " + T("UI_SKIP_LEVEL"), 44, palette::kPlum);
+    menu.wiring.loseSkip = skip;
+    menu._btnLoseSkip = skip->gameObject();
+    menu._objLose = lose;
+}
+
+void BuildRoulette(GameObject& main, MenuInGame& menu) {
+    GameObject* card = nullptr;
+    GameObject* panel = Popup(main, "Roulette", {900, 1180}, card);  // covers the win card
+    Title(*card, 380, "UI_NEW_LOOK");
+    auto* roulette = panel->AddComponent<Roulette>();
+    for (int i = 0; i < 3; ++i) {
+        GameObject* slot = Box(*card, "Slot", kMiddle, {(i - 1) * 270.f, 130}, {240, 240});
+        decor::Round(*Fill(*slot, palette::kSlot, false));
+        auto* look = slot->AddComponent<UICharactor>();
+        GameObject* body = Box(*slot, "Body", kMiddle, {0, -20}, {150, 150});
+        look->imgBody = Fill(*body, palette::kInk, false);
+        decor::Disc(*look->imgBody);
+        look->lbHat = Text(*slot, "Hat", kMiddle, {0, 80}, {150, 100}, "", 80, palette::kStarOn);
+        roulette->slots[i] = look;
+    }
+    Text(*card, "Choose", kMiddle, {0, -80}, {800, 60}, T("UI_CHOOSE_MODE"), 42, palette::kSoftInk);
+    engine::Button* save = MakeButton(*card, "SaveMode", kMiddle, {0, -210}, {600, 130}, T("UI_SAVE"), 56, palette::kGo);
+    engine::Button* destroy = MakeButton(*card, "DestroyMode", kMiddle, {0, -370}, {600, 130}, T("UI_KILL"), 56, palette::kDestroy);
+    const engine::Ref<Roulette> ref(roulette);
+    save->AddListener([ref] {
+        if (ref) ref->OnSaveMode();
+    });
+    destroy->AddListener([ref] {
+        if (ref) ref->OnDestructive();
+    });
+    menu._objGacha = panel;
+}
+
+void BuildRate(GameObject& main, MenuInGame& menu) {
+    GameObject* card = nullptr;
+    GameObject* panel = Popup(main, "Rate", {860, 500}, card);
+    auto* popup = panel->AddComponent<PopupRate>();
+    popup->activeColor = palette::kStarOn;
+    popup->inActiveColor = palette::kStarOff;
+    GameObject* rate = Layer(*card, "Stars");
+    Text(*rate, "Title", kMiddle, {0, 120}, {640, 120}, T("UI_RATE"), 70, palette::kInk);
+    for (int i = 0; i < 5; ++i) {
+        engine::Button* star = MakeButton(*rate, "Star", kMiddle, {(i - 2) * 150.f, -60}, {130, 130}, kStarGlyph, 96, Color::Clear());
+        engine::Label* glyph = Caption(*star);
+        glyph->color = Color::White();
+        engine::Image* look = star->GetComponent<engine::Image>();
+        look->color = palette::kStarOn;
+        popup->stars[i] = look;
+        star->AddListener([p = engine::Ref<PopupRate>(popup), i] {
+            if (p) p->OnRateStart(i);
+        });
+    }
+    GameObject* thanks = Layer(*card, "ThankYou");
+    Title(*thanks, 0, "UI_THANKS");
+    popup->objRate = rate;
+    popup->objThankyou = thanks;
+    menu.wiring.rateClose = MakeButton(*card, "Close", kTopRight, {-30, -30}, {90, 90}, "\u2715", 48, palette::kSoftInk);
+    menu._objRate = panel;
+}
+
+void BuildSettings(GameObject& main, MenuInGame& menu) {
+    GameObject* card = nullptr;
+    GameObject* panel = Popup(main, "Setting", {860, 760}, card);
+    Title(*card, 260, "UI_SETTINGS");
+    auto* settings = panel->AddComponent<SettingController>();
+    const engine::Ref<SettingController> ref(settings);
+    auto row = [&](float y, const char* id, void (SettingController::*action)()) {
+        engine::Button* button = MakeButton(*card, "Switch", kMiddle, {0, y}, {600, 130}, T(id), 52, palette::kSky);
+        button->AddListener([ref, action] {
+            if (ref) (ref.Get()->*action)();
+        });
+        GameObject* off = Box(*button->gameObject(), "Off", kMiddle, {0, 0}, {600, 130});
+        decor::Round(*Fill(*off, Color{0.4f, 0.4f, 0.45f, 0.7f}, false));
+        Text(*off, "Label", kMiddle, {0, 0}, {600, 130}, T(id) + " \u2013 " + T("UI_OFF"), 52, Color::White());
+        return off;
+    };
+    settings->objSFX = row(90, "UI_SOUND", &SettingController::OnSound);
+    settings->objSound = row(-80, "UI_MUSIC", &SettingController::OnSfx);
+    menu.wiring.settingOff = MakeButton(*card, "Close", kMiddle, {0, -260}, {400, 120}, T("UI_CLOSE"), 52, palette::kGo);
+    menu.objSetting = panel;
+}
+
+void BuildExit(GameObject& main, MenuInGame& menu) {
+    GameObject* card = nullptr;
+    GameObject* panel = Popup(main, "Exit", {860, 560}, card);
+    Title(*card, 140, "UI_QUIT_ASK");
+    menu.wiring.exitStay = MakeButton(*card, "Stay", kMiddle, {-180, -100}, {300, 130}, T("UI_STAY"), 52, palette::kGo);
+    menu.wiring.exitQuit = MakeButton(*card, "Quit", kMiddle, {180, -100}, {300, 130}, T("UI_QUIT"), 52, palette::kDestroy);
+    menu._objExit = panel;
+}
+
+void BuildMenuInGame(GameObject& root) {
+    root.AddComponent<engine::UICanvas>();
+    GameObject* main = Layer(root, "guiMain");
+    auto* menu = root.AddComponent<MenuInGame>();
+
+    // Heads-up: home and level list top left, title and mode top middle, settings and restart
+    // top right, the star rule and the hint or skip button along the bottom.
+    menu->wiring.home = Icon(*main, "Home", kTopLeft, {90, -90}, "\u2302", palette::kSky);
+    menu->wiring.pause = Icon(*main, "Levels", kTopLeft, {234, -90}, "\u2630", palette::kSky);
+    menu->_lbLevelName = Text(*main, "LevelName", kTop, {0, -70}, {420, 80}, "", 58, palette::kInk);
+    GameObject* badge = Box(*main, "Mode", kTop, {0, -142}, {300, 52});
+    GameObject* save = Layer(*badge, "ModeSave");
+    decor::Round(*Fill(*save, palette::kGo, false));
+    GameObject* destroy = Layer(*badge, "ModeDestroy");
+    decor::Round(*Fill(*destroy, palette::kDestroy, false));
+    menu->l_gameMode = Text(*badge, "ModeName", kMiddle, {0, 0}, {300, 52}, "", 32, Color::White());
+    menu->objModeSave = save;
+    menu->objModeDes = destroy;
+    menu->wiring.setting = Icon(*main, "Settings", kTopRight, {-234, -90}, "\u2699", palette::kPlum);
+    menu->_btnRestart = Icon(*main, "Restart", kTopRight, {-90, -90}, "\u21bb", palette::kRetry);
+    Text(*main, "StarRule", kBottom, {0, 56}, {960, 56}, MenuInGame::StarRuleText(), 34, palette::kSoftInk);
+    engine::Button* hint = MakeButton(*main, "Hint", kBottomRight, {-130, 170}, {220, 110}, "\u25B6 " + T("UI_HINT"), 42, palette::kStarOn);
+    engine::Button* skip = MakeButton(*main, "Skip", kBottomRight, {-130, 170}, {220, 110}, "\u25B6 " + T("UI_SKIP"), 42, palette::kPlum);
+    menu->wiring.hint = hint;
+    menu->wiring.skip = skip;
+    menu->_btnHint = hint->gameObject();
+    menu->_btnSkip = skip->gameObject();
+    Show(menu->_btnHint, false);
+    Show(menu->_btnSkip, false);
+
+    BuildWinPanel(*main, *menu);
+    BuildLosePanel(*main, *menu);
+    BuildRoulette(*main, *menu);
+    BuildSettings(*main, *menu);
+    BuildRate(*main, *menu);
+    BuildExit(*main, *menu);
+    for (auto* panel : {&menu->_objWin, &menu->_objLose, &menu->_objGacha, &menu->objSetting, &menu->_objRate, &menu->_objExit})
+        Show(*panel, false);
+    menu->guiMain = main;
+}
+}  // namespace
+
+void MenuInGame::RegisterTemplate() { engine::PrefabLibrary::Register(TEMPLATE_PATH, {"MenuInGame", BuildMenuInGame}); }

@@ -1,0 +1,11 @@
+#pragma once
+// Screens and cards come in with a short grow from slightly small, each time they are shown.
+#include "engine/scene/Component.h"
+
+class PopIn : public engine::Component {
+public:
+    static constexpr float START_SCALE = 0.9f;
+    static constexpr float SECONDS = 0.18f;
+
+    void OnEnable() override;
+};

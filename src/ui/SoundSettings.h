@@ -1,0 +1,12 @@
+#pragma once
+// The two stored sound switches the screens turn, read by the sound manager under the same keys.
+namespace ui::soundsettings {
+
+// Sound effects ("IsMusicOn"), on unless switched off.
+bool IsMusicOn();
+void SetMusicOn(bool on);
+// Background music ("IsMusicBackgroundOn"), on unless switched off.
+bool IsBackgroundMusicOn();
+void SetBackgroundMusicOn(bool on);
+
+}  // namespace ui::soundsettings

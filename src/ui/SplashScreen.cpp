@@ -1,0 +1,51 @@
+#include "ui/SplashScreen.h"
+
+#include "core/GameController.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UICanvas.h"
+#include "locale_audio/Localization.h"
+#include "progress/GameDataController.h"
+#include "ui/MenuInGame.h"
+#include "ui/ScreenDecor.h"
+#include "ui/UiKit.h"
+
+using namespace ui;
+
+SplashScreen* SplashScreen::Create(engine::Scene& scene) {
+    GameObject* root = scene.CreateObject("Splash");
+    root->AddComponent<engine::UICanvas>()->sortOrder = 10;
+    GameObject* backdrop = Layer(*root, "Background");
+    engine::Image* image = Fill(*backdrop, palette::kPaper, true);
+    engine::Label* title = Text(*backdrop, "Logo", kMiddle, {0, 60}, {1000, 260}, Localization::GetTextWithID("UI_TITLE"), 210, palette::kInk);
+    engine::Label* sub = Text(*backdrop, "SubLogo", kMiddle, {0, -120}, {1000, 80}, Localization::GetTextWithID("UI_TAGLINE"), 48, palette::kSoftInk);
+    auto* splash = root->AddComponent<SplashScreen>();
+    splash->background = image;
+    splash->logo = title;
+    splash->sublogo = sub;
+    return splash;
+}
+
+void SplashScreen::Start() { StartSequence(Run()); }
+
+engine::Sequence SplashScreen::Run() {
+    engine::TweenManager& tweens = scene().Tweens();
+    for (engine::Label* label : {logo.Get(), sublogo.Get()})
+        if (label) label->color.a = 0;
+    co_await engine::WaitSeconds(1);
+    for (engine::Label* label : {logo.Get(), sublogo.Get()})
+        if (label) tweens.Alpha(label->gameObject(), 1, 1);
+    co_await engine::WaitSeconds(2);
+    if (background) tweens.Alpha(background->gameObject(), 0, 1);
+    for (engine::Label* label : {logo.Get(), sublogo.Get()})
+        if (label) tweens.Alpha(label->gameObject(), 0, 1);
+    co_await engine::WaitSeconds(0.5);
+    // The in-game screen is made by the start-up; a slow one is waited for.
+    auto ready = [] { return GameController::Instance() && MenuInGame::Instance(); };
+    co_await engine::WaitUntil(ready);
+    GameController::Instance()->OnPlayGame(GameDataController::CurrentLevelID(), true);
+    // The fade goes on over the level for a moment; presses already reach it.
+    if (background) background->raycastTarget = false;
+    co_await engine::WaitSeconds(0.1);
+    scene().Destroy(gameObject());
+}

@@ -1,0 +1,71 @@
+#include "ui/UiKit.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/PopIn.h"
+#include "ui/ScreenDecor.h"
+
+namespace ui {
+
+GameObject* Box(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
+    GameObject* object = parent.scene().CreateObject(name, &parent.transform());
+    object->AddComponent<engine::RectTransform>()->Anchor(anchor, position, size);
+    return object;
+}
+
+GameObject* Layer(GameObject& parent, const char* name) {
+    GameObject* object = parent.scene().CreateObject(name, &parent.transform());
+    object->AddComponent<engine::RectTransform>()->Stretch();
+    return object;
+}
+
+engine::Image* Fill(GameObject& object, Color color, bool blocksPointer) {
+    auto* image = object.AddComponent<engine::Image>();
+    image->color = color;
+    image->raycastTarget = blocksPointer;
+    return image;
+}
+
+engine::Label* Text(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size,
+                    const std::string& text, float fontSize, Color color) {
+    auto* label = Box(parent, name, anchor, position, size)->AddComponent<engine::Label>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->color = color;
+    return label;
+}
+
+engine::Button* MakeButton(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size,
+                           const std::string& caption, float fontSize, Color color) {
+    GameObject* object = Box(parent, name, anchor, position, size);
+    decor::Round(*Fill(*object, color, true));
+    auto* label = object->AddComponent<engine::Label>();
+    label->text = caption;
+    label->fontSize = fontSize;
+    auto* button = object->AddComponent<engine::Button>();
+    button->feedback = engine::Button::Feedback::Scale;
+    return button;
+}
+
+engine::Label* Caption(engine::Button& button) { return button.GetComponent<engine::Label>(); }
+
+GameObject* Popup(GameObject& parent, const char* name, Vec2 cardSize, GameObject*& card) {
+    GameObject* panel = Layer(parent, name);
+    Fill(*panel, palette::kDim, true);
+    card = Box(*panel, "Card", kMiddle, {0, 0}, cardSize);
+    decor::Round(*Fill(*card, palette::kCard, true));
+    card->AddComponent<PopIn>();
+    return panel;
+}
+
+void Show(const engine::Ref<GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+std::string Stars(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += kStarGlyph;
+    return text;
+}
+
+}  // namespace ui

@@ -1,0 +1,125 @@
+#pragma once
+// The game scene with its screens, on a fresh store and the small play levels, driven frame by
+// frame; without the splash unless asked.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <optional>
+#include <string>
+
+#include "app/PlaySession.h"
+#include "core/GameController.h"
+#include "drawing/ZentrikDrawController.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
+#include "foundation/OfflineData.h"
+#include "foundation/StateMachine.h"
+#include "loader/LevelManager.h"
+#include "locale_audio/Localization.h"
+#include "progress/Constant.h"
+#include "progress/GameDataController.h"
+#include "services/TrackingManager.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+#include "ui/AdMediation.h"
+#include "ui/MenuEpisode.h"
+#include "ui/MenuHome.h"
+#include "ui/MenuInGame.h"
+#include "ui/MenuLevelSelection.h"
+
+// A drawing controller that never draws: the tests decide the levels themselves.
+class IdleDrawController : public Zentrik::UI::ZentrikDrawController {
+public:
+    void GameUpdate(float) override {}
+};
+
+class ScreensFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.f / 60;
+
+    explicit ScreensFixture(bool splash = false) : store(dir / "prefs.db") {
+        Zentrik::OfflineData::Use(&store);
+        Constant::SetIS_DESTRUCTIVE(false);
+        engine::Resources::SetRoots({std::string(NUBBO_SOURCE_DIR) + "/tests/fixtures/levels/play"});
+        scene.AddSystem(&input);
+        LoadEnglish();
+        PlaySessionDef def;
+        def.splash = splash;
+        def.drawing = [](engine::Scene& s) { return s.CreateObject("Draw")->AddComponent<IdleDrawController>(); };
+        session.emplace(scene, def);
+        game = session->game;
+        screens = session->screens;
+        Seconds(0.3);  // the start-up makes the in-game screen
+        menu = MenuInGame::Instance();
+    }
+    ~ScreensFixture() override {
+        ui::ads::Use({});
+        session.reset();
+        engine::Resources::SetRoots({});
+        Zentrik::OfflineData::Use(nullptr);
+        Localization::content.clear();
+    }
+    // The shipped English texts, so the screens read as the player sees them.
+    static void LoadEnglish() {
+        std::ifstream in(std::string(NUBBO_SOURCE_DIR) + "/assets/StreamingAssets/Localizations/EN.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        Localization::LoadTable(text.str());
+    }
+
+    void Frame() { scene.Tick(kFrame); }
+    void Seconds(double seconds) {
+        for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame)); i < n; ++i) Frame();
+    }
+    // Waits until the level being loaded is played.
+    void UntilPlaying() {
+        for (int i = 0; i < 240 && game->GameStatus() != GameController::STATUS_PLAYING; ++i) Frame();
+        ASSERT_EQ(game->GameStatus(), GameController::STATUS_PLAYING);
+    }
+    // Waits until the level being loaded has been built completely.
+    void UntilLoaded() {
+        UntilPlaying();
+        for (int i = 0; i < 240 && !session->loader->isLoadingDone; ++i) Frame();
+        ASSERT_TRUE(session->loader->isLoadingDone);
+    }
+    // Ends the level being played and waits for its panel.
+    void Decide(bool isPass) {
+        play::ReportOutcome(isPass);
+        Seconds(GameController::END_DELAY + 0.1);
+    }
+    // A press and its release take a frame each.
+    void PressBack() {
+        input.InjectKey("Escape");
+        Frame();
+        Frame();
+    }
+    Zentrik::IState<>* Current() const { return screens->CurrentState(); }
+    static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->ActiveInHierarchy(); }
+    bool Sent(const std::string& name) const {
+        const auto events = Zentrik::SDK::TrackingManager::Instance()->QueuedEventNames();
+        return std::find(events.begin(), events.end(), name) != events.end();
+    }
+    // Every look but `left` unlocked (with none, all are).
+    static void UnlockAllLooksBut(int left) {
+        GameDataController::gameData.ListCharater.clear();
+        for (int body = 0; body < Constant::MAX_BODY; ++body)
+            for (int hat = 0; hat < Constant::MAX_HAT; ++hat)
+                if (body * Constant::MAX_HAT + hat >= left) GameDataController::gameData.ListCharater.push_back({body, hat});
+    }
+
+    testsupport::TempDir dir;
+    engine::KeyValueStore store;
+    testsupport::LogCapture log;
+    engine::Input input;
+    engine::Scene scene;
+    engine::PhysicsWorld physics{scene};
+    std::optional<PlaySession> session;
+    GameController* game = nullptr;
+    Zentrik::StateMachine* screens = nullptr;
+    MenuInGame* menu = nullptr;
+};

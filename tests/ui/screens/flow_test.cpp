@@ -1,0 +1,95 @@
+// The player's way through the screens: the splash into the level, home, episodes, a level
+// list and back, a level won and the next one, and the back key closing screens in order.
+#include "ScreensFixture.h"
+#include "ui/SplashScreen.h"
+#include "ui/UiKit.h"
+
+namespace {
+
+class SplashFlowTest : public ScreensFixture {
+protected:
+    SplashFlowTest() : ScreensFixture(true) {}
+};
+
+TEST_F(SplashFlowTest, TheSplashStartsTheCurrentLevelAndLeavesQuietly) {
+    EXPECT_EQ(screens->Count(), 0);
+    Seconds(SplashScreen::LEVEL_START_SECONDS - 0.4);  // 0.3 s passed in the set-up
+    EXPECT_EQ(screens->Count(), 0);
+    Seconds(0.2);
+    EXPECT_EQ(Current(), menu);
+    UntilPlaying();
+    EXPECT_EQ(GameDataController::CurrentLevelID(), 1);
+    Seconds(0.2);
+    EXPECT_EQ(scene.Find("Splash"), nullptr);
+    EXPECT_EQ(log.ErrorsContaining(""), 0) << "a plain start logs no error";
+}
+
+class FlowTest : public ScreensFixture {};
+
+TEST_F(FlowTest, HomeEpisodesLevelListLevelWinAndNext) {
+    game->OnPlayGame(1);
+    UntilPlaying();
+    menu->wiring.home->Click();
+    EXPECT_EQ(Current(), MenuHome::Instance());
+    EXPECT_FALSE(menu->IsAvailableInScene());
+    EXPECT_EQ(game->GameStatus(), GameController::STATUS_NOT_PLAYING) << "a level left for home is over";
+    Decide(true);
+    EXPECT_FALSE(game->Result().has_value()) << "a report from the left level is ignored";
+
+    MenuHome::Instance()->_btnEpisode->Click();
+    MenuEpisode* episodes = MenuEpisode::Instance();
+    ASSERT_EQ(Current(), episodes);
+    ASSERT_EQ(episodes->Cards().size(), GameDataController::gameData.listEpisodes.size());
+    episodes->Cards()[1]->btnPlay->Click();  // locked: nothing opens
+    EXPECT_EQ(Current(), episodes);
+    episodes->Cards()[0]->btnPlay->Click();
+    MenuLevelSelection* levels = MenuLevelSelection::Instance();
+    ASSERT_EQ(Current(), levels);
+    EXPECT_TRUE(Sent("open_espisode_0"));
+    ASSERT_EQ(levels->Buttons().size(), 20u);
+    EXPECT_EQ(levels->Buttons()[0]->Level(), 1);
+    EXPECT_EQ(levels->Buttons()[0]->lbName->text, "1");
+
+    levels->Buttons()[0]->_btnPickMe->Click();
+    levels->Buttons()[0]->_btnPickMe->Click();  // a second press starts nothing more
+    EXPECT_EQ(Current(), menu);
+    EXPECT_EQ(screens->Count(), 5);
+    UntilPlaying();
+    Decide(true);
+    EXPECT_TRUE(Shown(menu->_objWin));
+    menu->_btnNext->Click();
+    menu->_btnNext->Click();  // one interstitial wait only
+    Seconds(0.3);
+    EXPECT_EQ(GameDataController::CurrentLevelID(), 2);
+    UntilPlaying();
+    EXPECT_FALSE(Shown(menu->_objWin));
+
+    // The level list shows the won level and the one it opened.
+    menu->wiring.pause->Click();
+    ASSERT_EQ(Current(), levels);
+    EXPECT_EQ(levels->Buttons()[0]->stars[2]->color, ui::palette::kStarOn);
+    EXPECT_FALSE(levels->Buttons()[1]->Locked());
+    EXPECT_TRUE(levels->Buttons()[2]->Locked());
+}
+
+TEST_F(FlowTest, TheBackKeyClosesPanelsThenLeavesScreensInOrder) {
+    game->OnPlayGame(1);
+    UntilPlaying();
+    menu->OnExitShow();
+    menu->OnSetting();
+    PressBack();
+    EXPECT_FALSE(menu->IsSetting());
+    EXPECT_TRUE(Shown(menu->_objExit)) << "one press closes one panel";
+    PressBack();
+    EXPECT_FALSE(Shown(menu->_objExit));
+    PressBack();
+    EXPECT_TRUE(Shown(menu->_objExit)) << "with nothing open the back key asks whether to quit";
+
+    game->OpenEpisode(0);
+    PressBack();
+    EXPECT_EQ(Current(), MenuEpisode::Instance()) << "one press leaves one screen";
+    PressBack();
+    EXPECT_EQ(Current(), MenuHome::Instance());
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// Every screen through the real renderer at 9:16 and 9:19.5, kept in the build folder for a
+// look; and the heads-up takes the presses on its buttons while the play field between them
+// stays free for drawing. Needs a display (xvfb-run in CI); skips without one.
+#include <memory>
+
+#include "ScreensFixture.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UICanvas.h"
+#include "support/ScreenShot.h"
+#include "engine/render/Camera.h"
+#include "ui/Roulette.h"
+
+namespace {
+
+struct Size {
+    int width, height;
+};
+
+class ScreensRender : public ScreensFixture, public ::testing::WithParamInterface<Size> {
+protected:
+    void SetUp() override {
+        const Size size = GetParam();
+        engine::SetStderrLogging(false);
+        renderer = engine::Renderer::Create(scene, {.width = size.width, .height = size.height, .hidden = true, .vsync = false});
+        engine::SetStderrLogging(true);
+        if (!renderer) GTEST_SKIP() << "no display";
+        engine::Camera::SetScreenSize({float(size.width), float(size.height)});
+        ui = std::make_unique<engine::UI>(scene, input);
+        ui->SetScreenSize({float(size.width), float(size.height)});
+        renderer->AddScreenLayer(ui.get());
+    }
+    void TearDown() override {
+        if (renderer) renderer->RemoveScreenLayer(ui.get());
+    }
+    // Draws a frame and keeps it as screens_<name>_<width>x<height>.png.
+    void Shoot(const std::string& name) {
+        Frame();
+        const Size size = GetParam();
+        const std::string path = std::string(NUBBO_BINARY_DIR) + "/screens_" + name + "_" + std::to_string(size.width) + "x" +
+                                 std::to_string(size.height) + ".png";
+        ASSERT_TRUE(shot.Take(*renderer, path)) << path;
+    }
+    // The screen point of a canvas point (y from the top).
+    engine::Vec2 Screen(engine::Vec2 canvas) const { return canvas * (GetParam().width / 1080.f); }
+    bool PressOwnedByUi(engine::Vec2 canvas) {
+        input.InjectPointerMove(Screen(canvas));
+        Frame();
+        return engine::UI::IsPointerOverWidget();
+    }
+
+    std::unique_ptr<engine::Renderer> renderer;
+    std::unique_ptr<engine::UI> ui;
+    testsupport::ScreenShot shot;
+};
+
+TEST_P(ScreensRender, EveryScreen) {
+    game->OnHome();
+    Shoot("home");
+    game->OnEpisode();
+    Shoot("episodes");
+    game->OpenEpisode(0);
+    Shoot("levels");
+    game->OnPlayGame(1);
+    UntilPlaying();
+    Seconds(1);
+    Shoot("level");
+    // The heads-up's buttons take their presses; the field between them is the player's.
+    EXPECT_TRUE(PressOwnedByUi({152, 152}));
+    EXPECT_TRUE(PressOwnedByUi({928, 152}));
+    EXPECT_FALSE(PressOwnedByUi({540, 700}));
+    EXPECT_FALSE(PressOwnedByUi({540, 1200}));
+
+    menu->OnSetting();
+    Shoot("settings");
+    menu->OnSettingOff();
+    menu->OnExitShow();
+    Shoot("exit");
+    menu->OnExitHide();
+    Decide(false);
+    Shoot("lose");
+    menu->OnRestart();
+    UntilPlaying();
+    UnlockAllLooksBut(20);
+    GameDataController::OnPlayGame(3);
+    menu->onEnter();
+    Decide(true);
+    Seconds(1.5);
+    Shoot("win_roulette_entry");
+    menu->OnGacha();
+    Shoot("rate");  // the rating is offered over the first roulette
+    menu->OnHideRate();
+    Seconds(Roulette::SPIN_SECONDS + 0.2);
+    Shoot("roulette");
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneShapes, ScreensRender, ::testing::Values(Size{540, 960}, Size{1080, 2340}),
+                         [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
+
+}  // namespace
