@@ -6,23 +6,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "engine/math/Vec2.h"
+#include "leveldata/LevelHintData.h"
 
 namespace hints {
 
-struct LevelHintLineData {
-    std::vector<engine::Vec2> listPoints;
-};
-
-struct LevelHintData {
-    std::string LevelID;
-    std::vector<LevelHintLineData> listLine;
-};
-
-std::string HintResourceName(int level, bool destructive);
-// The hint in `text`; none, with the reason in `error`, for text that is not such a hint.
+// A hint read in full or not at all: a value of the wrong kind refuses the whole hint, so that
+// no line is shown with a point out of place. `error` says why.
 std::optional<LevelHintData> ParseHint(std::string_view text, std::string& error);
 // The level's hint; none when there is no file, or (with a log line) when it cannot be read.
 std::optional<LevelHintData> LoadHint(int level, bool destructive);

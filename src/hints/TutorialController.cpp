@@ -124,12 +124,12 @@ engine::Sequence TutorialController::HintAnimation(int level) {
         ShowLine(_listHintPoint, false);
         const auto& points = hint->listLine[p].listPoints;
         if (points.size() > 2)
-            for (engine::Vec2 point : points) {
-                co_await MoveToPoint(point);
+            for (const Vector3& point : points) {
+                co_await MoveToPoint(point.ToVec2());
                 co_await engine::WaitSeconds(POINT_PAUSE);
             }
         // The closing stroke back to the start; a line of two points or fewer has only this one.
-        if (!points.empty()) co_await MoveToPoint(points.front());
+        if (!points.empty()) co_await MoveToPoint(points.front().ToVec2());
         ShowLine(_listHintPoint, true);
         co_await engine::WaitSeconds(LINE_PAUSE);
         if (++p >= hint->listLine.size()) {
@@ -165,7 +165,9 @@ void TutorialController::AddPoints(const std::vector<engine::Vec2>& points) { Sh
 
 void TutorialController::CompleteDraw() {
     ShowLine(_listHintPoint, true);
-    if (_listHintPoint.size() > 2) LevelHintData.listLine.push_back({_listHintPoint});
+    if (_listHintPoint.size() <= 2) return;
+    LevelHintLineData& line = LevelHintData.listLine.emplace_back();
+    for (engine::Vec2 point : _listHintPoint) line.listPoints.emplace_back(point);
 }
 
 }  // namespace Zentrik::UI

@@ -57,7 +57,7 @@ public:
     engine::Ref<engine::GameObject> tfTut;  // parent of the destructive overlays
     engine::Ref<engine::LineRenderer> lineRendererHint;
     std::vector<engine::Vec2> _listHintPoint;  // drawn so far
-    hints::LevelHintData LevelHintData;        // loaded, or being recorded
+    ::LevelHintData LevelHintData;        // loaded, or being recorded
 
 private:
     engine::Sequence NormalSequence(int level, bool isShow);

@@ -6,8 +6,8 @@
 namespace {
 
 TEST(HintFile, NamesFollowTheLevelAndTheMode) {
-    EXPECT_EQ(hints::HintResourceName(7, false), "Hints/Hint7");
-    EXPECT_EQ(hints::HintResourceName(12, true), "Hints/Hint12A");
+    EXPECT_EQ(HintResourceName(7, false), "Hints/Hint7");
+    EXPECT_EQ(HintResourceName(12, true), "Hints/Hint12A");
 }
 
 TEST(HintFile, ReadsLinesOfPointsAndKeepsDefaultsForMissingKeys) {
@@ -16,7 +16,7 @@ TEST(HintFile, ReadsLinesOfPointsAndKeepsDefaultsForMissingKeys) {
     ASSERT_TRUE(hint) << error;
     EXPECT_EQ(hint->LevelID, "L3");
     ASSERT_EQ(hint->listLine.size(), 2u);
-    EXPECT_EQ(hint->listLine[0].listPoints, (std::vector<engine::Vec2>{{1.5f, -2}, {0, 4}}));
+    EXPECT_EQ(hint->listLine[0].listPoints, (std::vector<Vector3>{{1.5f, -2, 0}, {0, 4, 0}}));
     EXPECT_TRUE(hint->listLine[1].listPoints.empty());
 
     auto empty = hints::ParseHint("{}", error);
