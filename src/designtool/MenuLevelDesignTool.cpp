@@ -12,6 +12,7 @@
 #include "engine/ui/UICanvas.h"
 #include "foundation/Logger.h"
 #include "foundation/StateMachine.h"
+#include "hints/TutorialController.h"
 #include "leveldata/LevelDataJson.h"
 #include "leveldata/LevelHintData.h"
 #include "loader/LevelKinds.h"
@@ -34,7 +35,6 @@ constexpr Color kPanel{0.12f, 0.13f, 0.17f, 0.88f};
 constexpr Color kButton = Color::Hex(0x5b6b8c);
 constexpr Color kField = Color::Hex(0xfffaf0);
 constexpr Color kInk = Color::Hex(0x3d3a4b);
-constexpr Color kHintLine = Color::Hex(0xf5b82e);
 
 GameObject* Box(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
     GameObject* object = parent.scene().CreateObject(name, &parent.transform());
@@ -53,15 +53,6 @@ engine::Button* MakeButton(GameObject& parent, const std::string& caption, Vec2 
     if (image) *image = fill;
     if (label) *label = text;
     return object->AddComponent<engine::Button>();
-}
-
-engine::LineRenderer* HintLine(GameObject& parent, const char* name, float width, bool loop) {
-    auto* line = parent.scene().CreateObject(name, &parent.transform())->AddComponent<engine::LineRenderer>();
-    line->width = width;
-    line->loop = loop;
-    line->SetColor(kHintLine);
-    line->sortingOrder = 90;
-    return line;
 }
 
 // "obstacle_circle_small" reads as "obstacle circle small".
@@ -128,9 +119,6 @@ void Build(GameObject& root, const std::shared_ptr<const DesignerFolder>& folder
         });
     }
 
-    tool->hints = main->AddComponent<HintRecorder>();
-    tool->hints->current = HintLine(*main, "HintLine", 0.06f, false);
-    tool->hints->kept = HintLine(*main, "HintKept", 0.04f, true);
     tool->editor = main->AddComponent<LevelEditor>();
 }
 
@@ -170,7 +158,13 @@ void MenuLevelDesignTool::Update() {
     if (!_isDrawing && editor) editor->Edit();
 }
 
+size_t MenuLevelDesignTool::HintLineCount() const {
+    const TutorialController* tutorial = TutorialController::Instance();
+    return tutorial ? tutorial->LevelHintData.listLine.size() : 0;
+}
+
 void MenuLevelDesignTool::GameUpdate(float dt) {
+    TutorialController* hints = TutorialController::Instance();
     if (!_isDrawing || !hints) return;
     if (isCompleteDraw) {
         waitingTimeNewLine -= dt;
@@ -210,13 +204,13 @@ void MenuLevelDesignTool::onDrawStatus() {
         ShowHintCount();
         return;
     }
-    if (hints) hints->OnClearAll();
+    if (TutorialController* hints = TutorialController::Instance()) hints->OnClearAll();
     isCompleteDraw = false;
     if (t_hintNum) t_hintNum->text = "";
 }
 
 void MenuLevelDesignTool::ShowHintCount() {
-    if (t_hintNum) t_hintNum->text = "Hints object: " + std::to_string(hints ? hints->LineCount() : 0);
+    if (t_hintNum) t_hintNum->text = "Hints object: " + std::to_string(HintLineCount());
 }
 
 void MenuLevelDesignTool::OnGameMode() {
@@ -270,7 +264,8 @@ void MenuLevelDesignTool::OnSave() {
     data.levelID = level;
     data.episodeId = (level - 1) / 20;
     if (!folder->Save("Levels", "Level" + suffix + ".json", LevelDataToJson(data))) return;
-    if (hints && hints->LineCount() > 0) folder->Save("Hints", "Hint" + suffix + ".json", LevelHintToJson(hints->Hint()));
+    if (HintLineCount() > 0)
+        folder->Save("Hints", "Hint" + suffix + ".json", LevelHintToJson(TutorialController::Instance()->LevelHintData));
 }
 
 void MenuLevelDesignTool::OnBack() {

@@ -3,12 +3,12 @@
 // number in either mode, clears it (New), switches the mode (which reloads), records hint lines
 // (A adds a point at the pointer, A with X or Y lines it up with the last point, C closes the
 // line, a new one starts 2 s later), and edits the level with the mouse and the palette of every
-// kind. Save writes the live level and the recorded hint into the designer folder, which
-// `--resources` then plays. While the tool is up the level stands still.
+// kind. The tutorial controller holds the recorded lines. Save writes the live level and the
+// recorded hint into the designer folder, which `--resources` then plays. While the tool is up
+// the level stands still.
 #include <memory>
 
 #include "designtool/DesignerFolder.h"
-#include "designtool/HintRecorder.h"
 #include "designtool/LevelEditor.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -43,6 +43,8 @@ public:
     void OnBack();
 
     bool IsDrawing() const { return _isDrawing; }
+    // The hint lines recorded so far.
+    size_t HintLineCount() const;
     bool IsNormalMode() const { return _isNormalMode; }
 
     // Set by the template.
@@ -50,7 +52,6 @@ public:
     engine::Ref<engine::TextInput> inLevel;
     engine::Ref<engine::Label> t_drawButton, t_modeText, t_hintNum;
     engine::Ref<engine::Image> imgDraw, imgMode;
-    engine::Ref<HintRecorder> hints;
     engine::Ref<LevelEditor> editor;
     std::shared_ptr<const DesignerFolder> folder;
 

@@ -14,6 +14,7 @@
 #include "core/GameController.h"
 #include "designtool/MenuLevelDesignTool.h"
 #include "designtool/ZKSimpleLevelBase.h"
+#include "hints/TutorialController.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Resources.h"
@@ -135,8 +136,8 @@ TEST_F(DesignToolTest, AMovedPlatformAndARecordedHintAreSavedAndPlayedByTheNextR
     }
     Key("C");
     Seconds(2.1);
-    ASSERT_EQ(tool->hints->LineCount(), 1u);
-    const auto& recorded = tool->hints->Hint().listLine[0].listPoints;
+    ASSERT_EQ(tool->HintLineCount(), 1u);
+    const auto& recorded = Zentrik::UI::TutorialController::Instance()->LevelHintData.listLine[0].listPoints;
     EXPECT_FLOAT_EQ(recorded[1].y, recorded[0].y);
     EXPECT_FLOAT_EQ(recorded[2].x, recorded[1].x);
     tool->OnSave();
