@@ -10,6 +10,7 @@
 #include "app/Contents.h"
 #include "app/SceneDigest.h"
 #include "engine/math/Random.h"
+#include "engine/net/HttpClient.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
@@ -20,6 +21,8 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "foundation/OfflineData.h"
+#include "services/RecordFiles.h"
+#include "services/RemoteConfig.h"
 
 namespace {
 constexpr float kFrame = 1.f / 60;  // the frame rate the game is made for
@@ -55,6 +58,7 @@ App::~App() {
     renderer_.reset();
     scene_.reset();
     Zentrik::OfflineData::Use(nullptr);
+    Zentrik::RecordFiles::Use(nullptr);
     SDL_Quit();
 }
 
@@ -82,11 +86,13 @@ bool App::SetUp() {
     auto prefs = dataFolder_->PathOf("prefs.db");
     store_ = std::make_unique<engine::KeyValueStore>(prefs ? *prefs : std::filesystem::path("prefs.db"));
     Zentrik::OfflineData::Use(store_.get());
+    Zentrik::RecordFiles::Use(dataFolder_.get());
 
     std::filesystem::path assets = options_.assetsDir.empty() ? DefaultAssetsDir() : std::filesystem::path(options_.assetsDir);
     engine::Resources::SetRoots({options_.resourcesDir, assets / "Resources"});
     engine::TextureCache::Main().SetDirectory((assets / "Textures").string());
     engine::Canvas::SetFontDirectory((assets / "fonts").string());
+    Zentrik::SDK::RemoteConfig::SetStreamingAssets(assets / "StreamingAssets");
 
     scene_ = std::make_unique<engine::Scene>();
     scene_->AddSystem(&input_);
@@ -143,6 +149,8 @@ void App::FeedScript(double until) {
 void App::Frame(float dt) {
     if (renderer_ && !options_.headless) input_.PollEvents();
     FeedScript(scene_->time.unscaledTime + dt);
+    // Finished requests complete before the frame, so the sequences awaiting them go on in it.
+    engine::net::HttpClient::Main().Poll();
     scene_->Tick(dt);
     if (!screenshotDue_ && !options_.screenshotFile.empty() && scene_->time.unscaledTime + 1e-9 >= options_.screenshotAt) {
         screenshotDue_ = true;

@@ -25,7 +25,7 @@ std::string CommandLineUsage() {
     return "usage: nubbo [--headless] [--data-dir DIR] [--assets DIR] [--resources DIR]\n"
            "             [--level N] [--mode save|destroy] [--seed N] [--size WxH]\n"
            "             [--script FILE] [--seconds S] [--report FILE]\n"
-           "             [--screenshot FILE --at S] [--demo NAME]\n";
+           "             [--screenshot FILE --at S] [--demo NAME] [--game-info FILE]\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -49,7 +49,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             result.helpRequested = true;
             return result;
         } else if (a == "--data-dir" || a == "--assets" || a == "--resources" || a == "--script" ||
-                   a == "--report" || a == "--screenshot" || a == "--demo") {
+                   a == "--report" || a == "--screenshot" || a == "--demo" || a == "--game-info") {
             if (!value(v) || v.empty()) return fail(a + " needs a value");
             if (a == "--data-dir") cl.dataDir = v;
             else if (a == "--assets") cl.assetsDir = v;
@@ -57,6 +57,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             else if (a == "--script") cl.scriptFile = v;
             else if (a == "--report") cl.reportFile = v;
             else if (a == "--screenshot") cl.screenshotFile = v;
+            else if (a == "--game-info") cl.gameInfoFile = v;
             else cl.demo = v;
         } else if (a == "--level") {
             int n;

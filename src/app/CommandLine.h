@@ -2,7 +2,7 @@
 // The command line that players, tests and tools share:
 // nubbo [--headless] [--data-dir DIR] [--assets DIR] [--resources DIR] [--level N]
 //       [--mode save|destroy] [--seed N] [--size WxH] [--script FILE] [--seconds S]
-//       [--report FILE] [--screenshot FILE --at S] [--demo NAME]
+//       [--report FILE] [--screenshot FILE --at S] [--demo NAME] [--game-info FILE]
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +22,7 @@ struct CommandLine {
     std::string screenshotFile;
     double screenshotAt = 0;
     std::string demo;
+    std::string gameInfoFile;  // empty: the shipped Settings/GameInfo.json
 };
 
 struct ParsedCommandLine {

@@ -5,7 +5,8 @@
 TEST(CommandLine, ReadsEveryOption) {
     auto parsed = ParseCommandLine({"--headless", "--data-dir", "d", "--assets", "a", "--resources", "r", "--level",
                                     "12", "--mode", "destroy", "--seed", "7", "--size", "1080x2340", "--script", "s.json",
-                                    "--seconds", "3.5", "--report", "out.json", "--screenshot", "p.png", "--at", "1.25"});
+                                    "--seconds", "3.5", "--report", "out.json", "--screenshot", "p.png", "--at", "1.25",
+                                    "--game-info", "g.json"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const CommandLine& c = *parsed.options;
     EXPECT_TRUE(c.headless);
@@ -22,6 +23,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(c.reportFile, "out.json");
     EXPECT_EQ(c.screenshotFile, "p.png");
     EXPECT_DOUBLE_EQ(c.screenshotAt, 1.25);
+    EXPECT_EQ(c.gameInfoFile, "g.json");
 }
 
 TEST(CommandLine, RefusesBadValues) {

@@ -118,7 +118,8 @@ TEST(Runner, PlaysTheLevelItWasAskedFor) {
     EXPECT_EQ(report["mode"], "save");
     EXPECT_EQ(report["status"], 1);
     EXPECT_EQ(report["outcome"], "none");
-    EXPECT_EQ(report["events"], nlohmann::json::array({"level_attempts_1"}));
+    // Start-up runs offline beside the level: its events come first.
+    EXPECT_EQ(report["events"], nlohmann::json::array({"open", "loading_start", "loading_end", "level_attempts_1"}));
 }
 
 TEST(Runner, DestructiveLevelWithoutObstaclesIsLostRightAfterLoading) {
@@ -130,7 +131,7 @@ TEST(Runner, DestructiveLevelWithoutObstaclesIsLostRightAfterLoading) {
     EXPECT_EQ(report["status"], 2);
     const auto& log = report["log"];
     EXPECT_NE(std::find(log.begin(), log.end(), "[Zentrik]Destructive level no destructive object"), log.end());
-    EXPECT_EQ(report["events"], nlohmann::json::array({"level_attempts_1", "failed_level_1"}));
+    EXPECT_EQ(report["events"], nlohmann::json::array({"open", "loading_start", "loading_end", "level_attempts_1", "failed_level_1"}));
 }
 
 TEST(Runner, ProgressSurvivesTheNextRunEvenAfterAKill) {
