@@ -29,8 +29,9 @@ TestBackend::~TestBackend() {
 std::string TestBackend::Base() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
 
 void TestBackend::Listen() {
-    // The socket listens from the bind on: connections queue until the thread accepts them.
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // A stop before the loop runs would be missed and the loop would never end.
+    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void TestBackend::GoDown() {
@@ -126,6 +127,8 @@ void TestBackend::Answer(const httplib::Request& req, httplib::Response& res, st
 
 void TestBackend::Route() {
     auto& s = *server_;
+    // One request a connection: a kept-alive connection would hold a stop back for seconds.
+    s.set_keep_alive_max_count(1);
     auto fixed = [this](std::string TestBackend::*field) {
         return [this, field](const httplib::Request& req, httplib::Response& res) {
             Record(req);
