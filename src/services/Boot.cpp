@@ -1,6 +1,5 @@
 #include "services/Boot.h"
 
-#include "engine/net/HttpClient.h"
 #include "foundation/Logger.h"
 #include "foundation/OfflineData.h"
 #include "foundation/RecordJson.h"
@@ -45,9 +44,7 @@ void Boot::Start() {
 
 bool Boot::BackendReachable() const {
     const std::string base = gameInfo->ApiBase();
-    if (base.empty()) return false;
-    // A backend on this machine is reachable without any network.
-    return engine::net::HttpClient::IsLoopback(base) || SDK::ZentrikSDK::IsInternetConnected();
+    return !base.empty() && SDK::ZentrikSDK::IsInternetConnected(base);
 }
 
 bool Boot::ForceLoadDefault() const {

@@ -153,7 +153,7 @@ std::string TrackingManager::GenerateTrackingData(const std::vector<TrackingEven
     message.platform = device.Platform();
     message.country = device.Country();
     message.device = device.DeviceModel();
-    message.zkUid = device.ZKUID();
+    message.zkUid = zkUID;  // the id the device was issued, as given to SetZKUID
     message.osVersion = device.OsVersion();
     message.zkSdkVersion = ZentrikSDK::GetVersion();
     message.subMessages = batch;

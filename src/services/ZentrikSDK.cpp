@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "engine/net/HttpClient.h"
+
 namespace Zentrik::SDK {
 namespace {
 std::function<bool()>& Override() {
@@ -25,8 +27,9 @@ std::string ZentrikSDK::GetCountryCode() {
     return {};
 }
 
-bool ZentrikSDK::IsInternetConnected() {
+bool ZentrikSDK::IsInternetConnected(const std::string& backend) {
     if (Override()) return Override()();
+    if (!backend.empty() && engine::net::HttpClient::IsLoopback(backend)) return true;
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
     bool up = false;

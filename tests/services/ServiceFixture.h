@@ -11,6 +11,7 @@
 #include "TestBackend.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "foundation/Base64.h"
@@ -43,9 +44,10 @@ protected:
         Zentrik::OfflineData::Use(nullptr);
     }
 
+    // Ticks the newest scene: a test may make a later one, as a restart does.
     void Frame() {
         engine::net::HttpClient::Main().Poll();
-        scene.Tick(1.f / 60);
+        engine::Scene::Current()->Tick(1.f / 60);
     }
     // Runs frames until `done` holds; false when `wallSeconds` of real time pass first.
     bool RunUntil(const std::function<bool()>& done, double wallSeconds = 5) {
@@ -59,8 +61,9 @@ protected:
     }
     // Runs `seconds` of scene time, giving the network real time as it goes.
     void RunSceneSeconds(double seconds) {
-        const double until = scene.time.unscaledTime + seconds;
-        RunUntil([&] { return scene.time.unscaledTime + 1e-9 >= until; }, 60);
+        const engine::Time& time = engine::Scene::Current()->time;
+        const double until = time.unscaledTime + seconds;
+        RunUntil([&] { return time.unscaledTime + 1e-9 >= until; }, 60);
     }
 
     testsupport::LogCapture log;
