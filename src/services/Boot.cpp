@@ -55,9 +55,9 @@ engine::Sequence Boot::StartLoadingGame() {
     isInternetConnected = BackendReachable();
     TrackingManager* tracking = TrackingManager::Instance();
     if (tracking) tracking->SendEvent(SDK::EventsDef::LOADING_START);
-    bool deviceLoaded = false;
-    DeviceInfo::Instance()->Init([&deviceLoaded] { deviceLoaded = true; });
-    while (!deviceLoaded) co_await engine::NextFrame();
+    // Init answers only its first caller; a later start-up reads that the device is loaded.
+    DeviceInfo::Instance()->Init(nullptr);
+    while (!DeviceInfo::Instance()->IsLoaded()) co_await engine::NextFrame();
     SDK::Attribution::Instance()->Init(gameInfo->tenjinAPIKey);
     if (hooks.initializeLocalization) hooks.initializeLocalization();
     if (!isInternetConnected) {

@@ -43,6 +43,7 @@ void DeviceInfo::Init(std::function<void()> callback) {
     // The desktop offers no advertising id.
     limitedAdTrackingInteger = 1;
     advertisingID = "UNKNOWN";
+    isLoaded = true;
     if (callback) callback();
 }
 

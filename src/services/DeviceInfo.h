@@ -53,11 +53,14 @@ public:
     const std::string& OsVersion() const { return osVersion; }
     const std::string& ZKUID() const { return zkUID; }
     bool IsRequestingZKUID() const { return isRequestingZKUID; }
+    // Init has run and the advertising id is known or known to be unavailable.
+    bool IsLoaded() const { return isLoaded; }
 
 private:
     std::string platform, advertisingID, developerDeviceID, country, deviceModel, osVersion, zkUID;
     int limitedAdTrackingInteger = 0;
     bool isInitialized = false;
+    bool isLoaded = false;
     bool isRequestingZKUID = false;
 };
 
