@@ -10,6 +10,8 @@
 #include "progress/GameDataController.h"
 #include "loader/LevelManager.h"
 #include "services/Boot.h"
+#include "services/FBManager.h"
+#include "services/SyncDataManager.h"
 #include "services/TrackingManager.h"
 
 namespace {
@@ -21,8 +23,11 @@ void StartBoot(engine::Scene& scene, const CommandLine& options) {
                                                  "Settings" / "GameInfo.json"
                                            : std::filesystem::path(options.gameInfoFile);
     auto info = Zentrik::GameInfo::Load(file);
+    scene.CreateObject("FBManager")->AddComponent<Zentrik::SDK::FBManager>();
+    auto* sync = scene.CreateObject("SyncDataManager")->AddComponent<Zentrik::SDK::SyncDataManager>();
     auto* boot = scene.CreateObject("Boot")->AddComponent<Zentrik::Boot>();
     if (!info) return;  // Boot logs that it has no settings and runs nothing
+    sync->Configure(*info);
     if (options.destructive) boot->KeepMode(*options.destructive);
     Zentrik::BootHooks hooks;
     hooks.setupStars = [](const std::vector<Zentrik::StarConfig>& stars) {

@@ -7,6 +7,7 @@
 #include "services/Attribution.h"
 #include "services/DeviceInfo.h"
 #include "services/EventsDef.h"
+#include "services/FBManager.h"
 #include "services/RemoteConfig.h"
 #include "services/TrackingManager.h"
 #include "services/ZentrikSDK.h"
@@ -37,8 +38,11 @@ void Boot::Start() {
         Logger::Error("Please add your GameInfo object to run the game");
         return;
     }
-    // The desktop social layer is active at once: the app activation is reported now.
-    if (TrackingManager* tracking = TrackingManager::Instance()) tracking->SendEvent(SDK::EventsDef::OPEN);
+    auto opened = [] {
+        if (TrackingManager* tracking = TrackingManager::Instance()) tracking->SendEvent(SDK::EventsDef::OPEN);
+    };
+    if (SDK::FBManager* social = SDK::FBManager::Instance()) social->FBAppActive(opened);
+    else opened();
     StartSequence(StartLoadingGame());
 }
 

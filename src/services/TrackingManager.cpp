@@ -2,12 +2,16 @@
 
 #include <uuid/uuid.h>
 
+#include <charconv>
+#include <cmath>
+
 #include "foundation/Logger.h"
 #include "foundation/OfflineData.h"
 #include "play/PlayEvents.h"
 #include "services/BackendRequest.h"
 #include "services/DeviceInfo.h"
 #include "services/RecordFiles.h"
+#include "services/SocialLogin.h"
 #include "services/ZentrikSDK.h"
 
 namespace Zentrik::SDK {
@@ -79,7 +83,24 @@ void TrackingManager::SaveTrackingEvents() {
     if (!RecordFiles::SaveFile(all, TRACKING_SAVE)) Logger::Error("[TrackingEvents]: cannot write " + std::string(TRACKING_SAVE));
 }
 
+void TrackingManager::SendFBEvent(const std::string& eventName, const std::string& eventValue) {
+    SocialLogin& social = SocialLogin::Main();
+    if (!social.IsInitialized()) {
+        Logger::Important("FB NOT READY", "[TrackingManager]");
+        return;
+    }
+    std::optional<double> value;
+    double number = 0;
+    const char* end = eventValue.data() + eventValue.size();
+    if (!eventValue.empty()) {
+        auto [ptr, ec] = std::from_chars(eventValue.data(), end, number);
+        if (ec == std::errc() && ptr == end && std::isfinite(number)) value = number;
+    }
+    social.LogAppEvent(eventName, value);
+}
+
 void TrackingManager::SendEvent(const std::string& eventName, const std::string& eventValue) {
+    SendFBEvent(eventName, eventValue);
     GetQueue();
     queue.push_back({eventName, eventValue, NowInMs(), cfgId, appVersion, id});
     if (queue.size() > size_t(MAX_QUEUE)) queue.pop_front();

@@ -100,6 +100,8 @@ protected:
 private:
     using Clock = std::chrono::steady_clock;
     void GenerateUID();
+    // The social layer's app-event log, with the value as a number to sum when it reads as one.
+    void SendFBEvent(const std::string& eventName, const std::string& eventValue);
     void StartCheckSendEvents(bool forceSendAll);
     engine::Sequence Countdown();
     engine::Sequence StartSendingEvents();
