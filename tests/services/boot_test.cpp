@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ServiceFixture.h"
+#include "foundation/Logger.h"
 #include "progress/Constant.h"
 #include "services/Boot.h"
 #include "services/DeviceInfo.h"
@@ -148,4 +149,11 @@ TEST_F(BootTest, ForcedOfflineDataNeverQueriesTheConfiguration) {
     scene.SendApplicationFocus(true);
     RunSceneSeconds(0.5);
     EXPECT_TRUE(backend.RequestsTo("/api/game/config").empty());
+}
+
+TEST_F(BootTest, LogLinesCarryThePlayerIdOnceIssued) {
+    StartBoot();
+    EXPECT_EQ(Zentrik::Logger::Format("message", "[Tag]"), "[Tag]message");
+    ASSERT_TRUE(Loaded());
+    EXPECT_EQ(Zentrik::Logger::Format("message", "[Tag]"), "[Tag][player-1]message");
 }
