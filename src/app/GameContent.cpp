@@ -10,6 +10,7 @@
 #include "progress/GameDataController.h"
 #include "loader/LevelManager.h"
 #include "services/Boot.h"
+#include "services/CrossPromo.h"
 #include "services/FBManager.h"
 #include "services/SyncDataManager.h"
 #include "services/TrackingManager.h"
@@ -24,6 +25,7 @@ void StartBoot(engine::Scene& scene, const CommandLine& options) {
                                            : std::filesystem::path(options.gameInfoFile);
     auto info = Zentrik::GameInfo::Load(file);
     scene.CreateObject("FBManager")->AddComponent<Zentrik::SDK::FBManager>();
+    scene.CreateObject("CrossPromo")->AddComponent<Zentrik::CrossPromo>();
     auto* sync = scene.CreateObject("SyncDataManager")->AddComponent<Zentrik::SDK::SyncDataManager>();
     auto* boot = scene.CreateObject("Boot")->AddComponent<Zentrik::Boot>();
     if (!info) return;  // Boot logs that it has no settings and runs nothing

@@ -5,6 +5,7 @@
 #include "foundation/RecordJson.h"
 #include "progress/Constant.h"
 #include "services/Attribution.h"
+#include "services/CrossPromo.h"
 #include "services/DeviceInfo.h"
 #include "services/EventsDef.h"
 #include "services/FBManager.h"
@@ -64,6 +65,11 @@ engine::Sequence Boot::StartLoadingGame() {
     while (!DeviceInfo::Instance()->IsLoaded()) co_await engine::NextFrame();
     SDK::Attribution::Instance()->Init(gameInfo->tenjinAPIKey);
     if (hooks.initializeLocalization) hooks.initializeLocalization();
+    // Offline the promotion is not asked for (it could only fail); the kept sheet still shows.
+    if (CrossPromo* promo = CrossPromo::Instance()) {
+        if (isInternetConnected) promo->CheckCrossPromoLink(*gameInfo);
+        else promo->PreloadingImage();
+    }
     if (!isInternetConnected) {
         isBootLoaded = true;
         if (tracking) tracking->SendEvent(SDK::EventsDef::LOADING_END);
@@ -116,6 +122,7 @@ void Boot::OnInternetConnectionResponse(bool isConnected) {
 
 void Boot::OnZKUIDCallback(const std::string& zkuid) {
     if (TrackingManager* tracking = TrackingManager::Instance()) tracking->SetZKUID(zkuid);
+    if (CrossPromo* promo = CrossPromo::Instance()) promo->CheckCrossPromoLink(*gameInfo);
 }
 
 }  // namespace Zentrik
