@@ -61,9 +61,12 @@ TEST_F(GameSessionTest, TheBackendSeesThePlayerIdTheQueryAndThePlayedLevelInOrde
         EXPECT_EQ(body["zkUid"], "player-1");
         for (const auto& e : body["subMessages"]) sent.push_back(e["eventName"]);
     }
-    ASSERT_GE(paths.size(), 3u);
-    EXPECT_EQ(paths[0], "/api/player/auth");
-    EXPECT_NE(std::find(paths.begin(), paths.end(), "/api/game/config"), paths.end());
+    // The player id first, then the configuration query and the batches (the promotion may come any time).
+    auto at = [&](const char* path) { return std::find(paths.begin(), paths.end(), path) - paths.begin(); };
+    ASSERT_LT(at("/api/player/auth"), long(paths.size()));
+    EXPECT_LT(at("/api/player/auth"), at("/api/game/config"));
+    EXPECT_LT(at("/api/player/auth"), at("/api/tracking/event"));
+    EXPECT_LT(at("/api/game/config"), long(paths.size()));
     // Everything the run tracked reached the backend, in the order it happened.
     EXPECT_EQ(nlohmann::json(sent), report["events"]);
     for (const char* name : {"open", "loading_start", "loading_end", "level_attempts_1", "completed_level_1", "level_attempts_2"})
