@@ -12,6 +12,7 @@
 #include "services/Boot.h"
 #include "services/CrossPromo.h"
 #include "services/FBManager.h"
+#include "services/Messenger.h"
 #include "services/SyncDataManager.h"
 #include "services/TrackingManager.h"
 
@@ -26,10 +27,12 @@ void StartBoot(engine::Scene& scene, const CommandLine& options) {
     auto info = Zentrik::GameInfo::Load(file);
     scene.CreateObject("FBManager")->AddComponent<Zentrik::SDK::FBManager>();
     scene.CreateObject("CrossPromo")->AddComponent<Zentrik::CrossPromo>();
+    auto* messenger = scene.CreateObject("Messenger")->AddComponent<Zentrik::Messenger>();
     auto* sync = scene.CreateObject("SyncDataManager")->AddComponent<Zentrik::SDK::SyncDataManager>();
     auto* boot = scene.CreateObject("Boot")->AddComponent<Zentrik::Boot>();
     if (!info) return;  // Boot logs that it has no settings and runs nothing
     sync->Configure(*info);
+    messenger->Configure(*info);
     if (options.destructive) boot->KeepMode(*options.destructive);
     Zentrik::BootHooks hooks;
     hooks.setupStars = [](const std::vector<Zentrik::StarConfig>& stars) {
