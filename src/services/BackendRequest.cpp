@@ -25,8 +25,5 @@ std::shared_ptr<engine::net::WebRequest> BackendRequest::GetUrl(const std::strin
     return engine::net::HttpClient::Main().Send(GetRequest(url, "GET", nullptr, {}, timeout));
 }
 
-std::string BackendRequest::Describe(const engine::net::Response& response) {
-    return std::to_string(response.status) + " - " + response.error;
-}
 
 }  // namespace Zentrik

@@ -34,9 +34,6 @@ public:
     }
     // A GET of an address as is: no token, no body.
     static std::shared_ptr<engine::net::WebRequest> GetUrl(const std::string& url, int timeout = 0);
-
-    // "status - error" for a failed request's log line.
-    static std::string Describe(const engine::net::Response& response);
 };
 
 }  // namespace Zentrik
