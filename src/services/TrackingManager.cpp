@@ -71,9 +71,17 @@ std::vector<std::string> TrackingManager::QueuedEventNames() {
     return names;
 }
 
+void TrackingManager::Update() {
+    const double now = scene().time.unscaledTime;
+    if (!queueDirty || now - lastSave < SAVE_INTERVAL) return;
+    SaveTrackingEvents();
+}
+
 void TrackingManager::SaveTrackingEvents() {
     if (!RecordFiles::Folder()) return;  // a scene without a data folder keeps its queue in memory
     GetQueue();
+    queueDirty = false;
+    lastSave = scene().time.unscaledTime;
     if (queue.empty() && inFlight.empty()) {
         RecordFiles::DeleteSaveFile(TRACKING_SAVE);
         return;
@@ -106,7 +114,7 @@ void TrackingManager::SendEvent(const std::string& eventName, const std::string&
     if (queue.size() > size_t(MAX_QUEUE)) queue.pop_front();
     history.push_back(eventName);
     if (history.size() > size_t(MAX_QUEUE)) history.erase(history.begin());
-    SaveTrackingEvents();
+    queueDirty = true;
     StartCheckSendEvents(false);
 }
 
@@ -152,6 +160,7 @@ engine::Sequence TrackingManager::StartSendingEvents() {
 
 engine::Sequence TrackingManager::SendingEvent(std::vector<TrackingEvent> batch) {
     inFlight = batch;
+    if (queueDirty) SaveTrackingEvents();  // a kill while the batch is out must not lose it
     auto request = engine::net::HttpClient::Main().Send(
         BackendRequest::GetRequest(BackendRequest::Endpoint(gameInfo, gameInfo.trackingEventAPI), "POST",
                                    &gameInfo.zentrikToken, GenerateTrackingData(batch), BackendRequest::TIMEOUT));

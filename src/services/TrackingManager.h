@@ -4,9 +4,11 @@
 // as soon as a batch is full or WAITING_TIME after the first waiting event, once the backend
 // has issued the player id and while connected. A failed batch goes behind newer events.
 //
-// The queue file "tracking.bin" is rewritten whenever the queue changes, with a batch in
-// flight kept in it until the backend took it: a restart or a kill neither loses events nor
-// sends again what was sent. It hears the end of every level.
+// The queue file "tracking.bin" is rewritten when a batch ends, on pause and quit, and at most
+// SAVE_INTERVAL after new events (a full queue takes milliseconds to write: not every frame);
+// a batch in flight stays in it until the backend took it. So a restart or a kill sends again
+// nothing that was sent, and loses at most the events of the last SAVE_INTERVAL. It hears the
+// end of every level.
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -72,6 +74,7 @@ public:
     static constexpr int MAX_EVENTS = 5;
     static constexpr double WAITING_TIME = 10.0;
     static constexpr const char* TRACKING_SAVE = "tracking.bin";
+    static constexpr double SAVE_INTERVAL = 1.0;  // seconds
     static constexpr const char* DEFAULT_CFG_ID = "localConfig";  // until a configuration names one
 
     void Initialize(const GameInfo& gameInfo);
@@ -94,6 +97,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
@@ -112,6 +116,8 @@ private:
     std::string appVersion;
     std::deque<TrackingEvent> queue;
     bool queueRead = false;
+    bool queueDirty = false;
+    double lastSave = -SAVE_INTERVAL;
     std::vector<TrackingEvent> inFlight;  // the batch being sent; kept in the queue file
     std::vector<std::string> history;
     std::function<bool()> isConnected;

@@ -85,6 +85,7 @@ TEST_F(TrackingTest, TheQueueFileSurvivesARestartAndAKillWithoutResending) {
         engine::Scene firstRun;
         tracking = Start();
         SendNumbered(3, "before");
+        RunSceneSeconds(TrackingManager::SAVE_INTERVAL);  // new events reach the file within this
     }
     {
         // Each run ends with a kill: its scene goes without a pause. The next reads the file.
