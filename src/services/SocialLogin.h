@@ -30,8 +30,8 @@ public:
 
     bool IsInitialized() const { return initialized; }
     void Initialize(std::function<void()> completion);
-    void ActivateApp() { ++activations; }
-    int Activations() const { return activations; }
+    // The desktop has no network to report the activation to.
+    void ActivateApp() {}
     // `completion` runs with the login's outcome (logged in or not).
     void LogIn(const std::vector<std::string>& permissions, std::function<void(bool loggedIn)> completion);
     void LogOut() { token.reset(); }
@@ -47,7 +47,6 @@ public:
 
 private:
     bool initialized = false;
-    int activations = 0;
     std::optional<AccessToken> token;
     std::optional<SocialUser> desktopUser;
 };

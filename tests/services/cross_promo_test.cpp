@@ -57,10 +57,11 @@ TEST_F(CrossPromoTest, TheSheetGivesTheGridOrNothing) {
         std::string bytes;
         bool ready;
         float columns, rows;
+        int width = 0;  // of the sheet put on show
     };
     const std::vector<Case> cases = {
-        {Png(dir.Path(), 1024, 512), true, 4, 2},
-        {Png(dir.Path(), 1000, 256), true, 3, 1},
+        {Png(dir.Path(), 1024, 512), true, 4, 2, 1024},
+        {Png(dir.Path(), 1000, 256), true, 3, 1, 1000},
         {Png(dir.Path(), 200, 200), false, 0, 0},   // not one whole frame
         {Png(dir.Path(), 8192, 256), false, 0, 0},  // larger than any sheet may be
         {"\x89PNG garbage", false, 0, 0},
@@ -74,6 +75,7 @@ TEST_F(CrossPromoTest, TheSheetGivesTheGridOrNothing) {
         if (!c.ready) continue;
         EXPECT_EQ(promo->GridSize().x, c.columns);
         EXPECT_EQ(promo->GridSize().y, c.rows);
+        EXPECT_EQ(promo->Sheet().Width(), c.width);
     }
 }
 
