@@ -38,14 +38,14 @@ void TrackingManager::Initialize(const GameInfo& info) {
 }
 
 void TrackingManager::GenerateUID() {
-    const auto away = Clock::now() - startPauseTime;
+    const auto away = now() - startPauseTime;
     if (!id.empty() && away <= std::chrono::seconds(MAX_SESSION_INTERRUPTED_TIME)) return;
     uuid_t uuid;
     uuid_generate_random(uuid);
     char text[37];
     uuid_unparse_lower(uuid, text);
     id = text;
-    startPauseTime = Clock::now();
+    startPauseTime = now();
 }
 
 const std::deque<TrackingEvent>& TrackingManager::GetQueue() {
@@ -192,7 +192,7 @@ std::string TrackingManager::GenerateTrackingData(const std::vector<TrackingEven
 
 void TrackingManager::OnApplicationPause(bool paused) {
     if (paused) {
-        startPauseTime = Clock::now();
+        startPauseTime = now();
         SaveTrackingEvents();
     } else {
         GenerateUID();

@@ -93,6 +93,10 @@ public:
     bool IsSending() const { return isSendingEvent; }
     void SaveTrackingEvents();
 
+    using Clock = std::chrono::steady_clock;
+    // Where the time away from the game is read; the steady clock unless replaced (tests).
+    void SetClock(std::function<Clock::time_point()> clock) { now = std::move(clock); }
+
     std::string cfgId;  // stamped on every event; the stored "CFGID" at creation
 
 protected:
@@ -102,7 +106,6 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    using Clock = std::chrono::steady_clock;
     void GenerateUID();
     // The social layer's app-event log, with the value as a number to sum when it reads as one.
     void SendFBEvent(const std::string& eventName, const std::string& eventValue);
@@ -125,6 +128,7 @@ private:
     std::string zkUID;
     std::string id;
     Clock::time_point startPauseTime{};
+    std::function<Clock::time_point()> now = [] { return Clock::now(); };
     engine::SequenceHandle countdown;
 };
 

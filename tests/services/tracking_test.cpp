@@ -134,3 +134,16 @@ TEST_F(TrackingTest, OfflineSendsNothingAndKeepsTheQueue) {
     EXPECT_TRUE(backend.Requests().empty());
     EXPECT_GE(log.ErrorsContaining("Cannot send event when you're offline"), 1);
 }
+
+TEST_F(TrackingTest, AVisitEndsAfterAMinuteAway) {
+    tracking = Start();
+    auto clock = TrackingManager::Clock::now();
+    tracking->SetClock([&] { return clock; });
+    for (auto [away, sameVisit] : {std::pair{59, true}, std::pair{61, false}}) {
+        const std::string before = tracking->VisitId();
+        scene.SendApplicationPause(true);
+        clock += std::chrono::seconds(away);
+        scene.SendApplicationPause(false);
+        EXPECT_EQ(tracking->VisitId() == before, sameVisit) << away;
+    }
+}
