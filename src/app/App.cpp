@@ -14,6 +14,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/math/Random.h"
+#include "engine/net/HttpClient.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/BasePath.h"
 #include "engine/platform/Log.h"
@@ -27,6 +28,8 @@
 #include "foundation/OfflineData.h"
 #include "progress/Constant.h"
 #include "ui/MenuInGame.h"
+#include "services/RecordFiles.h"
+#include "services/RemoteConfig.h"
 
 namespace {
 constexpr float kFrame = 1.f / 60;  // the frame rate the game is made for
@@ -67,6 +70,7 @@ App::~App() {
     scene_.reset();
     Zentrik::OfflineData::Use(nullptr);
     engine::audio::Close();
+    Zentrik::RecordFiles::Use(nullptr);
     SDL_Quit();
 }
 
@@ -98,6 +102,7 @@ bool App::SetUp() {
     store_ = std::make_unique<engine::KeyValueStore>(prefs ? *prefs : std::filesystem::path("prefs.db"));
     Zentrik::OfflineData::Use(store_.get());
     if (options_.playHint && !LoadHintScript()) return false;
+    Zentrik::RecordFiles::Use(dataFolder_.get());
 
     engine::TextureCache::Main().SetDirectory((assets / "Textures").string());
     engine::Canvas::SetFontDirectory((assets / "fonts").string());
@@ -188,6 +193,8 @@ void App::FeedScript(double until) {
 void App::Frame(float dt) {
     if (renderer_ && !options_.headless) input_.PollEvents();
     FeedScript(scene_->time.unscaledTime + dt);
+    // Finished requests complete before the frame, so the sequences awaiting them go on in it.
+    engine::net::HttpClient::Main().Poll();
     scene_->Tick(dt);
     if (!screenshotDue_ && !options_.screenshotFile.empty() && scene_->time.unscaledTime + 1e-9 >= options_.screenshotAt) {
         screenshotDue_ = true;

@@ -26,7 +26,7 @@ std::string CommandLineUsage() {
            "             [--level N] [--mode save|destroy] [--seed N] [--size WxH]\n"
            "             [--script FILE | --play-hint] [--seconds S] [--report FILE]\n"
            "             [--screenshot FILE --at S] [--demo NAME] [--language CODE]\n"
-           "             [--record-audio FILE]\n";
+           "             [--record-audio FILE] [--game-info FILE]\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -53,7 +53,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return result;
         } else if (a == "--data-dir" || a == "--assets" || a == "--resources" || a == "--script" ||
                    a == "--report" || a == "--screenshot" || a == "--demo" || a == "--language" ||
-                   a == "--record-audio") {
+                   a == "--record-audio" || a == "--game-info") {
             if (!value(v) || v.empty()) return fail(a + " needs a value");
             if (a == "--data-dir") cl.dataDir = v;
             else if (a == "--assets") cl.assetsDir = v;
@@ -63,6 +63,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             else if (a == "--screenshot") cl.screenshotFile = v;
             else if (a == "--language") cl.language = v;
             else if (a == "--record-audio") cl.recordAudio = v;
+            else if (a == "--game-info") cl.gameInfoFile = v;
             else cl.demo = v;
         } else if (a == "--level") {
             int n;

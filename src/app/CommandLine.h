@@ -3,7 +3,7 @@
 // nubbo [--headless] [--data-dir DIR] [--assets DIR] [--resources DIR] [--level N]
 //       [--mode save|destroy] [--seed N] [--size WxH] [--script FILE | --play-hint] [--seconds S]
 //       [--report FILE] [--screenshot FILE --at S] [--demo NAME] [--language CODE]
-//       [--record-audio FILE]
+//       [--record-audio FILE] [--game-info FILE]
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,8 +24,9 @@ struct CommandLine {
     std::string screenshotFile;
     double screenshotAt = 0;
     std::string demo;
-    std::string language;     // empty: the stored choice, else the system's
-    std::string recordAudio;  // a file that receives the mixed sound (raw 16-bit stereo 44.1 kHz)
+    std::string language;      // empty: the stored choice, else the system's
+    std::string recordAudio;   // a file that receives the mixed sound (raw 16-bit stereo 44.1 kHz)
+    std::string gameInfoFile;  // empty: the shipped Settings/GameInfo.json
 };
 
 struct ParsedCommandLine {

@@ -11,7 +11,45 @@
 #include "engine/physics/Collider2D.h"
 #include "progress/Constant.h"
 #include "progress/GameDataController.h"
+#include "loader/LevelManager.h"
+#include "services/Boot.h"
+#include "services/CrossPromo.h"
+#include "services/FBManager.h"
+#include "services/Messenger.h"
+#include "services/SyncDataManager.h"
 #include "services/TrackingManager.h"
+
+namespace {
+
+// Start-up runs beside the first level: it never holds the game back.
+void StartBoot(engine::Scene& scene, const CommandLine& options) {
+    const std::filesystem::path file = options.gameInfoFile.empty()
+                                           ? (options.assetsDir.empty() ? App::DefaultAssetsDir() : std::filesystem::path(options.assetsDir)) /
+                                                 "Settings" / "GameInfo.json"
+                                           : std::filesystem::path(options.gameInfoFile);
+    auto info = Zentrik::GameInfo::Load(file);
+    scene.CreateObject("FBManager")->AddComponent<Zentrik::SDK::FBManager>();
+    scene.CreateObject("CrossPromo")->AddComponent<Zentrik::CrossPromo>();
+    auto* messenger = scene.CreateObject("Messenger")->AddComponent<Zentrik::Messenger>();
+    auto* sync = scene.CreateObject("SyncDataManager")->AddComponent<Zentrik::SDK::SyncDataManager>();
+    auto* boot = scene.CreateObject("Boot")->AddComponent<Zentrik::Boot>();
+    if (!info) return;  // Boot logs that it has no settings and runs nothing
+    sync->Configure(*info);
+    messenger->Configure(*info);
+    if (options.destructive) boot->KeepMode(*options.destructive);
+    Zentrik::BootHooks hooks;
+    hooks.setupStars = [](const std::vector<Zentrik::StarConfig>& stars) {
+        LevelManager* loader = LevelManager::Instance();
+        if (!loader) return false;
+        std::vector<StarConfig> list;
+        for (const auto& s : stars) list.push_back({s.position, s.LevelName});
+        loader->OnSetupStars(list);
+        return true;
+    };
+    boot->Configure(std::move(*info), std::move(hooks));
+}
+
+}  // namespace
 
 void GameContent::Build(engine::Scene& scene, const CommandLine& options) {
     if (options.destructive) Constant::SetIS_DESTRUCTIVE(*options.destructive);
@@ -27,12 +65,13 @@ void GameContent::Build(engine::Scene& scene, const CommandLine& options) {
     def.language = options.language;
     def.splash = !options.level;
     session_ = std::make_unique<PlaySession>(scene, def);
+    StartBoot(scene, options);
 }
 
 LevelOutcome GameContent::Outcome() const {
     LevelOutcome o;
     o.destructive = destructive_;
-    if (auto* tracking = Zentrik::SDK::TrackingManager::Instance()) o.events = tracking->QueuedEventNames();
+    if (auto* tracking = Zentrik::SDK::TrackingManager::Instance()) o.events = tracking->SentEventNames();
     if (auto* draw = Zentrik::UI::ZentrikDrawController::Instance())
         for (Zentrik::UI::ZentrikDrawObject* shape : draw->DrawObjects())
             if (auto* collider = shape->GetComponent<engine::Collider2D>()) {

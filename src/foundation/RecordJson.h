@@ -70,6 +70,7 @@ inline double ShortestDouble(float value) {
 
 // Declared first so each can reach the others whatever the nesting.
 inline Json ToJson(int value) { return value; }
+inline Json ToJson(int64_t value) { return value; }
 inline Json ToJson(bool value) { return value; }
 inline Json ToJson(float value) { return ShortestDouble(value); }
 inline Json ToJson(const std::string& value) { return value; }
@@ -134,6 +135,11 @@ inline void Read(const Json& j, int& out, const Where& at) {
                                               : false;
     if (fits) out = static_cast<int>(j.get<int64_t>());
     else at.KeepDefault("a 32-bit integer");
+}
+inline void Read(const Json& j, int64_t& out, const Where& at) {
+    const bool fits = j.is_number_integer() && (!j.is_number_unsigned() || j.get<uint64_t>() <= uint64_t(INT64_MAX));
+    if (fits) out = j.get<int64_t>();
+    else at.KeepDefault("a 64-bit integer");
 }
 inline void Read(const Json& j, bool& out, const Where& at) {
     if (j.is_boolean()) out = j.get<bool>();

@@ -2,10 +2,17 @@
 
 #include <uuid/uuid.h>
 
-#include <chrono>
+#include <charconv>
+#include <cmath>
 
+#include "foundation/Logger.h"
 #include "foundation/OfflineData.h"
 #include "play/PlayEvents.h"
+#include "services/BackendRequest.h"
+#include "services/DeviceInfo.h"
+#include "services/RecordFiles.h"
+#include "services/SocialLogin.h"
+#include "services/ZentrikSDK.h"
 
 namespace Zentrik::SDK {
 namespace {
@@ -25,24 +32,173 @@ void TrackingManager::Awake() {
     });
 }
 
+void TrackingManager::Initialize(const GameInfo& info) {
+    gameInfo = info;
+    appVersion = info.buildVersion + "-" + info.buildNumber;
+}
+
 void TrackingManager::GenerateUID() {
+    const auto away = now() - startPauseTime;
+    if (!id.empty() && away <= std::chrono::seconds(MAX_SESSION_INTERRUPTED_TIME)) return;
     uuid_t uuid;
     uuid_generate_random(uuid);
     char text[37];
     uuid_unparse_lower(uuid, text);
     id = text;
+    startPauseTime = now();
+}
+
+const std::deque<TrackingEvent>& TrackingManager::GetQueue() {
+    if (queueRead) return queue;
+    queueRead = true;
+    if (!RecordFiles::IsSaveFileExist(TRACKING_SAVE)) return queue;
+    std::string problem;
+    if (auto stored = RecordFiles::LoadFile<std::vector<TrackingEvent>>(TRACKING_SAVE, problem)) {
+        // Events queued before the file was read stay behind the stored ones.
+        std::deque<TrackingEvent> early = std::move(queue);
+        queue.assign(stored->begin(), stored->end());
+        for (TrackingEvent& e : early) queue.push_back(std::move(e));
+        while (queue.size() > size_t(MAX_QUEUE)) queue.pop_front();
+    } else {
+        Logger::Error(problem);
+    }
+    return queue;
+}
+
+std::vector<std::string> TrackingManager::QueuedEventNames() {
+    std::vector<std::string> names;
+    for (const TrackingEvent& event : GetQueue()) names.push_back(event.eventName);
+    return names;
+}
+
+void TrackingManager::Update() {
+    const double now = scene().time.unscaledTime;
+    if (!queueDirty || now - lastSave < SAVE_INTERVAL) return;
+    SaveTrackingEvents();
+}
+
+void TrackingManager::SaveTrackingEvents() {
+    if (!RecordFiles::Folder()) return;  // a scene without a data folder keeps its queue in memory
+    GetQueue();
+    queueDirty = false;
+    lastSave = scene().time.unscaledTime;
+    if (queue.empty() && inFlight.empty()) {
+        RecordFiles::DeleteSaveFile(TRACKING_SAVE);
+        return;
+    }
+    std::vector<TrackingEvent> all(inFlight.begin(), inFlight.end());
+    all.insert(all.end(), queue.begin(), queue.end());
+    if (!RecordFiles::SaveFile(all, TRACKING_SAVE)) Logger::Error("[TrackingEvents]: cannot write " + std::string(TRACKING_SAVE));
+}
+
+void TrackingManager::SendFBEvent(const std::string& eventName, const std::string& eventValue) {
+    SocialLogin& social = SocialLogin::Main();
+    if (!social.IsInitialized()) {
+        Logger::Important("FB NOT READY", "[TrackingManager]");
+        return;
+    }
+    std::optional<double> value;
+    double number = 0;
+    const char* end = eventValue.data() + eventValue.size();
+    if (!eventValue.empty()) {
+        auto [ptr, ec] = std::from_chars(eventValue.data(), end, number);
+        if (ec == std::errc() && ptr == end && std::isfinite(number)) value = number;
+    }
+    social.LogAppEvent(eventName, value);
 }
 
 void TrackingManager::SendEvent(const std::string& eventName, const std::string& eventValue) {
+    SendFBEvent(eventName, eventValue);
+    GetQueue();
     queue.push_back({eventName, eventValue, NowInMs(), cfgId, appVersion, id});
-    if (queue.size() > MAX_QUEUE) queue.pop_front();
+    if (queue.size() > size_t(MAX_QUEUE)) queue.pop_front();
+    history.push_back(eventName);
+    if (history.size() > size_t(MAX_QUEUE)) history.erase(history.begin());
+    queueDirty = true;
+    StartCheckSendEvents(false);
 }
 
-std::vector<std::string> TrackingManager::QueuedEventNames() const {
-    std::vector<std::string> names;
-    names.reserve(queue.size());
-    for (const TrackingEvent& event : queue) names.push_back(event.eventName);
-    return names;
+void TrackingManager::SetZKUID(const std::string& uid) {
+    zkUID = uid;
+    StartCheckSendEvents(true);
 }
+
+void TrackingManager::StartCheckSendEvents(bool forceSendAll) {
+    GetQueue();
+    if (queue.size() >= size_t(MAX_EVENTS) || forceSendAll) {
+        if (isSendingEvent) return;
+        if (countdown) StopSequence(countdown);
+        countdown = {};
+        StartSequence(StartSendingEvents());
+    } else if (!countdown && !queue.empty()) {
+        countdown = StartSequence(Countdown());
+    }
+}
+
+engine::Sequence TrackingManager::Countdown() {
+    co_await engine::WaitSecondsRealtime(WAITING_TIME);
+    countdown = {};
+    StartCheckSendEvents(true);
+}
+
+engine::Sequence TrackingManager::StartSendingEvents() {
+    if (zkUID.empty()) co_return;
+    isSendingEvent = true;
+    const bool connected = isConnected && isConnected();
+    if (!connected) Logger::Error("Cannot send event when you're offline");
+    while (connected && !queue.empty()) {
+        std::vector<TrackingEvent> batch;
+        while (batch.size() < size_t(MAX_EVENTS) && !queue.empty()) {
+            batch.push_back(std::move(queue.front()));
+            queue.pop_front();
+        }
+        co_await SendingEvent(std::move(batch));
+        if (!queue.empty()) co_await engine::WaitSecondsRealtime(1.0);
+    }
+    isSendingEvent = false;
+}
+
+engine::Sequence TrackingManager::SendingEvent(std::vector<TrackingEvent> batch) {
+    inFlight = batch;
+    if (queueDirty) SaveTrackingEvents();  // a kill while the batch is out must not lose it
+    auto request = engine::net::HttpClient::Main().Send(
+        BackendRequest::GetRequest(BackendRequest::Endpoint(gameInfo, gameInfo.trackingEventAPI), "POST",
+                                   &gameInfo.zentrikToken, GenerateTrackingData(batch), BackendRequest::TIMEOUT));
+    co_await request;
+    inFlight.clear();
+    const engine::net::Response& answer = request->Result();
+    using engine::net::Outcome;
+    if (answer.outcome == Outcome::NetworkError || answer.outcome == Outcome::HttpError) {
+        Logger::Error(std::to_string(answer.status) + " - Send event Error: " + answer.error);
+        for (TrackingEvent& e : batch) queue.push_back(std::move(e));
+        while (queue.size() > size_t(MAX_QUEUE)) queue.pop_front();
+    }
+    SaveTrackingEvents();
+}
+
+std::string TrackingManager::GenerateTrackingData(const std::vector<TrackingEvent>& batch) const {
+    const DeviceInfo& device = *DeviceInfo::Instance();
+    TrackingMessage message;
+    message.bundleId = gameInfo.bundleId;
+    message.platform = device.Platform();
+    message.country = device.Country();
+    message.device = device.DeviceModel();
+    message.zkUid = zkUID;  // the id the device was issued, as given to SetZKUID
+    message.osVersion = device.OsVersion();
+    message.zkSdkVersion = ZentrikSDK::GetVersion();
+    message.subMessages = batch;
+    return RecordToJson(message);
+}
+
+void TrackingManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        startPauseTime = now();
+        SaveTrackingEvents();
+    } else {
+        GenerateUID();
+    }
+}
+
+void TrackingManager::OnApplicationQuit() { SaveTrackingEvents(); }
 
 }  // namespace Zentrik::SDK

@@ -6,7 +6,8 @@ TEST(CommandLine, ReadsEveryOption) {
     auto parsed = ParseCommandLine({"--headless", "--data-dir", "d", "--assets", "a", "--resources", "r", "--level",
                                     "12", "--mode", "destroy", "--seed", "7", "--size", "1080x2340", "--script", "s.json",
                                     "--seconds", "3.5", "--report", "out.json", "--screenshot", "p.png", "--at", "1.25",
-                                    "--language", "VN", "--record-audio", "mix.raw"});
+                                    "--language", "VN", "--record-audio", "mix.raw",
+                                    "--game-info", "g.json"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const CommandLine& c = *parsed.options;
     EXPECT_TRUE(c.headless);
@@ -25,6 +26,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(c.screenshotAt, 1.25);
     EXPECT_EQ(c.language, "VN");
     EXPECT_EQ(c.recordAudio, "mix.raw");
+    EXPECT_EQ(c.gameInfoFile, "g.json");
 }
 
 TEST(CommandLine, RefusesBadValues) {

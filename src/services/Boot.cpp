@@ -1,0 +1,128 @@
+#include "services/Boot.h"
+
+#include "foundation/Logger.h"
+#include "foundation/OfflineData.h"
+#include "foundation/RecordJson.h"
+#include "progress/Constant.h"
+#include "services/Attribution.h"
+#include "services/CrossPromo.h"
+#include "services/DeviceInfo.h"
+#include "services/EventsDef.h"
+#include "services/FBManager.h"
+#include "services/RemoteConfig.h"
+#include "services/TrackingManager.h"
+#include "services/ZentrikSDK.h"
+
+namespace Zentrik {
+
+using SDK::DeviceInfo;
+using SDK::RemoteConfig;
+using SDK::TrackingManager;
+
+void Boot::Awake() {
+    SingletonPersistent::Awake();
+    isInternetConnected = false;
+}
+
+void Boot::Configure(GameInfo info, BootHooks bootHooks) {
+    gameInfo = std::move(info);
+    hooks = std::move(bootHooks);
+    if (TrackingManager* tracking = TrackingManager::Instance()) {
+        tracking->Initialize(*gameInfo);
+        tracking->SetConnectivity([this] { return isInternetConnected; });
+    }
+    Logger::SetPlayerIdSource([] { return DeviceInfo::Instance()->ZKUID(); });
+}
+
+void Boot::Start() {
+    if (!gameInfo) {
+        Logger::Error("Please add your GameInfo object to run the game");
+        return;
+    }
+    auto opened = [] {
+        if (TrackingManager* tracking = TrackingManager::Instance()) tracking->SendEvent(SDK::EventsDef::OPEN);
+    };
+    if (SDK::FBManager* social = SDK::FBManager::Instance()) social->FBAppActive(opened);
+    else opened();
+    StartSequence(StartLoadingGame());
+}
+
+bool Boot::BackendReachable() const {
+    const std::string base = gameInfo->ApiBase();
+    return !base.empty() && SDK::ZentrikSDK::IsInternetConnected(base);
+}
+
+bool Boot::ForceLoadDefault() const {
+    return OfflineData::GetString(RemoteConfig::BUILD_NUMBER_KEY) != gameInfo->buildNumber;
+}
+
+engine::Sequence Boot::StartLoadingGame() {
+    isInternetConnected = BackendReachable();
+    TrackingManager* tracking = TrackingManager::Instance();
+    if (tracking) tracking->SendEvent(SDK::EventsDef::LOADING_START);
+    // Init answers only its first caller; a later start-up reads that the device is loaded.
+    DeviceInfo::Instance()->Init(nullptr);
+    while (!DeviceInfo::Instance()->IsLoaded()) co_await engine::NextFrame();
+    SDK::Attribution::Instance()->Init(gameInfo->tenjinAPIKey);
+    if (hooks.initializeLocalization) hooks.initializeLocalization();
+    // Offline the promotion is not asked for (it could only fail); the kept sheet still shows.
+    if (CrossPromo* promo = CrossPromo::Instance()) {
+        if (isInternetConnected) promo->CheckCrossPromoLink(*gameInfo);
+        else promo->PreloadingImage();
+    }
+    if (!isInternetConnected) {
+        isBootLoaded = true;
+        if (tracking) tracking->SendEvent(SDK::EventsDef::LOADING_END);
+        co_return;
+    }
+    if (!DeviceInfo::Instance()->ZKUID().empty()) {
+        if (tracking) tracking->SetZKUID(DeviceInfo::Instance()->ZKUID());
+    } else {
+        auto giveId = [tracking](const std::string& id) {
+            if (tracking) tracking->SetZKUID(id);
+        };
+        co_await DeviceInfo::Instance()->RequestingZKUID(*gameInfo, giveId);
+    }
+    auto respond = [this](const GameConfig& config) { OnGameConfigResponse(config); };
+    if (ForceTestOfflineData)
+        co_await RemoteConfig::Instance()->LoadOfflineConfig(respond, ForceLoadDefault());
+    else
+        co_await RemoteConfig::Instance()->StartLoadingConfig(*gameInfo, respond);
+    isBootLoaded = true;
+    if (tracking) tracking->SendEvent(SDK::EventsDef::LOADING_END);
+}
+
+void Boot::OnGameConfigResponse(const GameConfig& config) {
+    Logger::Info("[GameConfig]: " + RecordToJson(config));
+    // The ad service keeps whole seconds.
+    adsFrequency = static_cast<int>(config.AdsTimeFrequency);
+    if (hooks.setAdsFrequency) hooks.setAdsFrequency(adsFrequency);
+    Constant::DEFINE_MINIMUMLELVEL_SHOWING_ADS = config.MinLevelToShowAds;
+    if (!keptMode) Constant::SetIS_DESTRUCTIVE(config.is_destructive);
+    if (!hooks.setupStars || !hooks.setupStars(config.StarsConfig))
+        Logger::Important("ZENTRIK: Can't save the stars config");
+}
+
+void Boot::OnApplicationFocus(bool focused) {
+    Logger::Info(std::string("focus ") + (focused ? "gained" : "lost"));
+    if (focused && isBootLoaded) OnInternetConnectionResponse(BackendReachable());
+}
+
+void Boot::OnApplicationPause(bool paused) { Logger::Info(std::string("pause ") + (paused ? "on" : "off")); }
+
+void Boot::OnInternetConnectionResponse(bool isConnected) {
+    Logger::Info(std::string("connected ") + (isConnected ? "yes" : "no"));
+    isInternetConnected = isConnected;
+    if (!isConnected) return;
+    if (DeviceInfo::Instance()->ZKUID().empty())
+        StartSequence(DeviceInfo::Instance()->RequestingZKUID(*gameInfo, [this](const std::string& id) { OnZKUIDCallback(id); }));
+    if (ForceTestOfflineData) return;
+    StartSequence(RemoteConfig::Instance()->StartCheckingNewConfig(*gameInfo, [this](const GameConfig& c) { OnGameConfigResponse(c); }));
+}
+
+void Boot::OnZKUIDCallback(const std::string& zkuid) {
+    if (TrackingManager* tracking = TrackingManager::Instance()) tracking->SetZKUID(zkuid);
+    if (CrossPromo* promo = CrossPromo::Instance()) promo->CheckCrossPromoLink(*gameInfo);
+}
+
+}  // namespace Zentrik

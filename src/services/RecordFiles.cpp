@@ -1,0 +1,45 @@
+#include "services/RecordFiles.h"
+
+#include "engine/storage/DataFolder.h"
+#include "foundation/Logger.h"
+
+namespace Zentrik {
+namespace {
+const engine::DataFolder*& CurrentFolder() {
+    static const engine::DataFolder* folder = nullptr;
+    return folder;
+}
+}  // namespace
+
+void RecordFiles::Use(const engine::DataFolder* folder) { CurrentFolder() = folder; }
+const engine::DataFolder* RecordFiles::Folder() { return CurrentFolder(); }
+
+bool RecordFiles::IsSaveFileExist(const std::string& fileName) { return Folder() && Folder()->Exists(fileName); }
+
+bool RecordFiles::SaveBytes(const std::string& fileName, const std::string& bytes) {
+    if (!Folder()) {
+        Logger::Error("no data folder for " + fileName, "[Exception Catched]");
+        return false;
+    }
+    if (!Folder()->WriteFile(fileName, bytes)) {
+        Logger::Error("cannot write " + fileName, "[Exception Catched]");
+        return false;
+    }
+    return true;
+}
+
+bool RecordFiles::DeleteSaveFile(const std::string& fileName) {
+    if (!IsSaveFileExist(fileName)) return false;
+    if (!Folder()->Remove(fileName)) {
+        Logger::Error("cannot delete " + fileName);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> RecordFiles::LoadBytes(const std::string& fileName) {
+    if (!Folder()) return std::nullopt;
+    return Folder()->ReadFile(fileName);
+}
+
+}  // namespace Zentrik

@@ -1,0 +1,44 @@
+#include "services/ZentrikSDK.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include <cstdlib>
+
+#include "engine/net/HttpClient.h"
+
+namespace Zentrik::SDK {
+namespace {
+std::function<bool()>& Override() {
+    static std::function<bool()> reachable;
+    return reachable;
+}
+}  // namespace
+
+std::string ZentrikSDK::GetCountryCode() {
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value) continue;
+        std::string text(value);
+        const size_t underscore = text.find('_');
+        if (underscore == std::string::npos || underscore + 3 > text.size()) continue;
+        return text.substr(underscore + 1, 2);
+    }
+    return {};
+}
+
+bool ZentrikSDK::IsInternetConnected(const std::string& backend) {
+    if (Override()) return Override()();
+    if (!backend.empty() && engine::net::HttpClient::IsLoopback(backend)) return true;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return false;
+    bool up = false;
+    for (ifaddrs* a = list; a && !up; a = a->ifa_next)
+        up = a->ifa_addr && (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) && !(a->ifa_flags & IFF_LOOPBACK);
+    freeifaddrs(list);
+    return up;
+}
+
+void ZentrikSDK::SetReachability(std::function<bool()> reachable) { Override() = std::move(reachable); }
+
+}  // namespace Zentrik::SDK
