@@ -1,9 +1,9 @@
 // Cost of drawing. Offering points: a stroke of n points is built point by point, the object's
 // own work only (commit, repeat check, live crossing test), and then with a whole frame after
 // every point (the edge collider rebuilt, the physics step finding what the stroke overlaps),
-// as in play; the time is per offered point. The live test is
-// linear in the stroke, so the per-point cost at 2000 points should be about ten times that at
-// 200, not a hundred times.
+// as in play; the time is per offered point. The object's own work looks only at the segments
+// near the new one, so its per-point cost at 2000 points should stay close to that at 200; the
+// frame's part still rebuilds the whole edge chain in Box2D every step.
 // Completion: a 1000-point outline is released and run frame by frame until it is placed; the
 // reported time is the slowest of those frames (closing test and sweep, polygon pieces and
 // Box2D fixtures, then the fill mesh and the falling body), to hold against the 16.7 ms of a
