@@ -204,12 +204,14 @@ const engine::Texture& ZentrikDrawObject::FillMaterial() const {
 
 engine::Sequence ZentrikDrawObject::OnDrawComplete() {
     auto* edge = GetComponent<engine::EdgeCollider2D>();
+    std::future<engine::Mesh> fill;  // made while the overlap check waits
     if (isLoop) {
         if (edge) scene().Destroy(edge);
         auto* polygon = GetComponent<engine::PolygonCollider2D>();
         if (!polygon) polygon = gameObject()->AddComponent<engine::PolygonCollider2D>();
         polygon->SetPoints(*_pointList);
         polygon->SetIsTrigger(true);
+        fill = ColliderToMesh::BuildFillMeshAside(*_pointList);
     } else if (edge) {
         edge->SetIsTrigger(true);
         edge->SetPoints(*_pointList);
@@ -226,7 +228,8 @@ engine::Sequence ZentrikDrawObject::OnDrawComplete() {
     }
     if (auto* polygon = GetComponent<engine::PolygonCollider2D>()) {
         polygon->SetIsTrigger(false);
-        gameObject()->AddComponent<ColliderToMesh>()->StartColliderToMesh(FillMaterial());
+        engine::Mesh mesh = fill.valid() ? fill.get() : ColliderToMesh::BuildFillMesh(polygon->GetPath(0));
+        gameObject()->AddComponent<ColliderToMesh>()->ShowFill(FillMaterial(), std::move(mesh));
     }
     if (auto* openLine = GetComponent<engine::EdgeCollider2D>()) openLine->SetIsTrigger(false);
     _isPlaced = true;
