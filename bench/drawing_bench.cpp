@@ -1,13 +1,13 @@
 // Cost of drawing. Offering points: a stroke of n points is built point by point, the object's
 // own work only (commit, repeat check, live crossing test), and then with a whole frame after
 // every point (the edge collider rebuilt, the physics step finding what the stroke overlaps),
-// as in play; the time is per offered point. The live test is
-// linear in the stroke, so the per-point cost at 2000 points should be about ten times that at
-// 200, not a hundred times.
-// Completion: a 1000-point outline is released and run frame by frame until it is placed; the
-// reported time is the slowest of those frames (closing test and sweep, polygon pieces and
-// Box2D fixtures, then the fill mesh and the falling body), to hold against the 16.7 ms of a
-// frame. The release checks and the fill mesh are also timed alone.
+// as in play; the time is per offered point. The object's own work looks only at the segments
+// near the new one, so its per-point cost at 2000 points should stay close to that at 200; the
+// frame's part still rebuilds the whole edge chain in Box2D every step.
+// Completion: a 1000-point outline is released during a frame's updates, as the controller
+// does, and run frame by frame until it is placed; the reported time is the slowest of those
+// frames (closing test, sweep and polygon pieces, then the Box2D fixtures, then the fill mesh
+// and the falling body), to hold against the 16.7 ms of a frame. The release checks and the fill mesh are also timed alone.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -54,11 +54,22 @@ std::vector<Vec2> FlowerOutline(int n) {
     return points;
 }
 
+// Lifts the finger during a frame's updates, where the drawing controller does it in play.
+class Release : public engine::Component {
+public:
+    ZentrikDrawObject* shape = nullptr;
+    void Update() override {
+        if (shape) shape->CompleteDraw(true);
+        shape = nullptr;
+    }
+};
+
 struct DrawScene {
     engine::Scene scene;
     engine::PhysicsWorld physics{scene};
     Zentrik::UI::DrawingObjects drawing = Zentrik::UI::BuildDrawing(scene);
     engine::Prefab prefab = DrawObjectPrefab();
+    Release* release = scene.CreateObject("Release")->AddComponent<Release>();
 
     DrawScene() {
         // The materials are painted once per run; keep that out of every timing.
@@ -135,7 +146,7 @@ BENCHMARK(BM_FillMesh1000)->Unit(benchmark::kMillisecond);
 void BM_Completion1000SlowestFrame(benchmark::State& state) {
     std::vector<Vec2> outline = FlowerOutline(1000);
     DrawScene world;
-    double releaseFrame = 0, placedFrame = 0;
+    double releaseFrame = 0, nextFrame = 0, placedFrame = 0;
     for (auto _ : state) {
         ZentrikDrawObject* object = world.NewObject();
         for (Vec2 p : outline) object->AddPoint(p, false);
@@ -145,16 +156,15 @@ void BM_Completion1000SlowestFrame(benchmark::State& state) {
 
         using Clock = std::chrono::steady_clock;
         double slowest = 0;
-        bool first = true;
         // A refused shape never turns dynamic: give up after a few seconds of frames.
         for (int frame = 0; frame < 600; ++frame) {
+            if (frame == 0) world.release->shape = object;
             auto start = Clock::now();
-            if (first) object->CompleteDraw(true);
             world.scene.Tick(kFrame);
             double spent = std::chrono::duration<double>(Clock::now() - start).count();
             slowest = std::max(slowest, spent);
-            if (first) releaseFrame = spent;
-            first = false;
+            if (frame == 0) releaseFrame = spent;
+            if (frame == 1) nextFrame = spent;
             if (!shape) break;  // refused and removed
             auto* body = shape->GetComponent<engine::Rigidbody2D>();
             if (body && body->BodyType() == engine::RigidbodyType2D::Dynamic) {
@@ -166,6 +176,7 @@ void BM_Completion1000SlowestFrame(benchmark::State& state) {
         world.Clear();
     }
     state.counters["release_frame_ms"] = releaseFrame * 1e3;
+    state.counters["next_frame_ms"] = nextFrame * 1e3;
     state.counters["placed_frame_ms"] = placedFrame * 1e3;
     state.counters["frame_budget_ms"] = 1000.0 / 60;
 }

@@ -15,15 +15,23 @@ engine::Mesh ColliderToMesh::BuildFillMesh(std::span<const engine::Vec2> outline
     return mesh;
 }
 
+std::future<engine::Mesh> ColliderToMesh::BuildFillMeshAside(std::vector<engine::Vec2> outline) {
+    return std::async(std::launch::async, [outline = std::move(outline)] { return BuildFillMesh(outline); });
+}
+
 void ColliderToMesh::StartColliderToMesh(const engine::Texture& _mat) {
     auto* collider = GetComponent<engine::PolygonCollider2D>();
     if (!collider) {
         engine::Log(engine::LogLevel::Error, "Can't find PollygonCollider");
         return;
     }
+    ShowFill(_mat, BuildFillMesh(collider->GetPath(0)));
+}
+
+void ColliderToMesh::ShowFill(const engine::Texture& _mat, engine::Mesh fill) {
     auto* renderer = GetComponent<engine::MeshRenderer>();
     if (!renderer) renderer = gameObject()->AddComponent<engine::MeshRenderer>();
-    renderer->SetMesh(BuildFillMesh(collider->GetPath(0)));
+    renderer->SetMesh(std::move(fill));
     if (_mat) renderer->texture = _mat;
     // Under the outline, which covers the fill's edge.
     if (auto* line = GetComponent<engine::LineRenderer>()) renderer->sortingOrder = line->sortingOrder - 1;

@@ -278,3 +278,9 @@ std::vector<uint8_t> DrawMaterials::Pixels(int index) {
 void DrawMaterials::Register(engine::TextureCache& cache) {
     for (int i = 0; i < kCount; ++i) cache.Register(TextureName(i), kTileSize, kTileSize, Pixels(i));
 }
+
+engine::Texture DrawMaterials::Tile(engine::TextureCache& cache, int index) {
+    std::string name = TextureName(index);
+    if (!cache.Contains(name)) return cache.Register(name, kTileSize, kTileSize, Pixels(index));
+    return cache.Get(name);
+}

@@ -39,4 +39,6 @@ public:
 
     // Paints every tile and registers it under its TextureName (replacing an older one).
     static void Register(engine::TextureCache& cache);
+    // The tile of one material from the cache, painted and registered first if it is not there.
+    static engine::Texture Tile(engine::TextureCache& cache, int index);
 };

@@ -15,12 +15,18 @@
 
 namespace {
 
+// A slot per material; the level's own is painted when first needed, the others are filled only
+// once something else has painted them (painting a tile takes milliseconds).
 std::vector<engine::Texture> FillMaterials() {
     engine::TextureCache& cache = engine::TextureCache::Main();
-    if (!cache.Contains(DrawMaterials::TextureName(0))) DrawMaterials::Register(cache);
-    std::vector<engine::Texture> materials;
     int count = std::max(Constant::MAX_DRAW, 1);
-    for (int i = 0; i < count; ++i) materials.push_back(cache.Get(DrawMaterials::TextureName(i)));
+    int style = play::PlayState::Current().drawStyle;
+    int own = ((style % count) + count) % count;
+    std::vector<engine::Texture> materials;
+    for (int i = 0; i < count; ++i) {
+        bool painted = cache.Contains(DrawMaterials::TextureName(i));
+        materials.push_back(i == own || painted ? DrawMaterials::Tile(cache, i) : engine::Texture{});
+    }
     return materials;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "drawing/SegmentGrid.h"
+
 namespace Zentrik::UI::StrokeGeometry {
 
 using engine::Vec2;
@@ -9,6 +11,8 @@ using engine::Vec2;
 namespace {
 
 constexpr int kSweepMax = 5;
+// How far outside both boxes rounding may put a crossing the exact test accepts.
+constexpr float kCrossingPad = 1e-3f;
 
 myLine Segment(std::span<const Vec2> points, size_t i) { return {points[i], points[i + 1]}; }
 
@@ -59,8 +63,18 @@ bool CutOffShapeLastTime(std::span<const Vec2> points, int max) {
 }
 
 bool DoubleCheckAndOptimizeShape(std::span<const Vec2> points) {
-    for (size_t n = 1; n <= points.size(); ++n)
-        if (CutOffShapeLastTime(points.first(n), kSweepMax)) return true;
+    // The closing test of every prefix, its older segments filed on a grid as they come into
+    // range, so that each newest segment meets only its neighbours.
+    SegmentGrid older;
+    for (size_t segments = 2 * kSweepMax; segments < points.size(); ++segments) {
+        while (older.Size() < segments - kSweepMax) older.Add(Segment(points, older.Size()));
+        myLine newest = Segment(points, segments - 1);
+        auto crosses = [&](size_t i) {
+            const myLine& other = older[i];
+            return GetLineIntersection(other, newest) && GetLineIntersection(newest, other);
+        };
+        if (older.AnyNear(newest, kCrossingPad, kSweepMax, crosses)) return true;
+    }
     return false;
 }
 

@@ -23,7 +23,8 @@ bool isLinesIntersect(const myLine& L1, const myLine& L2);
 bool GetLineIntersection(const myLine& L1, const myLine& L2);
 
 // Live test: the newest segment against every segment but the newest `max` ones (bounding
-// boxes). Needs more than `max` segments to find anything. O(n).
+// boxes). Needs more than `max` segments to find anything. O(n): a stroke being drawn asks
+// LiveStroke, which gives the same answers at a near-constant cost.
 bool isLineCollide(std::span<const engine::Vec2> points, int max);
 
 // Closing test: the newest segment against the segments between the first `max` and the last
@@ -31,7 +32,8 @@ bool isLineCollide(std::span<const engine::Vec2> points, int max);
 bool CutOffShapeLastTime(std::span<const engine::Vec2> points, int max);
 
 // The sweep at release: every segment tested as the newest against those before it, as the
-// closing test with max 5 on each prefix of the stroke. O(n^2).
+// closing test with max 5 on each prefix of the stroke. Each newest segment meets only the
+// segments near it on a grid, so the whole sweep costs about O(n).
 bool DoubleCheckAndOptimizeShape(std::span<const engine::Vec2> points);
 
 }  // namespace StrokeGeometry

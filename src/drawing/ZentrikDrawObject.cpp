@@ -31,8 +31,6 @@ namespace {
 
 constexpr float kEdgeTriggerRadius = 0.001f;  // an open line's trigger
 
-bool Contains(const std::vector<Vec2>& points, Vec2 p) { return std::find(points.begin(), points.end(), p) != points.end(); }
-
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -59,6 +57,8 @@ engine::LineRenderer* ZentrikDrawObject::Line() {
 void ZentrikDrawObject::AddPoint(Vec2 pos, bool closeLine) {
     if (!_pointList) {
         _pointList.emplace();
+        _live.Clear();
+        _chainShared = 0;
         _waitingPoint = kNoPoint;
     }
     MakeMeRed(false);
@@ -69,8 +69,9 @@ void ZentrikDrawObject::AddPoint(Vec2 pos, bool closeLine) {
 
 void ZentrikDrawObject::CommitPendingPoint(bool closeLine) {
     std::vector<Vec2>& points = *_pointList;
-    if (_waitingPoint == kNoPoint || !canAddPoint || Contains(points, _waitingPoint)) return;
+    if (_waitingPoint == kNoPoint || !canAddPoint || _live.Contains(_waitingPoint)) return;
     points.push_back(_waitingPoint);
+    _live.Added(_waitingPoint);
     if (ZentrikDrawController* controller = Controller()) controller->OnHideWarningObject();
     if (engine::LineRenderer* line = Line()) {
         line->points.resize(points.size());
@@ -82,12 +83,10 @@ void ZentrikDrawObject::CommitPendingPoint(bool closeLine) {
 
 void ZentrikDrawObject::OfferCandidate(Vec2 pos) {
     const std::vector<Vec2>& points = *_pointList;
-    if (Contains(points, pos)) return;
-    _tempPointsList = points;
-    _tempPointsList.push_back(pos);
+    if (_live.Contains(pos)) return;
+    ChainUpToStrokeEnd();
     ZentrikDrawController* controller = Controller();
-    if (StrokeGeometry::isLineCollide(_tempPointsList, kLiveTestMax)) {
-        _tempPointsList.pop_back();
+    if (_live.CandidateCollides(points, pos, kLiveTestMax)) {
         // Without a pending point (an overlap dropped it) the line starts at the stroke's end,
         // not at the far-away marker value.
         Vec2 from = _waitingPoint == kNoPoint ? GetTheLastPoint() : _waitingPoint;
@@ -96,11 +95,22 @@ void ZentrikDrawObject::OfferCandidate(Vec2 pos) {
         // A blocked stroke keeps its warning: the overlap is reported once, when it starts.
         if (controller && canAddPoint) controller->OnHideWarningObject();
         _waitingPoint = pos;
+        _tempPointsList.push_back(pos);
     }
+}
+
+void ZentrikDrawObject::ChainUpToStrokeEnd() {
+    const std::vector<Vec2>& points = *_pointList;
+    _chainShared = std::min(_chainShared, points.size());
+    _tempPointsList.resize(_chainShared);  // drops the last candidate
+    _tempPointsList.insert(_tempPointsList.end(), points.begin() + static_cast<std::ptrdiff_t>(_chainShared), points.end());
+    _chainShared = points.size();
 }
 
 void ZentrikDrawObject::FollowCandidate() {
     if (_tempPointsList.size() < 2) return;
+    _chainChanged = true;
+    if (_chainEdge) return;
     if (!GetComponent<engine::Rigidbody2D>())
         gameObject()->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto* edge = GetComponent<engine::EdgeCollider2D>();
@@ -108,7 +118,14 @@ void ZentrikDrawObject::FollowCandidate() {
         edge = gameObject()->AddComponent<engine::EdgeCollider2D>();
         edge->SetIsTrigger(true);
     }
-    edge->SetPoints(_tempPointsList);
+    _chainEdge = edge;
+}
+
+void ZentrikDrawObject::FixedUpdate() {
+    // Several points may come between two physics steps: the chain is copied once, before the step.
+    if (!_chainChanged) return;
+    _chainChanged = false;
+    if (engine::EdgeCollider2D* edge = _chainEdge.Get()) edge->SetPoints(_tempPointsList);
 }
 
 void ZentrikDrawObject::AddCircle(Vec2 pos) {
@@ -150,6 +167,7 @@ void ZentrikDrawObject::CompleteDraw(bool isDrop) {
         return;
     }
     _isCompleteDraw = true;
+    _chainChanged = false;  // the stroke's chain is over: the shape's colliders come next
     gameObject()->layer = engine::PhysicsLayer::Default;
     std::vector<Vec2>& points = *_pointList;
     if (Line()) {
@@ -158,11 +176,13 @@ void ZentrikDrawObject::CompleteDraw(bool isDrop) {
         bool crossed = StrokeGeometry::CutOffShapeLastTime(_tempPointsList, kClosingTestMax) ||
                        StrokeGeometry::DoubleCheckAndOptimizeShape(points);
         _tempPointsList.clear();
+        _chainShared = 0;
         if (crossed) {
             if (ZentrikDrawController* controller = Controller())
                 controller->OnShowWarningObjectFromToPoint(points.front(), points.back());
             StartSequence(OnDrawCompleteFail());
             points.clear();
+            _live.Clear();
             return;
         }
     }
@@ -185,12 +205,14 @@ const engine::Texture& ZentrikDrawObject::FillMaterial() const {
 
 engine::Sequence ZentrikDrawObject::OnDrawComplete() {
     auto* edge = GetComponent<engine::EdgeCollider2D>();
+    std::future<engine::Mesh> fill;  // made while the overlap check waits
     if (isLoop) {
         if (edge) scene().Destroy(edge);
         auto* polygon = GetComponent<engine::PolygonCollider2D>();
         if (!polygon) polygon = gameObject()->AddComponent<engine::PolygonCollider2D>();
         polygon->SetPoints(*_pointList);
         polygon->SetIsTrigger(true);
+        fill = ColliderToMesh::BuildFillMeshAside(*_pointList);
     } else if (edge) {
         edge->SetIsTrigger(true);
         edge->SetPoints(*_pointList);
@@ -207,7 +229,8 @@ engine::Sequence ZentrikDrawObject::OnDrawComplete() {
     }
     if (auto* polygon = GetComponent<engine::PolygonCollider2D>()) {
         polygon->SetIsTrigger(false);
-        gameObject()->AddComponent<ColliderToMesh>()->StartColliderToMesh(FillMaterial());
+        engine::Mesh mesh = fill.valid() ? fill.get() : ColliderToMesh::BuildFillMesh(polygon->GetPath(0));
+        gameObject()->AddComponent<ColliderToMesh>()->ShowFill(FillMaterial(), std::move(mesh));
     }
     if (auto* openLine = GetComponent<engine::EdgeCollider2D>()) openLine->SetIsTrigger(false);
     _isPlaced = true;

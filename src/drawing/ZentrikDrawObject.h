@@ -7,12 +7,14 @@
 #include <optional>
 #include <vector>
 
+#include "drawing/LiveStroke.h"
 #include "engine/math/Vec2.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
+class EdgeCollider2D;
 class LineRenderer;
 class GameObject;
 }
@@ -68,6 +70,7 @@ public:
     // The committed points, in drawing order (empty before the first commit).
     const std::vector<engine::Vec2>& Points() const;
 
+    void FixedUpdate() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void OnTriggerExit2D(engine::Collider2D* other) override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
@@ -78,6 +81,8 @@ private:
     bool Blocks(const engine::Collider2D* other) const;
     void CommitPendingPoint(bool closeLine);
     void OfferCandidate(engine::Vec2 pos);
+    // Makes the chain the committed points alone, topping up the copy rather than redoing it.
+    void ChainUpToStrokeEnd();
     void FollowCandidate();
     void MakeFalling();
     engine::Sequence OnDrawComplete();
@@ -93,7 +98,13 @@ private:
     bool _isPlaced = false;  // success reported: the trigger rules are over for this shape
     engine::Vec2 _waitingPoint{};
     int _totalTrigger = 0;
+    LiveStroke _live;
+    // The edge collider's chain while drawing: the committed points, then the candidate. Its
+    // first _chainShared entries are known to match the committed points.
     std::vector<engine::Vec2> _tempPointsList;
+    size_t _chainShared = 0;
+    engine::Ref<engine::EdgeCollider2D> _chainEdge;
+    bool _chainChanged = false;  // the chain is handed to the edge before the next physics step
     engine::Vec2 _startPos{};
 };
 

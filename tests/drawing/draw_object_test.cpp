@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "DrawFixture.h"
+#include "drawing/DrawMaterials.h"
 #include "drawing/DrawObjectPrefab.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextureCache.h"
 
 using engine::Vec2;
 using Zentrik::UI::ZentrikDrawObject;
@@ -67,6 +70,26 @@ TEST_F(DrawObjectTest, BallIsThirtySixPointsOfRadiusHalfFromAngleZero) {
     }
     EXPECT_TRUE(ball->GetComponent<engine::LineRenderer>()->loop);
     EXPECT_EQ(ball->GetStartPoint(), (Vec2{1, 2}));
+}
+
+TEST_F(DrawObjectTest, AShapePaintsOnlyItsLevelsFillTileAndFillsWithIt) {
+    engine::TextureCache& cache = engine::TextureCache::Main();
+    cache.Clear();
+    for (int style : {3, -1}) {  // -1 wraps to the last material
+        play::PlayState::Edit().drawStyle = style;
+        ZentrikDrawObject* shape = Offer(RectangleOutline({-1, -1}, {2, 2}, 0.1f));
+        shape->CompleteDraw(true);
+        Wait(0.2f);
+        int own = DrawMaterials::Wrap(style);
+        auto* fill = shape->GetComponent<engine::MeshRenderer>();
+        ASSERT_NE(fill, nullptr) << "style " << style;
+        EXPECT_EQ(fill->texture, cache.Get(DrawMaterials::TextureName(own))) << "style " << style;
+        EXPECT_TRUE(cache.Contains(DrawMaterials::TextureName(own)));
+        draw->ClearAllDrawObject();
+        Frame();
+    }
+    for (int i = 0; i < DrawMaterials::kCount; ++i)
+        EXPECT_EQ(cache.Contains(DrawMaterials::TextureName(i)), i == 3 || i == DrawMaterials::kCount - 1) << "tile " << i;
 }
 
 TEST_F(DrawObjectTest, DroppedShapeWeighsAtLeastHalf) {

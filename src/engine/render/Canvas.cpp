@@ -126,6 +126,16 @@ void Canvas::Append(const Texture& texture, std::span<const Vertex> vertices, st
 }
 
 void Canvas::Flush() {
+    if (fingerprinting_ && !indices_.empty()) {
+        const TextureData* data = batchTexture_.Data();
+        fingerprint_.Value(data);
+        fingerprint_.Value(data ? static_cast<const void*>(data->pixels) : nullptr);
+        fingerprint_.Bytes(positions_.data(), positions_.size() * sizeof(float));
+        fingerprint_.Bytes(colors_.data(), colors_.size());
+        fingerprint_.Bytes(uvs_.data(), uvs_.size() * sizeof(float));
+        fingerprint_.Bytes(indices_.data(), indices_.size() * sizeof(int));
+        indices_.clear();  // drawn as far as the GPU goes
+    }
     SDL_Texture* gpu = indices_.empty() ? nullptr : GpuTexture(batchTexture_);
     // A texture that cannot be shown draws nothing, not a flat box in its tint.
     if (!indices_.empty() && (gpu || !batchTexture_)) {
@@ -256,13 +266,15 @@ void Canvas::ApplyClip() {
     if (!renderer_) return;
     const auto& clips = targets_.back().clips;
     if (clips.empty() || Discarding()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        if (fingerprinting_) fingerprint_.Value(SDL_Rect{});
+        else SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
     const Rect& c = clips.back();
     int x0 = int(std::floor(c.x)), y0 = int(std::floor(c.y));
     SDL_Rect rect{x0, y0, int(std::ceil(c.x + c.width)) - x0, int(std::ceil(c.y + c.height)) - y0};
-    SDL_RenderSetClipRect(renderer_, &rect);
+    if (fingerprinting_) fingerprint_.Value(rect);
+    else SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void Canvas::PushClip(Rect rect) {
@@ -316,6 +328,11 @@ void Canvas::PushTarget(const Texture& target, std::optional<Color> clearTo) {
     if (renderer_ && !usable) Log(LogLevel::Error, "Canvas: not a render target of this canvas");
     targets_.push_back({target, {}, usable});
     if (!usable) return;
+    if (fingerprinting_) {
+        fingerprint_.Value(data);
+        fingerprint_.Value(clearTo.value_or(Color{-1, -1, -1, -1}));
+        return;  // starts with no clip, as ApplyClip would find
+    }
     SDL_SetRenderTarget(renderer_, data->gpu);
     ApplyClip();
     if (clearTo) {
@@ -334,7 +351,8 @@ void Canvas::PopTarget() {
     targets_.pop_back();
     if (!renderer_) return;
     const Texture& below = targets_.back().target;
-    SDL_SetRenderTarget(renderer_, below ? below.Data()->gpu : nullptr);
+    if (fingerprinting_) fingerprint_.Value(below.Data());
+    else SDL_SetRenderTarget(renderer_, below ? below.Data()->gpu : nullptr);
     ApplyClip();
 }
 
@@ -345,6 +363,10 @@ void Canvas::Clear(Color color) {
     if (targets_.size() > 1) Log(LogLevel::Error, "Canvas: a render target was left pushed");
     targets_.resize(1);
     targets_[0].clips.clear();
+    if (fingerprinting_) {
+        fingerprint_.Value(color);
+        return;
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);

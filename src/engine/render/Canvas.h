@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "engine/math/Vec2.h"
+#include "engine/render/FrameFingerprint.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
@@ -120,6 +121,14 @@ public:
     void ResetDrawCalls() { drawCalls_ = 0; }
     // Off: one call per draw. Only for measuring what batching saves.
     void SetBatching(bool on) { batching_ = on; }
+    // On: nothing reaches the GPU; what would have is added to Fingerprint() instead, so a
+    // frame can be compared with the last one drawn before spending anything on it. Turning
+    // it on starts a new fingerprint; turning it off keeps the one made.
+    void SetFingerprinting(bool on) {
+        if (on && !fingerprinting_) fingerprint_.Reset();
+        fingerprinting_ = on;
+    }
+    uint64_t Fingerprint() const { return fingerprint_.Value(); }
 
 private:
     struct TextCache;
@@ -144,6 +153,8 @@ private:
     std::unique_ptr<TextCache> text_;
     int drawCalls_ = 0;
     bool batching_ = true;
+    bool fingerprinting_ = false;
+    FrameFingerprint fingerprint_;
 };
 
 }  // namespace engine

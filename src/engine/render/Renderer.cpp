@@ -42,9 +42,11 @@ std::unique_ptr<Renderer> Renderer::Create(Scene& scene, const RendererDef& def)
 Renderer::Renderer(Scene& scene, SDL_Window* window, SDL_Renderer* renderer)
     : scene_(scene), window_(window), renderer_(renderer), canvas_(std::make_unique<Canvas>(renderer)) {
     Camera::SetScreenSize(OutputSize());
+    SDL_AddEventWatch(&Renderer::OnWindowEvent, this);
 }
 
 Renderer::~Renderer() {
+    SDL_DelEventWatch(&Renderer::OnWindowEvent, this);
     scene_.RemoveSystem(this);
     canvas_.reset();  // its textures go with the renderer
     SDL_DestroyRenderer(renderer_);
@@ -75,7 +77,36 @@ void Renderer::RemoveScreenLayer(ScreenLayer* layer) {
     std::erase_if(layers_, [&](const Layer& l) { return l.layer == layer; });
 }
 
+namespace {
+
+// Whether an event says the window's pixels may be gone or its size changed.
+bool NeedsRepaint(const SDL_Event& event, Uint32 window) {
+    if (event.type != SDL_WINDOWEVENT || event.window.windowID != window) return false;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+int Renderer::OnWindowEvent(void* self, SDL_Event* event) {
+    auto* renderer = static_cast<Renderer*>(self);
+    if (NeedsRepaint(*event, SDL_GetWindowID(renderer->window_))) renderer->repaint_ = true;
+    return 0;
+}
+
 void Renderer::DrawFrame() {
+    Compose();
+    drawCallsLastFrame_ = canvas_->DrawCalls();
+}
+
+void Renderer::Compose() {
     Camera::SetScreenSize(OutputSize());
     Camera* camera = Camera::Main();
     canvas_->ResetDrawCalls();
@@ -94,12 +125,23 @@ void Renderer::DrawFrame() {
     }
     for (const Layer& l : layers_) l.layer->DrawScreen(*canvas_);
     canvas_->Flush();
-    drawCallsLastFrame_ = canvas_->DrawCalls();
 }
 
 void Renderer::OnRender() {
+    // The frame is laid out once without the GPU; a picture equal to the one on screen is not
+    // drawn again, which is what makes a still screen cheap. Whatever moves, fades, animates or
+    // answers input changes what would be sent, so it is drawn.
+    canvas_->SetFingerprinting(true);
+    Compose();
+    canvas_->SetFingerprinting(false);
+    uint64_t picture = canvas_->Fingerprint();
+    if (picture == onScreen_ && !repaint_ && ++framesKept_ < kMostFramesKept) return;
     DrawFrame();
     SDL_RenderPresent(renderer_);
+    onScreen_ = picture;
+    repaint_ = false;
+    framesKept_ = 0;
+    ++framesPresented_;
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) {

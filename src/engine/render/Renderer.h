@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
 
@@ -31,7 +32,13 @@ public:
     static std::unique_ptr<Renderer> Create(Scene& scene, const RendererDef& def = {});
     ~Renderer() override;
 
-    void OnRender() override;  // DrawFrame, then present
+    // DrawFrame and present, unless the frame would look exactly as the one on screen: then
+    // nothing is drawn (but at least every kMostFramesKept-th frame, and after the window
+    // was uncovered or resized).
+    void OnRender() override;
+    static constexpr int kMostFramesKept = 30;
+    // Frames drawn and presented so far by OnRender.
+    uint64_t FramesPresented() const { return framesPresented_; }
     // Draws the frame without presenting it.
     void DrawFrame();
     // Draws the current state and writes it as a PNG; false (and a log line) on failure.
@@ -48,6 +55,8 @@ public:
 
 private:
     Renderer(Scene& scene, SDL_Window* window, SDL_Renderer* renderer);
+    void Compose();  // the frame into the canvas
+    static int OnWindowEvent(void* self, SDL_Event* event);
 
     struct Layer {
         ScreenLayer* layer;
@@ -61,6 +70,10 @@ private:
     std::vector<Layer> layers_;
     std::vector<WorldRenderer*> drawList_;
     int drawCallsLastFrame_ = 0;
+    uint64_t onScreen_ = 0;  // the fingerprint of the picture presented last
+    bool repaint_ = true;
+    int framesKept_ = 0;
+    uint64_t framesPresented_ = 0;
 };
 
 }  // namespace engine

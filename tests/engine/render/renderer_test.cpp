@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
@@ -178,6 +179,40 @@ TEST_F(RendererTest, ScreenLayersDrawOverTheWorldInsideTheirClip) {
     ExpectNear(AtScreen({232, 532}), {0, 1, 0, 1}, "render target drawn back");
     ExpectNear(AtScreen({400, 650}), Color::Red(), "counter-clockwise turns the bar upward");
     ExpectNear(AtScreen({450, 705}), {0, 0, 1, 1}, "nothing left where it lay");
+}
+
+TEST_F(RendererTest, AStillPictureIsNotDrawnAgainButEveryChangeIs) {
+    SpriteRenderer* sprite = Sprite({0, 0}, {1, 1}, Color::Red());
+    Texture checker = Solid("still_checker", {Color::White(), Color::Black()}, 2);
+    auto presentedAfter = [&](auto change) {
+        scene.Tick(1.f / 60);
+        uint64_t before = renderer->FramesPresented();
+        change();
+        scene.Tick(1.f / 60);
+        return renderer->FramesPresented() - before;
+    };
+    EXPECT_EQ(presentedAfter([] {}), 0u) << "a still frame";
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"moved", [&] { sprite->transform().localPosition.x += 0.01f; }},
+        {"turned", [&] { sprite->transform().localRotation += 1; }},
+        {"faded", [&] { sprite->color.a = 0.5f; }},
+        {"resized", [&] { sprite->size = {2, 1}; }},
+        {"textured", [&] { sprite->texture = checker; }},
+        {"hidden", [&] { sprite->SetEnabled(false); }},
+        {"shown", [&] { sprite->SetEnabled(true); }},
+        {"another drawn", [&] { Sprite({2, 2}, {1, 1}, Color::White()); }},
+        {"background", [&] { camera->backgroundColor = Color::Black(); }},
+        {"camera moved", [&] { camera->transform().localPosition.y += 0.5f; }},
+    };
+    for (const auto& c : changes) EXPECT_EQ(presentedAfter(c.change), 1u) << c.name;
+
+    // Whatever stays unseen (a texture changed in place), it is drawn again before long.
+    uint64_t before = renderer->FramesPresented();
+    for (int frame = 0; frame < Renderer::kMostFramesKept; ++frame) scene.Tick(1.f / 60);
+    EXPECT_EQ(renderer->FramesPresented() - before, 1u);
 }
 
 TEST_F(RendererTest, LineCoversItsPathAndSpacesBeyondItsWidth) {
