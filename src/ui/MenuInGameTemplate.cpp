@@ -191,9 +191,9 @@ void BuildMenuInGame(GameObject& root) {
     menu->objModeDes = destroy;
     menu->wiring.setting = Icon(*main, "Settings", kTopRight, {-234, -90}, "\u2699", palette::kPlum);
     menu->_btnRestart = Icon(*main, "Restart", kTopRight, {-90, -90}, "\u21bb", palette::kRetry);
-    Text(*main, "StarRule", kBottom, {0, 56}, {960, 56}, MenuInGame::StarRuleText(), 34, palette::kSoftInk);
-    engine::Button* hint = MakeButton(*main, "Hint", kBottomRight, {-130, 170}, {220, 110}, "\u25B6 " + T("UI_HINT"), 42, palette::kStarOn);
-    engine::Button* skip = MakeButton(*main, "Skip", kBottomRight, {-130, 170}, {220, 110}, "\u25B6 " + T("UI_SKIP"), 42, palette::kPlum);
+    Text(*main, "StarRule", kBottom, {0, kBannerStrip + 10}, {960, 56}, MenuInGame::StarRuleText(), 34, palette::kSoftInk);
+    engine::Button* hint = MakeButton(*main, "Hint", kBottomRight, {-130, kBannerStrip + 80}, {220, 110}, "\u25B6 " + T("UI_HINT"), 42, palette::kStarOn);
+    engine::Button* skip = MakeButton(*main, "Skip", kBottomRight, {-130, kBannerStrip + 80}, {220, 110}, "\u25B6 " + T("UI_SKIP"), 42, palette::kPlum);
     menu->wiring.hint = hint;
     menu->wiring.skip = skip;
     menu->_btnHint = hint->gameObject();

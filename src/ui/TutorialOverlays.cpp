@@ -8,8 +8,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
+#include "hints/HintFile.h"
+#include "ui/UiKit.h"
 #include "hints/TutorialController.h"
 #include "locale_audio/Localization.h"
+#include "progress/GameDataController.h"
+#include "progress/Constant.h"
 #include "ui/ScreenDecor.h"
 
 namespace Zentrik::UI {
@@ -32,7 +36,7 @@ GameObject* Box(GameObject& parent, const char* name, Vec2 position, Vec2 size, 
 
 // Notes sit just above the star rule at the bottom edge, clear of the level.
 constexpr Vec2 kNoteAnchor{0.5f, 0};
-constexpr Vec2 kNotePosition{0, 110};
+constexpr Vec2 kNotePosition{0, ui::kBannerStrip + 210};  // above the heads-up's bottom row
 
 engine::Label* Note(GameObject& parent, const std::string& id) {
     GameObject* band = Box(parent, "Note", kNotePosition, {980, 110}, kNoteAnchor);
@@ -103,7 +107,24 @@ void BuildDestructiveNote(GameObject& root) {
 }
 }  // namespace
 
+std::vector<Vec2> PointingHand::HintPath() {
+    // The play field at its designed size: 6 units above and below the middle, 1920 canvas units tall.
+    constexpr float kCanvasPerUnit = 1920 / 12.f;
+    const auto hint = hints::LoadHint(GameDataController::CurrentLevelID(), Constant::IS_DESTRUCTIVE());
+    std::vector<Vec2> path;
+    if (!hint || hint->listLine.empty()) return path;
+    for (const Vector3& point : hint->listLine.front().listPoints) path.push_back(point.ToVec2() * kCanvasPerUnit);
+    if (!path.empty()) path.push_back(path.front());  // a stroke closes on release
+    return path;
+}
+
 void PointingHand::OnEnable() {
+    std::vector<Vec2> fromHint = holdStill ? std::vector<Vec2>{} : HintPath();
+    shown_ = fromHint.empty() ? path : std::move(fromHint);
+    Restart();
+}
+
+void PointingHand::Restart() {
     travelled_ = 0;
     rest_ = 0;
     for (auto& dot : trail)
@@ -116,11 +137,11 @@ void PointingHand::Place(Vec2 at) {
 }
 
 void PointingHand::Update() {
-    if (path.empty()) return;
+    if (shown_.empty()) return;
     const float dt = scene().time.deltaTime;
     if (rest_ > 0) {
         rest_ -= dt;
-        if (rest_ <= 0) OnEnable();
+        if (rest_ <= 0) Restart();
         return;
     }
     if (holdStill) {
@@ -128,18 +149,18 @@ void PointingHand::Update() {
         travelled_ += dt;
         const float size = std::min(travelled_, 1.5f) * 160;
         if (ball) ball->GetComponent<engine::RectTransform>()->sizeDelta = {size, size};
-        Place(path.front());
+        Place(shown_.front());
         if (travelled_ >= 1.5f) rest_ = REST_SECONDS;
         return;
     }
-    const float length = PathLength(path);
+    const float length = PathLength(shown_);
     travelled_ = std::min(travelled_ + SPEED * dt, length);
-    Place(Along(path, travelled_));
+    Place(Along(shown_, travelled_));
     for (size_t i = 0; i < trail.size(); ++i) {
         const float at = length * i / (trail.size() - 1);
         if (!trail[i]) continue;
         trail[i]->SetActive(at <= travelled_);
-        trail[i]->GetComponent<engine::RectTransform>()->anchoredPosition = Along(path, at);
+        trail[i]->GetComponent<engine::RectTransform>()->anchoredPosition = Along(shown_, at);
     }
     if (travelled_ >= length) rest_ = REST_SECONDS;
 }

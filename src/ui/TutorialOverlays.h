@@ -22,6 +22,8 @@ public:
     void OnEnable() override;
     void Update() override;
 
+    // Canvas units from the middle; a level with a hint shows its first line instead, as the
+    // stroke that solves it.
     std::vector<engine::Vec2> path;
     std::vector<engine::Ref<engine::GameObject>> trail;
     engine::Ref<engine::GameObject> ball, finger;
@@ -29,6 +31,11 @@ public:
 
 private:
     void Place(engine::Vec2 at);
+    // From the start of the path again.
+    void Restart();
+    // The first line of the current level's hint, closed, in canvas units; empty without one.
+    static std::vector<engine::Vec2> HintPath();
+    std::vector<engine::Vec2> shown_;  // the path being drawn
     float travelled_ = 0;
     float rest_ = 0;
 };

@@ -10,6 +10,10 @@
 
 namespace ui {
 
+// The strip along the bottom that the ad banner may take: what sits at the bottom edge of a
+// screen stands above it.
+inline constexpr float kBannerStrip = 150;
+
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
