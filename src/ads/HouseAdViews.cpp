@@ -71,11 +71,12 @@ engine::Button* Pill(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos
     return object->AddComponent<engine::Button>();
 }
 
-// The small mark that tells the player this is an ad.
+// The small mark that tells the player this is an ad; wide enough for the longest language's word.
 void AdBadge(GameObject& parent, Vec2 anchor, Vec2 position) {
-    GameObject* badge = Box(parent, "AdBadge", anchor, position, {80, 40});
+    constexpr Vec2 kBadgeSize{190, 40};
+    GameObject* badge = Box(parent, "AdBadge", anchor, position, kBadgeSize);
     Fill(*badge, kBadge, false);
-    engine::Label* label = Words(*badge, "Text", {0.5f, 0.5f}, {0, 0}, {80, 40}, 26, Color::White(), true);
+    engine::Label* label = Words(*badge, "Text", {0.5f, 0.5f}, {0, 0}, kBadgeSize, 24, Color::White(), true);
     label->text = Text("ADS_BADGE");
 }
 

@@ -34,19 +34,21 @@ GameObject* Box(GameObject& parent, const char* name, Vec2 position, Vec2 size, 
     return object;
 }
 
-// Notes sit just above the star rule at the bottom edge, clear of the level.
-constexpr Vec2 kNoteAnchor{0.5f, 0};
-constexpr Vec2 kNotePosition{0, ui::kBannerStrip + 210};  // above the heads-up's bottom row
+// Notes sit at the bottom left, above the star rule and beside the hint button, clear of the
+// level.
+constexpr Vec2 kNoteAnchor{0, 0};
+constexpr Vec2 kNotePosition{30, ui::kBannerStrip + 76};
+constexpr Vec2 kNoteSize{680, 118};
 
 engine::Label* Note(GameObject& parent, const std::string& id) {
-    GameObject* band = Box(parent, "Note", kNotePosition, {980, 110}, kNoteAnchor);
+    GameObject* band = Box(parent, "Note", kNotePosition, kNoteSize, kNoteAnchor);
     auto* back = band->AddComponent<engine::Image>();
     back->color = Color{1, 1, 1, 0.85f};
     back->raycastTarget = false;
     ui::decor::Round(*back);
-    auto* label = Box(*band, "Text", {0, 0}, {940, 120})->AddComponent<engine::Label>();
+    auto* label = Box(*band, "Text", {0, 0}, kNoteSize - Vec2{30, 0})->AddComponent<engine::Label>();
     label->text = Localization::GetTextWithID(id);
-    label->fontSize = 46;
+    label->fontSize = 40;
     label->color = kInk;
     return label;
 }
