@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
+#include "engine/ui/Widgets.h"
 #include "locale_audio/Localization.h"
 
 using engine::Color;
@@ -29,26 +30,11 @@ const std::array<HouseCreative, 2> kCreatives{{
     {"ADS_DESTROY_TITLE", "ADS_DESTROY_BODY", "\u2739", Color::Hex(0xe05a47), Color::Hex(0xfff0c2)},
 }};
 
+using engine::widgets::Box;
+using engine::widgets::Fill;
+using engine::widgets::Layer;
+
 std::string Text(const char* id) { return Localization::GetTextWithID(id); }
-
-GameObject* Box(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
-    GameObject* object = parent.scene().CreateObject(name, &parent.transform());
-    object->AddComponent<engine::RectTransform>()->Anchor(anchor, position, size);
-    return object;
-}
-
-GameObject* Layer(GameObject& parent, const char* name) {
-    GameObject* object = parent.scene().CreateObject(name, &parent.transform());
-    object->AddComponent<engine::RectTransform>()->Stretch();
-    return object;
-}
-
-engine::Image* Fill(GameObject& object, Color color, bool blocksPointer) {
-    auto* image = object.AddComponent<engine::Image>();
-    image->color = color;
-    image->raycastTarget = blocksPointer;
-    return image;
-}
 
 engine::Label* Words(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, float fontSize,
                      Color color, bool bold = false) {

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
+#include "engine/ui/Widgets.h"
 #include "foundation/Logger.h"
 #include "foundation/StateMachine.h"
 #include "hints/TutorialController.h"
@@ -36,11 +37,7 @@ constexpr Color kButton = Color::Hex(0x5b6b8c);
 constexpr Color kField = Color::Hex(0xfffaf0);
 constexpr Color kInk = Color::Hex(0x3d3a4b);
 
-GameObject* Box(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
-    GameObject* object = parent.scene().CreateObject(name, &parent.transform());
-    object->AddComponent<engine::RectTransform>()->Anchor(anchor, position, size);
-    return object;
-}
+using engine::widgets::Box;
 
 engine::Button* MakeButton(GameObject& parent, const std::string& caption, Vec2 anchor, Vec2 position, Vec2 size,
                            float fontSize, Color color, engine::Image** image = nullptr, engine::Label** label = nullptr) {

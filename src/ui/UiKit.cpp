@@ -7,25 +7,6 @@
 
 namespace ui {
 
-GameObject* Box(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
-    GameObject* object = parent.scene().CreateObject(name, &parent.transform());
-    object->AddComponent<engine::RectTransform>()->Anchor(anchor, position, size);
-    return object;
-}
-
-GameObject* Layer(GameObject& parent, const char* name) {
-    GameObject* object = parent.scene().CreateObject(name, &parent.transform());
-    object->AddComponent<engine::RectTransform>()->Stretch();
-    return object;
-}
-
-engine::Image* Fill(GameObject& object, Color color, bool blocksPointer) {
-    auto* image = object.AddComponent<engine::Image>();
-    image->color = color;
-    image->raycastTarget = blocksPointer;
-    return image;
-}
-
 engine::Label* Text(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size,
                     const std::string& text, float fontSize, Color color) {
     auto* label = Box(parent, name, anchor, position, size)->AddComponent<engine::Label>();

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widgets.h"
 
 namespace ui {
 
@@ -49,12 +50,9 @@ constexpr Vec2 kLeft{0, 0.5f};
 
 constexpr const char* kStarGlyph = "\u2605";
 
-// A fixed-size box at one anchor point of its parent.
-GameObject* Box(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size);
-// A box that fills its parent.
-GameObject* Layer(GameObject& parent, const char* name);
-// A flat colour on `object`; `blocksPointer` keeps presses from reaching what lies below.
-engine::Image* Fill(GameObject& object, Color color, bool blocksPointer);
+using engine::widgets::Box;
+using engine::widgets::Fill;
+using engine::widgets::Layer;
 engine::Label* Text(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size,
                     const std::string& text, float fontSize, Color color);
 // A coloured button with a white caption that shrinks a little while pressed.
