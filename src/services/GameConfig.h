@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "progress/GameData.h"
+
 namespace Zentrik {
 
 struct StarConfig {
@@ -17,21 +19,8 @@ struct StarConfig {
     }
 };
 
-// A colour or a skin on sale.
-struct ColorData {
-    int id = 0;
-    std::string name;
-    int price = 0;
-    bool isUnlock = false;
-
-    template <class Self, class Visit>
-    static void Fields(Self& self, Visit& visit) {
-        visit("id", self.id);
-        visit("name", self.name);
-        visit("price", self.price);
-        visit("isUnlock", self.isUnlock);
-    }
-};
+// A colour or a skin on sale: the same four keys as a shop entry of the progression record.
+using ColorData = ::SkinData;
 using SkinData = ColorData;
 
 struct GameConfig {
