@@ -28,7 +28,8 @@ target_link_options(nubbo PRIVATE
   --pre-js ${CMAKE_SOURCE_DIR}/web/pre.js
   --preload-file ${web_assets}@/assets)
 
-# The page and its icon, next to the script.
-add_custom_command(TARGET nubbo POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${NUBBO_WEB_OUT}/index.html
+# The page and its offline keeper, next to the script.
+add_custom_target(nubbo_web_page ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sw.js
+          ${NUBBO_WEB_OUT}/
   VERBATIM)

@@ -88,7 +88,8 @@ async function toPage(page, [x, y]) {
   return { x: c.left + c.width / 2 + x * k, y: c.top + c.height / 2 - y * k };
 }
 
-async function drawStroke(page) {
+// Draws the stroke with the mouse or a finger, one move a frame as a finger gives them.
+async function drawStroke(page, pointer) {
   const points = [];
   for (let i = 0; i + 1 < strokeWorld.length; i++) {
     const [a, b] = [strokeWorld[i], strokeWorld[i + 1]];
@@ -98,14 +99,28 @@ async function drawStroke(page) {
   }
   const nextFrame = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
   const first = await toPage(page, points[0]);
-  await page.mouse.move(first.x, first.y);
-  await page.mouse.down();
+  if (pointer === 'touch') {
+    await page.touchscreen.touchStart(first.x, first.y);
+  } else {
+    await page.mouse.move(first.x, first.y);
+    await page.mouse.down();
+  }
   for (const p of points.slice(1)) {
     const at = await toPage(page, p);
-    await page.mouse.move(at.x, at.y);
-    await nextFrame();  // one move a frame, as a finger gives them
+    if (pointer === 'touch') await page.touchscreen.touchMove(at.x, at.y);
+    else await page.mouse.move(at.x, at.y);
+    await nextFrame();
   }
-  await page.mouse.up();
+  if (pointer === 'touch') await page.touchscreen.touchEnd();
+  else await page.mouse.up();
+}
+
+async function waitForWin(page) {
+  await until(page, 'the level is won', () => {
+    const r = Module.report();
+    return r.outcome === 'win' && r.events.includes('completed_level_1');
+  }, null, 30000);
+  return page.evaluate(() => Module.report());
 }
 
 // Animation frames the page ran over `ms` of real time.
@@ -141,7 +156,7 @@ test('level 1 is won in the browser and its stars survive a reload', { timeout: 
   const browser = await launch(profile);
   t.after(async () => {
     await browser.close();
-    server.close();
+    if (server.listening) server.close();
     fs.rmSync(profile, { recursive: true, force: true });
   });
   const page = await browser.newPage();
@@ -152,12 +167,8 @@ test('level 1 is won in the browser and its stars survive a reload', { timeout: 
   await startLevel(page, base, '?level=1&mode=save&seed=42');
   const before = await levelOneStars(page);
   assert.ok(before !== null && before < 1, `a new profile has no stars on level 1: ${before}`);
-  await drawStroke(page);
-  await until(page, 'the level is won', () => {
-    const r = Module.report();
-    return r.outcome === 'win' && r.events.includes('completed_level_1');
-  }, null, 30000);
-  const won = await page.evaluate(() => Module.report());
+  await drawStroke(page, 'mouse');
+  const won = await waitForWin(page);
   assert.equal(won.shapes.length, 1);
 
   const fps = await framesPerSecond(page, 3000);
@@ -171,10 +182,17 @@ test('level 1 is won in the browser and its stars survive a reload', { timeout: 
   await page.reload({ waitUntil: 'load' });
   await until(page, 'the game restarts', () => window.Module?.calledRun && Module.report()?.seconds > 1);
   assert.equal(await levelOneStars(page), stars);
+
+  // And with the server gone: the page, the game and the saves come from the browser's copies.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await new Promise((resolve) => { server.close(resolve); server.closeAllConnections(); });
+  await page.reload({ waitUntil: 'load' });
+  await until(page, 'the game starts offline', () => window.Module?.calledRun && Module.report()?.seconds > 1);
+  assert.equal(await levelOneStars(page), stars);
   assert.deepEqual(errors, []);
 });
 
-test('the page fills a phone screen at the game\'s shape', { timeout: 120000 }, async (t) => {
+test('the page fills a phone screen at the game\'s shape and takes touch', { timeout: 120000 }, async (t) => {
   fs.mkdirSync(shots, { recursive: true });
   const server = await serve();
   const base = `http://127.0.0.1:${server.address().port}`;
@@ -200,4 +218,9 @@ test('the page fills a phone screen at the game\'s shape', { timeout: 120000 }, 
               `${width}x${height}: canvas ${box.w}x${box.h}`);
     await page.screenshot({ path: path.join(shots, `level1-${width}x${height}.png`) });
   }
+  // A finger plays as the mouse does.
+  await page.setViewport({ width: 1080, height: 2340, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+  await startLevel(page, base, '?level=1&mode=save&seed=42');
+  await drawStroke(page, 'touch');
+  assert.equal((await waitForWin(page)).shapes.length, 1);
 });
