@@ -33,3 +33,8 @@ add_custom_target(nubbo_web_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sw.js
           ${NUBBO_WEB_OUT}/
   VERBATIM)
+
+# The shims' own check, run under node by web/test/shims.test.mjs.
+add_executable(web_shims_test ${CMAKE_SOURCE_DIR}/web/test/shims_test.cpp)
+target_link_libraries(web_shims_test PRIVATE engine_core)
+target_link_options(web_shims_test PRIVATE -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0)
