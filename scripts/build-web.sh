@@ -19,7 +19,8 @@ as_root=()
 [ "$(id -u)" -ne 0 ] && as_root=(sudo)
 
 # ---- the tools --------------------------------------------------------------------------
-packages=(emscripten chromium dpkg-dev tcl cmake pkg-config python3 fonttools)
+packages=(emscripten chromium dpkg-dev build-essential tcl cmake pkg-config python3 fonttools
+  fonts-dejavu-core fonts-wqy-microhei)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -43,6 +44,13 @@ if [ ${#missing[@]} -gt 0 ] || [ $need_update -eq 1 ]; then
   [ ${#missing[@]} -gt 0 ] && "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+# Everything built with another emscripten is built again.
+emscripten_version=$(dpkg-query -W -f='${Version}' emscripten)
+if [ "$(cat "$deps/emscripten-version" 2>/dev/null)" != "$emscripten_version" ]; then
+  rm -rf "$deps/build" "$prefix" "$EM_CACHE" "$out/game" "$deps"/done-*
+  mkdir -p "$deps"
+  echo "$emscripten_version" > "$deps/emscripten-version"
+fi
 mkdir -p "$deps/src" "$prefix/include" "$prefix/lib" "$EM_CACHE"
 # Seed our cache with the system's prebuilt runtime libraries, once.
 [ -d "$EM_CACHE/sysroot" ] || cp -a /usr/share/emscripten/cache/. "$EM_CACHE/"
@@ -53,9 +61,10 @@ fetch() {
   local pkg=$1 dir=$deps/src/$1
   if [ ! -d "$dir" ]; then
     (cd "$deps/src" && rm -rf "tmp-$pkg" && mkdir "tmp-$pkg" && cd "tmp-$pkg" &&
-      apt-get source -q --download-only "$pkg" >/dev/null &&
-      dpkg-source -q -x --no-check ./*.dsc unpacked >/dev/null &&
-      mv unpacked "$dir" && cd .. && rm -rf "tmp-$pkg")
+      apt-get source -q --download-only "$pkg" >"$deps/fetch-$pkg.log" 2>&1 &&
+      dpkg-source -q -x --no-check ./*.dsc unpacked >>"$deps/fetch-$pkg.log" 2>&1 &&
+      mv unpacked "$dir" && cd .. && rm -rf "tmp-$pkg") ||
+      { echo "build-web: could not get the source of $pkg:" >&2; tail -5 "$deps/fetch-$pkg.log" >&2; exit 1; }
   fi
   echo "$dir"
 }
@@ -79,13 +88,14 @@ mkdir -p "$prefix/lib/pkgconfig"
 
 # Configures, builds and installs a CMake project into the prefix.
 cmake_dep() {
-  local name=$1 src=$2
+  local name=$1 src=$2 log=$deps/build-$1.log
   shift 2
-  emcmake cmake -S "$src" -B "$deps/build/$name" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DBUILD_SHARED_LIBS=OFF "$@" >"$deps/build-$name.log" 2>&1
-  cmake --build "$deps/build/$name" -j"$jobs" >>"$deps/build-$name.log" 2>&1
-  cmake --install "$deps/build/$name" >>"$deps/build-$name.log" 2>&1
+  { emcmake cmake -S "$src" -B "$deps/build/$name" -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+      -DBUILD_SHARED_LIBS=OFF "$@" &&
+    cmake --build "$deps/build/$name" -j"$jobs" &&
+    cmake --install "$deps/build/$name"; } >"$log" 2>&1 ||
+    { echo "build-web: $name failed; the end of $log:" >&2; tail -30 "$log" >&2; exit 1; }
 }
 
 # zlib's own CMake file fails under emcmake: its few sources are compiled directly.
@@ -133,37 +143,43 @@ fi
 
 # With the zlib above: without one, freetype compiles in a copy of its own.
 if ! built freetype; then
-  cmake_dep freetype "$(fetch freetype)" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+  src=$(fetch freetype)
+  cmake_dep freetype "$src" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
   mark freetype
 fi
 
 if ! built box2d; then
-  cmake_dep box2d "$(fetch box2d)" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
+  src=$(fetch box2d)
+  cmake_dep box2d "$src" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
   mark box2d
 fi
 
 if ! built json; then
-  cmake_dep json "$(fetch nlohmann-json3)" -DJSON_BuildTests=OFF
+  src=$(fetch nlohmann-json3)
+  cmake_dep json "$src" -DJSON_BuildTests=OFF
   mark json
 fi
 
 # SDL2 without threads: the browser's main loop drives the game.
 if ! built sdl2; then
-  cmake_dep sdl2 "$(fetch libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
+  src=$(fetch libsdl2)
+  cmake_dep sdl2 "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
     -DSDL_PTHREADS=OFF
   mark sdl2
 fi
 
 sdl_opts=(-DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2TTF_SAMPLES=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2MIXER_SAMPLES=OFF)
 if ! built sdl2_ttf; then
-  cmake_dep sdl2_ttf "$(fetch libsdl2-ttf)" "${sdl_opts[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
+  src=$(fetch libsdl2-ttf)
+  cmake_dep sdl2_ttf "$src" "${sdl_opts[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
   pc SDL2_ttf 2.20.1 -lSDL2_ttf "sdl2 freetype2"
   mark sdl2_ttf
 fi
 
 if ! built sdl2_image; then
-  cmake_dep sdl2_image "$(fetch libsdl2-image)" "${sdl_opts[@]}" -DSDL2IMAGE_VENDORED=OFF \
+  src=$(fetch libsdl2-image)
+  cmake_dep sdl2_image "$src" "${sdl_opts[@]}" -DSDL2IMAGE_VENDORED=OFF \
     -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF \
     -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_DEPS_SHARED=OFF
   pc SDL2_image 2.6.3 -lSDL2_image "sdl2 libpng"
@@ -172,7 +188,8 @@ fi
 
 # WAV and Ogg Vorbis (the bundled single-file decoder); no other codecs.
 if ! built sdl2_mixer; then
-  cmake_dep sdl2_mixer "$(fetch libsdl2-mixer)" "${sdl_opts[@]}" -DSDL2MIXER_VENDORED=OFF \
+  src=$(fetch libsdl2-mixer)
+  cmake_dep sdl2_mixer "$src" "${sdl_opts[@]}" -DSDL2MIXER_VENDORED=OFF \
     -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF \
     -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_WAVPACK=OFF
   pc SDL2_mixer 2.6.2 -lSDL2_mixer sdl2
