@@ -1,6 +1,9 @@
 #include "app/App.h"
 
 #include <SDL2/SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <chrono>
 #include <cstdlib>
@@ -44,7 +47,19 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     s << in.rdbuf();
     return s.str();
 }
+#ifdef __EMSCRIPTEN__
+App* running_ = nullptr;  // the one run of the page
+#endif
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// The page reads the run's report at any time: its browser test checks the outcome with it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* nubbo_report() {
+    static std::string json;
+    json = running_ ? running_->ReportJson() : "";
+    return json.c_str();
+}
+#endif
 
 App::App(CommandLine options, std::unique_ptr<SceneContent> content)
     : options_(std::move(options)), content_(std::move(content)) {
@@ -205,34 +220,61 @@ void App::Frame(float dt) {
 
 int App::Run() {
     if (!SetUp()) return 1;
-    using Clock = std::chrono::steady_clock;
-    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
-    auto last = Clock::now();
-    auto deadline = last;
-    while (!quit_) {
-        if (options_.seconds && scene_->time.unscaledTime + 1e-9 >= *options_.seconds) break;
-        float dt = kFrame;
-        // A recording runs in real time, frame for frame, so the sound lines up with the play.
-        if (options_.headless && !options_.recordAudio.empty()) {
-            deadline += frame;
-            std::this_thread::sleep_until(deadline);
-        } else if (!options_.headless) {
-            // Real time, but never faster than the target frame rate. Paced by a deadline that
-            // moves a frame at a time, so the sleeps' overshoot does not add up to lost frames.
-            deadline += frame;
-            auto now = Clock::now();
-            if (now < deadline) std::this_thread::sleep_until(deadline);
-            else if (now - deadline > frame) deadline = now;  // after a stall, no burst to catch up
-            now = Clock::now();
-            dt = float(std::chrono::duration<double>(now - last).count());
-            last = now;
-        }
-        Frame(dt);
+    last_ = deadline_ = Clock::now();
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop: it calls back once per animation frame, and main never returns.
+    running_ = this;
+    emscripten_set_main_loop_arg(
+        [](void* app) {
+            auto* self = static_cast<App*>(app);
+            if (self->Step()) return;
+            emscripten_cancel_main_loop();
+            self->Finish();
+        },
+        this, 0, true);
+    return 0;
+#else
+    while (Step()) {
     }
+    return Finish();
+#endif
+}
+
+bool App::Step() {
+    if (quit_) return false;
+    if (options_.seconds && scene_->time.unscaledTime + 1e-9 >= *options_.seconds) return false;
+    // A recording keeps real time, frame for frame, so the sound lines up with the play.
+    if (options_.headless && !options_.recordAudio.empty()) RealFrameTime();
+    Frame(options_.headless ? kFrame : RealFrameTime());
+    return true;
+}
+
+float App::RealFrameTime() {
+    auto now = Clock::now();
+#ifndef __EMSCRIPTEN__
+    // Never faster than the target frame rate. Paced by a deadline that moves a frame at a time,
+    // so the sleeps' overshoot does not add up to lost frames. (The browser paces its own loop.)
+    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
+    deadline_ += frame;
+    if (now < deadline_) std::this_thread::sleep_until(deadline_);
+    else if (now - deadline_ > frame) deadline_ = now;  // after a stall, no burst to catch up
+    now = Clock::now();
+#endif
+    float dt = float(std::chrono::duration<double>(now - last_).count());
+    last_ = now;
+    return dt;
+}
+
+std::string App::ReportJson() const {
+    if (!report_ || !scene_) return "";
+    return report_->ToJson(content_->Outcome(), scene_->time.unscaledTime, SceneDigest(*scene_));
+}
+
+int App::Finish() {
     Shutdown();
     int code = 0;
-    if (report_ &&
-        !report_->Write(options_.reportFile, content_->Outcome(), scene_->time.unscaledTime, SceneDigest(*scene_)))
+    if (report_ && !report_->Write(options_.reportFile, content_->Outcome(), scene_->time.unscaledTime,
+                                   SceneDigest(*scene_)))
         code = 1;
     // A screenshot asked for and not written fails the run, whatever kept it from being made.
     if (!options_.screenshotFile.empty() && !screenshotTaken_) {

@@ -1,6 +1,7 @@
 #pragma once
 // One run: the platform (a window, or none when headless), the scene and its systems, the
 // content, the frame loop, scripted input, the screenshot and the report.
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -36,12 +37,22 @@ public:
 
     static std::filesystem::path DefaultAssetsDir();
 
+    // The --report JSON as things stand now; empty when no report was asked for.
+    std::string ReportJson() const;
+
 private:
     bool SetUp();
     // --play-hint: the level's hint lines become the input script.
     bool LoadHintScript();
     void FeedScript(double until);
+    // One pass of the loop, the same for the desktop's loop and the browser's; false once the
+    // run is over.
+    bool Step();
+    // Seconds since the last frame, real time.
+    float RealFrameTime();
     void Frame(float dt);
+    // After the last frame: the report and the screenshot's check; the exit code.
+    int Finish();
     // Closing pauses first, as a phone pauses an app before it is killed.
     void Shutdown();
     void OpenSound();
@@ -57,6 +68,8 @@ private:
     std::unique_ptr<engine::Renderer> renderer_;
     std::unique_ptr<SceneContent> content_;
     std::optional<InputScript> script_;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last_, deadline_;  // of the real-time pacing
     bool paused_ = false;
     bool quit_ = false;
     bool screenshotDue_ = false;    // its time came

@@ -2,6 +2,7 @@
 
 #include "engine/math/Triangulate.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/platform/Aside.h"
 #include "engine/platform/Log.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -16,7 +17,7 @@ engine::Mesh ColliderToMesh::BuildFillMesh(std::span<const engine::Vec2> outline
 }
 
 std::future<engine::Mesh> ColliderToMesh::BuildFillMeshAside(std::vector<engine::Vec2> outline) {
-    return std::async(std::launch::async, [outline = std::move(outline)] { return BuildFillMesh(outline); });
+    return engine::platform::RunAside([outline = std::move(outline)] { return BuildFillMesh(outline); });
 }
 
 void ColliderToMesh::StartColliderToMesh(const engine::Texture& _mat) {

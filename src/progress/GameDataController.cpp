@@ -205,7 +205,7 @@ bool GameDataController::IsKnownLook(const CharacterData& look) {
 }
 
 bool GameDataController::IsCharacterUnlock(const CharacterData& character) {
-    return std::ranges::find(gameData.ListCharater, character) != gameData.ListCharater.end();
+    return std::find(gameData.ListCharater.begin(), gameData.ListCharater.end(), character) != gameData.ListCharater.end();
 }
 
 bool GameDataController::UnlockCharacter(const CharacterData& chara) {

@@ -95,9 +95,10 @@ void Input::OnFrameBegin() {
     }
     // A listener may add or remove listeners: one removed meanwhile is not called.
     auto listeners = frameListeners_;
-    for (auto& [id, listener] : listeners)
-        if (std::any_of(frameListeners_.begin(), frameListeners_.end(), [&, id = id](const auto& l) { return l.first == id; }))
-            listener();
+    for (auto& entry : listeners)
+        if (std::any_of(frameListeners_.begin(), frameListeners_.end(),
+                        [&](const auto& l) { return l.first == entry.first; }))
+            entry.second();
 }
 
 int Input::AddFrameListener(std::function<void()> listener) {

@@ -1,3 +1,5 @@
+// The desktop's web requests, on libcurl. The browser build has none (OfflineHttpClient.cpp).
+#ifndef __EMSCRIPTEN__
 #include "engine/net/HttpClient.h"
 
 #include <curl/curl.h>
@@ -235,3 +237,5 @@ void HttpClient::Cancel(const std::shared_ptr<WebRequest>& request) {
 size_t HttpClient::InFlight() const { return transfers_.size(); }
 
 }  // namespace engine::net
+
+#endif  // __EMSCRIPTEN__

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/PersistSaves.h"
 
 namespace engine {
 namespace {
@@ -104,6 +105,7 @@ bool DataFolder::WriteFile(std::string_view name, std::string_view bytes) const 
     }
     if (written && ::rename(temp.c_str(), target->c_str()) == 0) {
         SyncFolder(folder);
+        platform::PersistSaves();
         return true;
     }
     if (written) why = ErrnoText();

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/PersistSaves.h"
 
 namespace engine {
 namespace {
@@ -200,7 +201,10 @@ bool KeyValueStore::Write(std::string_view key, Kind kind) {
     BindText(upsert_, 1, key);
     sqlite3_bind_int(upsert_, 2, static_cast<int>(kind));
     // Outside an explicit transaction each statement commits on its own before step returns.
-    if (sqlite3_step(upsert_) == SQLITE_DONE) return true;
+    if (sqlite3_step(upsert_) == SQLITE_DONE) {
+        platform::PersistSaves();
+        return true;
+    }
     LogError("could not store \"" + std::string(key) + "\" in " + file_.string() + ": " + sqlite3_errmsg(db_));
     return false;
 }

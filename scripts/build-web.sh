@@ -1,0 +1,210 @@
+#!/usr/bin/env bash
+# Builds the game for the browser into build-web/ (index.html, nubbo.js, nubbo.wasm, nubbo.data).
+# Everything comes from the system: emscripten from its package, and the libraries (SDL2 and its
+# ttf/image/mixer, freetype, libpng, zlib, Box2D, SQLite, nlohmann-json) from the source packages,
+# built once into build-web/deps/prefix. Safe to run again: each library is skipped once built.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${NUBBO_WEB_BUILD:-$root/build-web}  # where everything goes; kept between runs
+deps=$out/deps
+prefix=$deps/prefix
+jobs=$(nproc)
+# Debian's emcc finds its node modules only there.
+export NODE_PATH=/usr/share/nodejs
+# A cache of our own: the system's copy is read-only for a normal user.
+export EM_CACHE=$deps/emcache
+
+as_root=()
+[ "$(id -u)" -ne 0 ] && as_root=(sudo)
+
+# ---- the tools --------------------------------------------------------------------------
+packages=(emscripten chromium dpkg-dev build-essential tcl cmake pkg-config python3 fonttools
+  fonts-dejavu-core fonts-wqy-microhei)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+# apt-get source needs the source lists; the main suite only, not its security updates.
+src_list=/etc/apt/sources.list.d/debian-src-web.sources
+need_update=0
+if [ ! -f "$src_list" ]; then
+  "${as_root[@]}" tee "$src_list" >/dev/null <<'EOF'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+  need_update=1
+fi
+if [ ${#missing[@]} -gt 0 ] || [ $need_update -eq 1 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  "${as_root[@]}" apt-get update -q
+  [ ${#missing[@]} -gt 0 ] && "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# Everything built with another emscripten is built again.
+emscripten_version=$(dpkg-query -W -f='${Version}' emscripten)
+if [ "$(cat "$deps/emscripten-version" 2>/dev/null)" != "$emscripten_version" ]; then
+  rm -rf "$deps/build" "$prefix" "$EM_CACHE" "$out/game" "$deps"/done-*
+  mkdir -p "$deps"
+  echo "$emscripten_version" > "$deps/emscripten-version"
+fi
+mkdir -p "$deps/src" "$prefix/include" "$prefix/lib" "$EM_CACHE"
+# Seed our cache with the system's prebuilt runtime libraries, once.
+[ -d "$EM_CACHE/sysroot" ] || cp -a /usr/share/emscripten/cache/. "$EM_CACHE/"
+
+# ---- the libraries ----------------------------------------------------------------------
+# Unpacks the source package into deps/src/<package> (patches applied) and prints the folder.
+fetch() {
+  local pkg=$1 dir=$deps/src/$1
+  if [ ! -d "$dir" ]; then
+    (cd "$deps/src" && rm -rf "tmp-$pkg" && mkdir "tmp-$pkg" && cd "tmp-$pkg" &&
+      apt-get source -q --download-only "$pkg" >"$deps/fetch-$pkg.log" 2>&1 &&
+      dpkg-source -q -x --no-check ./*.dsc unpacked >>"$deps/fetch-$pkg.log" 2>&1 &&
+      mv unpacked "$dir" && cd .. && rm -rf "tmp-$pkg") ||
+      { echo "build-web: could not get the source of $pkg:" >&2; tail -5 "$deps/fetch-$pkg.log" >&2; exit 1; }
+  fi
+  echo "$dir"
+}
+built() { [ -f "$deps/done-$1" ]; }
+mark() { touch "$deps/done-$1"; echo "build-web: $1 built"; }
+cflags="-O2"
+
+# Writes a pkg-config file where the library's own build leaves none: pc NAME VERSION LIBS [REQUIRES].
+pc() {
+  cat > "$prefix/lib/pkgconfig/$1.pc" <<EOF
+prefix=$prefix
+Name: $1
+Description: $1 for the web
+Version: $2
+Requires: ${4:-}
+Cflags: -I\${prefix}/include -I\${prefix}/include/SDL2
+Libs: -L\${prefix}/lib $3
+EOF
+}
+mkdir -p "$prefix/lib/pkgconfig"
+
+# Configures, builds and installs a CMake project into the prefix.
+cmake_dep() {
+  local name=$1 src=$2 log=$deps/build-$1.log
+  shift 2
+  { emcmake cmake -S "$src" -B "$deps/build/$name" -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+      -DBUILD_SHARED_LIBS=OFF "$@" &&
+    cmake --build "$deps/build/$name" -j"$jobs" &&
+    cmake --install "$deps/build/$name"; } >"$log" 2>&1 ||
+    { echo "build-web: $name failed; the end of $log:" >&2; tail -30 "$log" >&2; exit 1; }
+}
+
+# zlib's own CMake file fails under emcmake: its few sources are compiled directly.
+if ! built zlib; then
+  src=$(fetch zlib)
+  rm -rf "$deps/build/zlib" && mkdir -p "$deps/build/zlib"
+  for f in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate inftrees trees uncompr zutil; do
+    emcc $cflags -DHAVE_UNISTD_H -DHAVE_STDARG_H -c "$src/$f.c" -o "$deps/build/zlib/$f.o"
+  done
+  emar rcs "$prefix/lib/libz.a" "$deps/build/zlib"/*.o
+  cp "$src/zlib.h" "$src/zconf.h" "$prefix/include/"
+  pc zlib 1.2.13 -lz
+  mark zlib
+fi
+
+# libpng with its prebuilt configuration header, likewise.
+if ! built libpng; then
+  src=$(fetch libpng1.6)
+  rm -rf "$deps/build/libpng" && mkdir -p "$deps/build/libpng"
+  cp "$src/scripts/pnglibconf.h.prebuilt" "$deps/build/libpng/pnglibconf.h"
+  for f in png pngerror pngget pngmem pngpread pngread pngrio pngrtran pngrutil pngset pngtrans pngwio pngwrite pngwtran pngwutil; do
+    emcc $cflags -I"$deps/build/libpng" -I"$prefix/include" -c "$src/$f.c" -o "$deps/build/libpng/$f.o"
+  done
+  emar rcs "$prefix/lib/libpng16.a" "$deps/build/libpng"/*.o
+  cp "$prefix/lib/libpng16.a" "$prefix/lib/libpng.a"
+  cp "$src/png.h" "$src/pngconf.h" "$deps/build/libpng/pnglibconf.h" "$prefix/include/"
+  pc libpng 1.6.39 -lpng16 zlib
+  mark libpng
+fi
+
+# SQLite's source tree makes its one-file amalgamation with host tools; that file is compiled.
+# No threads on the web, and no dynamic extensions.
+if ! built sqlite; then
+  src=$(fetch sqlite3)
+  mkdir -p "$deps/build/sqlite-host"
+  (cd "$deps/build/sqlite-host" && [ -f sqlite3.c ] ||
+    { "$src/configure" >/dev/null && make -j"$jobs" sqlite3.c >/dev/null; })
+  emcc $cflags -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c "$deps/build/sqlite-host/sqlite3.c" \
+    -o "$deps/build/sqlite-host/sqlite3.o"
+  emar rcs "$prefix/lib/libsqlite3.a" "$deps/build/sqlite-host/sqlite3.o"
+  cp "$deps/build/sqlite-host/sqlite3.h" "$prefix/include/"
+  pc sqlite3 3.40.1 -lsqlite3
+  mark sqlite
+fi
+
+# With the zlib above: without one, freetype compiles in a copy of its own.
+if ! built freetype; then
+  src=$(fetch freetype)
+  cmake_dep freetype "$src" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  mark freetype
+fi
+
+if ! built box2d; then
+  src=$(fetch box2d)
+  cmake_dep box2d "$src" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
+  mark box2d
+fi
+
+if ! built json; then
+  src=$(fetch nlohmann-json3)
+  cmake_dep json "$src" -DJSON_BuildTests=OFF
+  mark json
+fi
+
+# SDL2 without threads: the browser's main loop drives the game.
+if ! built sdl2; then
+  src=$(fetch libsdl2)
+  cmake_dep sdl2 "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
+    -DSDL_PTHREADS=OFF
+  mark sdl2
+fi
+
+sdl_opts=(-DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2TTF_SAMPLES=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2MIXER_SAMPLES=OFF)
+if ! built sdl2_ttf; then
+  src=$(fetch libsdl2-ttf)
+  cmake_dep sdl2_ttf "$src" "${sdl_opts[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
+  pc SDL2_ttf 2.20.1 -lSDL2_ttf "sdl2 freetype2"
+  mark sdl2_ttf
+fi
+
+if ! built sdl2_image; then
+  src=$(fetch libsdl2-image)
+  cmake_dep sdl2_image "$src" "${sdl_opts[@]}" -DSDL2IMAGE_VENDORED=OFF \
+    -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF \
+    -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_DEPS_SHARED=OFF
+  pc SDL2_image 2.6.3 -lSDL2_image "sdl2 libpng"
+  mark sdl2_image
+fi
+
+# WAV and Ogg Vorbis (the bundled single-file decoder); no other codecs.
+if ! built sdl2_mixer; then
+  src=$(fetch libsdl2-mixer)
+  cmake_dep sdl2_mixer "$src" "${sdl_opts[@]}" -DSDL2MIXER_VENDORED=OFF \
+    -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF \
+    -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_WAVPACK=OFF
+  pc SDL2_mixer 2.6.2 -lSDL2_mixer sdl2
+  mark sdl2_mixer
+fi
+
+echo "build-web: libraries ready in $prefix"
+
+# ---- the game ---------------------------------------------------------------------------
+# Only the prefix's libraries: the host's must never be picked up.
+export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig:$prefix/share/pkgconfig
+unset PKG_CONFIG_PATH
+emcmake cmake -S "$root" -B "$out/game" -DCMAKE_BUILD_TYPE=Release -DNUBBO_TESTS=OFF -DNUBBO_BENCHMARKS=OFF \
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DNUBBO_WEB_OUT="$out" >"$out/game-configure.log" 2>&1 ||
+  { tail -30 "$out/game-configure.log"; exit 1; }
+cmake --build "$out/game" -j"$jobs"
+echo "build-web: the page is $out/index.html (serve it with scripts/play-web.sh)"
+du -ch "$out"/index.html "$out"/nubbo.js "$out"/nubbo.wasm "$out"/nubbo.data | tail -1 | sed 's/^/build-web: first download /'
