@@ -25,6 +25,8 @@ set_target_properties(nubbo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${NUBBO_WEB_OUT}
 target_link_options(nubbo PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sEXPORTED_FUNCTIONS=_main,_nubbo_report -sEXPORTED_RUNTIME_METHODS=ccall,FS
+  # SDL's audio in the browser resumes its context on the first touch through this.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json
   --pre-js ${CMAKE_SOURCE_DIR}/web/pre.js
   --preload-file ${web_assets}@/assets)
 

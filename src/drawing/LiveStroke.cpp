@@ -1,8 +1,9 @@
 #include "drawing/LiveStroke.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace Zentrik::UI {
 
@@ -10,11 +11,17 @@ using engine::Vec2;
 
 namespace {
 
+uint32_t Bits(float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 // Equal points give equal keys: both zeros are one. NaN has no key (it equals nothing).
 bool KeyOf(Vec2 p, uint64_t& key) {
     if (std::isnan(p.x) || std::isnan(p.y)) return false;
     float x = p.x == 0 ? 0.f : p.x, y = p.y == 0 ? 0.f : p.y;
-    key = (uint64_t(std::bit_cast<uint32_t>(x)) << 32) | std::bit_cast<uint32_t>(y);
+    key = (uint64_t(Bits(x)) << 32) | Bits(y);
     return true;
 }
 

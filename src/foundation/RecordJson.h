@@ -152,8 +152,8 @@ inline void Read(const Json& j, float& out, const Where& at) {
     if (at.rules.floatRange)
         if (const std::optional<Range> range = at.rules.floatRange(at.key); range && !(value >= range->lo && value <= range->hi)) {
             char lo[32], hi[32];
-            *std::to_chars(lo, lo + sizeof lo - 1, range->lo).ptr = 0;
-            *std::to_chars(hi, hi + sizeof hi - 1, range->hi).ptr = 0;
+            *std::to_chars(lo, lo + sizeof lo - 1, static_cast<float>(range->lo)).ptr = 0;
+            *std::to_chars(hi, hi + sizeof hi - 1, static_cast<float>(range->hi)).ptr = 0;
             return at.KeepDefault(std::string("from ") + lo + " to " + hi);
         }
     out = static_cast<float>(value);

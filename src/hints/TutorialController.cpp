@@ -12,7 +12,7 @@
 namespace Zentrik::UI {
 
 namespace {
-bool Contains(const std::vector<int>& list, int value) { return std::ranges::find(list, value) != list.end(); }
+bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 }  // namespace
 
 void TutorialController::Awake() {
@@ -156,7 +156,7 @@ engine::Sequence TutorialController::MoveToPoint(engine::Vec2 target) {
 }
 
 void TutorialController::AddPoint(engine::Vec2 point) {
-    if (std::ranges::find(_listHintPoint, point) != _listHintPoint.end()) return;
+    if (std::find(_listHintPoint.begin(), _listHintPoint.end(), point) != _listHintPoint.end()) return;
     _listHintPoint.push_back(point);
     ShowLine(_listHintPoint, false);
 }

@@ -1,11 +1,9 @@
 #include "services/ZentrikSDK.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-
 #include <cstdlib>
 
 #include "engine/net/HttpClient.h"
+#include "engine/platform/Network.h"
 
 namespace Zentrik::SDK {
 namespace {
@@ -30,13 +28,7 @@ std::string ZentrikSDK::GetCountryCode() {
 bool ZentrikSDK::IsInternetConnected(const std::string& backend) {
     if (Override()) return Override()();
     if (!backend.empty() && engine::net::HttpClient::IsLoopback(backend)) return true;
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) return false;
-    bool up = false;
-    for (ifaddrs* a = list; a && !up; a = a->ifa_next)
-        up = a->ifa_addr && (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) && !(a->ifa_flags & IFF_LOOPBACK);
-    freeifaddrs(list);
-    return up;
+    return engine::platform::NetworkInterfaceUp();
 }
 
 void ZentrikSDK::SetReachability(std::function<bool()> reachable) { Override() = std::move(reachable); }

@@ -142,8 +142,10 @@ async function levelOneStars(page) {
   return page.evaluate(() => {
     if (!Module.FS.analyzePath('/data/prefs.db').exists) return null;
     const text = new TextDecoder('latin1').decode(Module.FS.readFile('/data/prefs.db'));
-    const m = /\{"stars":(-?\d+),"levelItemId":1,/.exec(text);
-    return m ? Number(m[1]) : null;
+    // The progression record holds level 1's entry; other stored copies of it (the local save)
+    // may be older, so the best is the one the win wrote.
+    const found = [...text.matchAll(/\{"stars":(-?\d+),"levelItemId":1,/g)].map((m) => Number(m[1]));
+    return found.length ? Math.max(...found) : null;
   });
 }
 
