@@ -96,7 +96,7 @@ void Input::OnFrameBegin() {
     // A listener may add or remove listeners: one removed meanwhile is not called.
     auto listeners = frameListeners_;
     for (auto& [id, listener] : listeners)
-        if (std::any_of(frameListeners_.begin(), frameListeners_.end(), [&](const auto& l) { return l.first == id; }))
+        if (std::any_of(frameListeners_.begin(), frameListeners_.end(), [&, id = id](const auto& l) { return l.first == id; }))
             listener();
 }
 
