@@ -112,6 +112,6 @@ TEST_F(Soak, PlayingManyLevelsWithShapesDoesNotGrowMemory) {
     std::printf("soak: %d levels, %d with a shape, resident memory grew by %ld KiB\n", kLevels, shapes, grown / 1024);
     EXPECT_GT(shapes, kLevels / 2);  // the shapes were drawn, not refused
     if (kResidentMemoryTells) {
-        EXPECT_LT(grown, 8L << 20);
+        EXPECT_LT(grown, 2L << 20);  // under 14 KiB a level
     }
 }
