@@ -37,8 +37,8 @@ protected:
     void Up(engine::Vec2 screen) { input.InjectPointerUp(screen); Frame(); }
     void Tap(engine::Vec2 screen) { Down(screen); Up(screen); }
 
+    engine::Input input;  // outlives the scene, whose widgets let go of it as they are destroyed
     engine::Scene scene;
-    engine::Input input;
     engine::UI ui;
     engine::GameObject* root;
     engine::UICanvas* canvas;
