@@ -124,7 +124,8 @@ def guard(x, floor_top, width=1.0):
     """Destructive levels: no drawing in the air over the hero, so a shape cannot simply be
     dropped on him; the level's own obstacles must do it."""
     bottom = floor_top + 0.9
-    ceiling = 5.6 if abs(x) < 1.4 else 4.3  # the corners above belong to the title and the restart button
+    # The title and mode sit top left, the restart button top right: the column stays below them.
+    ceiling = 5.6 if x - width / 2 > -0.1 and x + width / 2 < 1.9 else 4.3
     return {"x": round(x, 2), "y": round((bottom + ceiling) / 2, 2), "sizeX": width, "sizeY": round(ceiling - bottom, 2)}
 
 
@@ -156,7 +157,7 @@ def shield(n, rng, destructive, o):
         if o.get("stick"):
             lists["listObstacleStickMedium"] = [{"x": round(hx, 2), "y": round(rock["y"] + 1.0, 2), "rotate": rng.choice([0, 20, -20])}]
         if o.get("bee"):
-            lists["listBee"] = [{"x": round(-hx * 1.5, 2), "y": 3.9}]
+            lists["listBee"] = [{"x": round(-hx * 1.5, 2), "y": 3.5}]
         data = level(n, hero, bag, [ground], stars_row(-0.6 if not o.get("forbid") else -1.3), **lists)
         return data, hint(arch(hx, g, 1.05, 1.9)), [bar(hx - 0.6, g + 2.2, hx + 0.6), far_drop(bx, g),
                                                     box(hx - 0.3, g + 2.4, hx + 0.3, g + 3.0)]
@@ -254,7 +255,7 @@ def bee_guard(n, rng, destructive, o):
         data = made[0]
         hx = data["helix"]["x"]
         bx = -2.7 if hx > 0 else 2.7
-        data["listBee"] = [{"x": bx, "y": 3.9}]
+        data["listBee"] = [{"x": bx, "y": 3.5}]
         data["listPlatform"].append(platform(bx * 0.85, 2.9, 1.2, 0.4))
         return made
     ground = platform(0, GROUND_Y, rng.uniform(5.2, 6.2), GROUND_H)
@@ -263,9 +264,9 @@ def bee_guard(n, rng, destructive, o):
     hero = on(ground, hx, HERO_ABOVE_TOP)
     bx = 2.5 if hx < 0 else -2.5
     bag = dict(on(ground, bx, BAG_ABOVE_TOP), isWaitForBag=False)
-    bees = [{"x": round(rng.choice([-2.6, 2.6]), 2), "y": round(rng.uniform(3.2, 4.1), 2)}]
+    bees = [{"x": round(rng.choice([-2.6, 2.6]), 2), "y": round(rng.uniform(3.0, 3.6), 2)}]
     if o.get("bees", 1) > 1:
-        bees.append({"x": -bees[0]["x"], "y": round(rng.uniform(2.4, 4.1), 2)})
+        bees.append({"x": -bees[0]["x"], "y": round(rng.uniform(2.4, 3.6), 2)})
     lists = {"listBee": bees}
     if o.get("rock"):
         lists["listObtacleSmall"] = [{"x": round(hx + rng.uniform(-0.2, 0.2), 2), "y": 3.0}]
