@@ -432,13 +432,29 @@ def seesaw(n, rng, destructive, o):
 
 def moving_ledge(n, rng, destructive, o):
     """Normal: the bag rides a lift beside the hero; the shove must meet it at the height it is
-    at when the stroke lands. Destructive: a boulder hangs over a shelf that slides to and fro
-    above the hero; the shove that sends it down must come when the shelf is out of the way."""
+    at when the stroke lands. "turn": a paddle swings over the hero under a boulder, and no
+    drawing is allowed below it; a block laid on the paddle takes the blow. Destructive: a
+    boulder hangs over a shelf that slides (or swings) to and fro above the hero; the shove
+    that sends it down must come when the shelf is out of the way."""
     ground = platform(0, GROUND_Y, 6.2, GROUND_H)
     g = top(ground)
     side = rng.choice([-1, 1])
     lists = {}
     scenery(lists, o.get("scenery", []), -side, rng, g)
+    if not destructive and o.get("turn"):
+        hx = round(side * rng.uniform(0.0, 1.0), 2)
+        hero = on(ground, hx, HERO_ABOVE_TOP)
+        bag = dict(on(ground, -side * 2.6, BAG_ABOVE_TOP), isWaitForBag=False)
+        paddle = platform(hx + side * rng.uniform(-0.3, 0.3), rng.uniform(0.0, 1.0), 2.2, 0.5,
+                          speedRotate=round(rng.uniform(1.2, 2.2), 2), maxRotate=round(rng.choice([-1, 1]) * rng.uniform(12, 25)))
+        pt = top(paddle)
+        lists["listObtacleMedium"] = [{"x": round(hx + rng.uniform(-0.2, 0.2), 2), "y": round(pt + rng.uniform(1.8, 2.8), 2)}]
+        lists["listForbiddenObject"] = [{"x": hx, "y": round((g + paddle["y"]) / 2, 2), "sizeX": 2.4,
+                                         "sizeY": round(paddle["y"] - g - 0.6, 2)}]
+        data = level(n, hero, bag, [ground, paddle], stars_row(4.0), **lists)
+        px = paddle["x"]
+        block = box(px - 0.35, pt + 0.15, px + 0.35, pt + 0.65)
+        return data, hint(block), [far_drop(-side * 2.0, g), box(px - 0.35, pt + 2.6, px + 0.35, pt + 3.1) if pt < 1.2 else far_drop(side * 2.7, g)]
     if not destructive:
         hx = round(side * rng.uniform(0.1, 0.4), 2)
         hero = on(ground, hx, HERO_ABOVE_TOP)
@@ -452,8 +468,12 @@ def moving_ledge(n, rng, destructive, o):
         return data, hint(shove), [far_drop(-side * 2.6, g), box(edge - side * 1.0, b + 0.9, edge - side * 0.5, b + 1.3)]
     hx = round(-side * rng.uniform(0.6, 1.6), 2)
     hero = on(ground, hx, HERO_ABOVE_TOP)
-    ledge = platform(side * 1.6, rng.uniform(-0.2, 0.8), 1.4, 0.5, timeMoving=round(rng.uniform(1.5, 2.5), 2),
-                     speed={"x": round(-side * rng.uniform(1.6, 2.6), 2), "y": 0})
+    if o.get("turn"):
+        ledge = platform(side * 1.6, rng.uniform(-0.2, 0.8), 1.6, 0.5, speedRotate=round(rng.uniform(1.2, 2.2), 2),
+                         maxRotate=round(side * rng.uniform(12, 25)))
+    else:
+        ledge = platform(side * 1.6, rng.uniform(-0.2, 0.8), 1.4, 0.5, timeMoving=round(rng.uniform(1.5, 2.5), 2),
+                         speed={"x": round(-side * rng.uniform(1.6, 2.6), 2), "y": 0})
     lt = top(ledge)
     cx = ledge["x"]
     shove = box(cx + side * 0.25, lt + 1.2, cx + side * 0.85, lt + 1.7)
@@ -486,7 +506,7 @@ def plan():
         ("bag_drop", [{"teleport": True}, {"teleport": True}, {"teleport": True}, {"teleport": True, "ball": True}]),
         ("dynamite", [{}, {}, {}, {}]),
         ("rocket", [{}, {}, {}, {}]),
-        ("moving_ledge", [{}, {}, {}, {}]),
+        ("moving_ledge", [{}, {"turn": True}, {}, {"turn": True}]),
     ]
     mixed = [  # what came before, with more going on around it
         ("shield", {"stick": True, "scenery": ["rope"]}), ("cannon", {"scenery": ["circles"]}),
@@ -496,6 +516,7 @@ def plan():
         ("rocket", {"scenery": ["medium_circle"]}), ("moving_ledge", {"scenery": ["spike"]}),
         ("shield", {"bee": True, "forbid": True}), ("cannon", {"wall": True, "scenery": ["bouncy"]}),
         ("bee_guard", {"rock": True, "scenery": ["wind"]}), ("seesaw", {"scenery": ["balloon"]}),
+        ("moving_ledge", {"turn": True, "scenery": ["rope"]}),
     ]
     n = 13
     for recipe, variants in alone:
