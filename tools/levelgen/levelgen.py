@@ -97,16 +97,15 @@ def far_drop(x, ground_top):
 
 def scenery(lists, kinds, side, rng, floor_top):
     """Adds each named kind on the quiet side of a level (side: -1 left, 1 right)."""
-    sx = side * rng.uniform(2.4, 2.8)
     for kind in kinds:
         if kind == "rope":
             lists.setdefault("listRope", []).append({"x": round(side * rng.uniform(2.2, 2.8), 2), "y": 4.1})
         elif kind == "spike":
             lists.setdefault("listSpikeObject", []).append(
-                {"x": round(sx, 2), "y": round(floor_top + 0.2, 2), "width": 0.9, "height": 0.4})
+                {"x": round(side * 1.75, 2), "y": round(floor_top + 0.2, 2), "width": 0.9, "height": 0.4})
         elif kind == "circles":
-            lists.setdefault("listPlatformCircleTiny", []).append({"x": round(side * 2.9, 2), "y": 2.6})
-            lists.setdefault("listPlatformCircleSmall", []).append({"x": round(side * 2.5, 2), "y": 1.0})
+            lists.setdefault("listPlatformCircleTiny", []).append({"x": round(side * 2.9, 2), "y": 3.2})
+            lists.setdefault("listPlatformCircleSmall", []).append({"x": round(side * 2.5, 2), "y": 2.1})
         elif kind == "medium_circle":
             lists.setdefault("listPlatformCircleMedium", []).append({"x": round(side * 2.6, 2), "y": 0.2})
         elif kind == "bouncy":
@@ -117,7 +116,7 @@ def scenery(lists, kinds, side, rng, floor_top):
         elif kind == "nail":
             lists.setdefault("listNail", []).append({"x": round(side * 2.5, 2), "y": 1.6})
         elif kind == "balloon":
-            lists.setdefault("listBalloonObject", []).append({"x": round(side * 2.6, 2), "y": 3.4, "isFlyUp": True})
+            lists.setdefault("listBalloonObject", []).append({"x": round(side * 2.7, 2), "y": 1.4, "isFlyUp": True})
 
 
 def guard(x, floor_top, width=1.0):
@@ -466,7 +465,7 @@ def moving_ledge(n, rng, destructive, o):
         shove = box(edge + side * 0.15, b + 0.75, edge + side * 0.85, b + 1.35)
         data = level(n, hero, bag, [ground, lift], stars_row(3.8), **lists)
         return data, hint(shove), [far_drop(-side * 2.6, g), box(edge - side * 1.0, b + 0.9, edge - side * 0.5, b + 1.3)]
-    hx = round(-side * rng.uniform(0.6, 1.6), 2)
+    hx = round(-side * rng.uniform(0.4, 1.0), 2)
     hero = on(ground, hx, HERO_ABOVE_TOP)
     if o.get("turn"):
         ledge = platform(side * 1.6, rng.uniform(-0.2, 0.8), 1.6, 0.5, speedRotate=round(rng.uniform(1.2, 2.2), 2),
