@@ -203,8 +203,10 @@ def pit_roof(n, rng, destructive, o):
 
 def bag_drop(n, rng, destructive, o):
     """The bag waits on a ledge above the hero: knock it down to him (with a block, or a ball
-    when "ball" is asked). Destructive: a boulder waits on the ledge instead, and the bag stands
-    by. "teleport": the bag falls into a ring that lets it out over the hero, far across."""
+    when "ball" is asked). "teleport": the bag falls into a ring that lets it out over the hero,
+    far across. Destructive with the ring: a boulder waits on the ledge instead and the ring
+    drops it on the hero; without it, the ramp level (a boulder shoved off a ledge over the
+    hero would fall through his guard)."""
     ground = platform(0, GROUND_Y, 6.2, GROUND_H)
     side = rng.choice([-1, 1])
     ledge = platform(side * 1.7, GROUND_Y + rng.uniform(3.2, 4.2), 2.4, 0.5)
@@ -278,7 +280,8 @@ def bee_guard(n, rng, destructive, o):
 def cannon(n, rng, destructive, o):
     """A cannon on a high ledge with its mice asleep beside it; the hero below across the gap.
     A block dropped on the mice wakes them, they run to the cannon and fire at the hero.
-    Destructive: the same, with a boulder hanging that the ball must not clear alone."""
+    Destructive: the same, with a wall hanging high up (the level needs something to knock
+    down) and no drawing over the hero."""
     flip = rng.choice([1, -1])
     high = platform(-1.9 * flip, -1.9, 2.6, 0.6)
     low = platform(1.9 * flip, -3.3, 2.6, 0.7)
