@@ -1,5 +1,6 @@
-// Every shipped hint solves its level: its lines, drawn as strokes in order by the real game
-// running headless, win the level in its mode.
+// Every shipped level is won by its own hint and by nothing less: its hint's lines, drawn as
+// strokes in order by the real game running headless, win it; left alone it is not won. The
+// levels run in blocks of ten so the blocks play in parallel.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,12 +15,16 @@
 namespace {
 
 const std::filesystem::path kResources = std::filesystem::path(NUBBO_SOURCE_DIR) / "assets/Resources";
+constexpr int kBlock = 10;
 
-nlohmann::json PlayHint(const std::filesystem::path& dir, int level, bool destructive) {
+// The report of one headless run; `input` is "--play-hint" or a script option.
+nlohmann::json Play(const std::filesystem::path& dir, int level, bool destructive, const std::string& input) {
     const auto report = dir / "report.json";
+    std::filesystem::remove(report);
     const std::string cmd = std::string(NUBBO_BINARY_DIR) + "/nubbo --headless --data-dir " + (dir / "data").string() +
-                            " --level " + std::to_string(level) + " --mode " + (destructive ? "destroy" : "save") +
-                            " --play-hint --seconds 12 --report " + report.string() + " >/dev/null 2>&1";
+                            " --resources " + kResources.string() + " --level " + std::to_string(level) + " --mode " +
+                            (destructive ? "destroy" : "save") + " " + input + " --seconds 12 --report " +
+                            report.string() + " >/dev/null 2>&1";
     if (std::system(cmd.c_str()) != 0) return nullptr;
     std::ifstream in(report);
     std::stringstream text;
@@ -27,21 +32,28 @@ nlohmann::json PlayHint(const std::filesystem::path& dir, int level, bool destru
     return nlohmann::json::parse(text.str(), nullptr, false);
 }
 
-}  // namespace
+class ShippedHints : public ::testing::TestWithParam<int> {};
 
-TEST(ShippedHints, EachHintWinsItsLevel) {
-    int played = 0;
-    for (int level = 1; level <= 100; ++level)
+TEST_P(ShippedHints, EachHintWinsItsLevelAndNoStrokeDoesNot) {
+    testsupport::TempDir dir;
+    const auto idle = dir.Path() / "idle.json";
+    std::ofstream(idle) << R"({"events":[]})";
+    for (int level = GetParam(); level < GetParam() + kBlock; ++level)
         for (bool destructive : {false, true}) {
             const std::string suffix = std::to_string(level) + (destructive ? "A" : "");
-            if (!std::filesystem::exists(kResources / ("Hints/Hint" + suffix + ".json"))) continue;
             SCOPED_TRACE("level " + suffix);
             ASSERT_TRUE(std::filesystem::exists(kResources / ("Levels/Level" + suffix + ".json")));
-            testsupport::TempDir dir;
-            const nlohmann::json report = PlayHint(dir.Path(), level, destructive);
-            ASSERT_TRUE(report.is_object());
-            EXPECT_EQ(report["outcome"], "win");
-            ++played;
+            ASSERT_TRUE(std::filesystem::exists(kResources / ("Hints/Hint" + suffix + ".json")));
+            const nlohmann::json won = Play(dir.Path(), level, destructive, "--play-hint");
+            ASSERT_TRUE(won.is_object());
+            EXPECT_EQ(won["outcome"], "win");
+            const nlohmann::json idleRun = Play(dir.Path(), level, destructive, "--script " + idle.string());
+            ASSERT_TRUE(idleRun.is_object());
+            EXPECT_NE(idleRun["outcome"], "win");
         }
-    EXPECT_GT(played, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedHints, ::testing::Range(1, 101, kBlock),
+                         [](const auto& info) { return "From" + std::to_string(info.param); });
+
+}  // namespace

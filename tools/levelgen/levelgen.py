@@ -3,7 +3,7 @@
 level only when the game itself, played headless with the hint's strokes, wins it and the
 recipe's plain wrong strokes lose it.
 
-    tools/levelgen/levelgen.py --game build/nubbo --out assets/Resources --from 6 --to 30
+    tools/levelgen/levelgen.py --game build/nubbo --out assets/Resources [--from 1 --to 100] [--recipe NAME]
 
 Levels are written as "Levels/Level{n}.json" and "Levels/Level{n}A.json" (the destructive
 variant), hints as "Hints/Hint{n}.json" and "Hints/Hint{n}A.json". The output is checked in and
@@ -12,6 +12,7 @@ reviewed like any other content; this script is how it was made, not part of the
 import argparse
 import json
 import math
+import multiprocessing
 import os
 import random
 import subprocess
@@ -73,6 +74,12 @@ def bar(x0, y, x1, thick=0.3):
     return box(x0, y, x1, y + thick)
 
 
+def ball(cx, cy, r, sides=14):
+    """A round stroke, once around and a little over, so it closes into a wheel."""
+    return [(cx + r * math.cos(2 * math.pi * k / sides), cy + r * math.sin(2 * math.pi * k / sides))
+            for k in range(sides + 2)]
+
+
 def line(points):
     return {"listPoints": [{"x": round(x, 3), "y": round(y, 3), "z": 0} for x, y in points]}
 
@@ -81,9 +88,54 @@ def hint(*strokes):
     return {"LevelID": "", "listLine": [line(s) for s in strokes]}
 
 
+def far_drop(x, ground_top):
+    """The plainest wrong stroke: a small block dropped where nothing happens."""
+    return box(x - 0.2, ground_top + 0.1, x + 0.2, ground_top + 0.5)
+
+
+# ---- scenery: kinds placed where they take part in the scene but not in the solution -------
+
+def scenery(lists, kinds, side, rng, floor_top):
+    """Adds each named kind on the quiet side of a level (side: -1 left, 1 right)."""
+    for kind in kinds:
+        if kind == "rope":
+            lists.setdefault("listRope", []).append({"x": round(side * rng.uniform(2.2, 2.8), 2), "y": 4.1})
+        elif kind == "spike":
+            lists.setdefault("listSpikeObject", []).append(
+                {"x": round(side * 1.75, 2), "y": round(floor_top + 0.2, 2), "width": 0.9, "height": 0.4})
+        elif kind == "circles":
+            lists.setdefault("listPlatformCircleTiny", []).append({"x": round(side * 2.9, 2), "y": 3.2})
+            lists.setdefault("listPlatformCircleSmall", []).append({"x": round(side * 2.5, 2), "y": 2.1})
+        elif kind == "medium_circle":
+            lists.setdefault("listPlatformCircleMedium", []).append({"x": round(side * 2.6, 2), "y": 0.2})
+        elif kind == "bouncy":
+            lists.setdefault("listBouncy", []).append({"x": round(side * 2.6, 2), "y": 2.0, "rotate": -side * 30})
+        elif kind == "wind":
+            lists.setdefault("listWindObject", []).append(
+                {"x": round(side * 2.7, 2), "y": 0.6, "sizeX": 0.9, "sizeY": 3.2})
+        elif kind == "nail":
+            lists.setdefault("listNail", []).append({"x": round(side * 2.5, 2), "y": 1.6})
+        elif kind == "balloon":
+            lists.setdefault("listBalloonObject", []).append({"x": round(side * 2.7, 2), "y": 1.4, "isFlyUp": True})
+
+
+def guard(x, floor_top, width=1.0):
+    """Destructive levels: no drawing in the air over the hero, so a shape cannot simply be
+    dropped on him; the level's own obstacles must do it."""
+    bottom = floor_top + 0.9
+    # The title and mode sit top left, the restart button top right: the column stays below them.
+    ceiling = 5.6 if x - width / 2 > -0.1 and x + width / 2 < 1.9 else 4.3
+    return {"x": round(x, 2), "y": round((bottom + ceiling) / 2, 2), "sizeX": width, "sizeY": round(ceiling - bottom, 2)}
+
+
+def dropped_on(x):
+    """The wrong stroke a destructive level must refuse: a ball dropped straight on the hero."""
+    return ball(x, 4.0, 0.35)
+
+
 # ---- recipes: each gives the level, its hint, and strokes that must not win --------------
 
-def shield(n, rng, destructive):
+def shield(n, rng, destructive, o):
     """A boulder above the hero; an arch over the hero takes it (normal). Destructive: the
     boulder hangs beside the hero and a ramp under it rolls it onto him."""
     ground = platform(0, GROUND_Y, rng.uniform(5.0, 6.2), GROUND_H)
@@ -92,26 +144,34 @@ def shield(n, rng, destructive):
     bx = 2.3 if hx < 0 else -2.3
     bag = dict(on(ground, bx, BAG_ABOVE_TOP), isWaitForBag=False)
     g = top(ground)
+    lists = {}
+    scenery(lists, o.get("scenery", []), 1 if hx < 0 else -1, rng, g)
     if not destructive:
-        rock = {"x": hx + rng.uniform(-0.3, 0.3), "y": rng.uniform(2.0, 3.4)}
-        lists = {"listObtacleMedium": [rock]}
-        if n % 4 == 1:  # a second, smaller boulder higher up
-            lists["listObtacleSmall"] = [{"x": hx + rng.uniform(-0.4, 0.4), "y": rock["y"] + 1.4}]
-        if n % 3 == 0:  # no drawing straight over the hero: the arch must stand below the bar
+        rock = {"x": round(hx + rng.uniform(-0.3, 0.3), 2), "y": round(rng.uniform(2.0, 3.4), 2)}
+        lists["listObtacleMedium"] = [rock]
+        if o.get("second"):  # a second, smaller boulder higher up
+            lists["listObtacleSmall"] = [{"x": round(hx + rng.uniform(-0.4, 0.4), 2), "y": round(rock["y"] + 1.2, 2)}]
+        if o.get("forbid"):  # no drawing straight over the hero: the arch must stand below the bar
             lists["listForbiddenObject"] = [{"x": hx, "y": 0.6, "sizeX": 2.4, "sizeY": 0.6}]
-        data = level(n, hero, bag, [ground], stars_row(-0.6 if n % 3 else -1.3), **lists)
-        return data, hint(arch(hx, g, 1.05, 1.9)), [bar(hx - 0.6, g + 2.2, hx + 0.6), box(bx - 0.2, g + 0.1, bx + 0.2, g + 0.6)]
+        if o.get("stick"):
+            lists["listObstacleStickMedium"] = [{"x": round(hx, 2), "y": round(rock["y"] + 1.0, 2), "rotate": rng.choice([0, 20, -20])}]
+        if o.get("bee"):
+            lists["listBee"] = [{"x": round(-hx * 1.5, 2), "y": 3.5}]
+        data = level(n, hero, bag, [ground], stars_row(-0.6 if not o.get("forbid") else -1.3), **lists)
+        return data, hint(arch(hx, g, 1.05, 1.9)), [bar(hx - 0.6, g + 2.2, hx + 0.6), far_drop(bx, g),
+                                                    box(hx - 0.3, g + 2.4, hx + 0.3, g + 3.0)]
     side = 1 if hx < 0 else -1
     rx = hx + side * 1.5
-    rock = {"x": rx, "y": 2.4}
-    data = level(n, hero, bag, [ground], stars_row(-0.6), listObtacleMedium=[rock],
-                 listForbiddenObject=[{"x": hx, "y": g + 2.4, "sizeX": 1.0, "sizeY": 2.0}])
+    lists["listObtacleSmall" if o.get("small") else "listObtacleMedium"] = [{"x": rx, "y": 2.4}]
+    lists["listForbiddenObject"] = [guard(hx, g)]
+    data = level(n, hero, bag, [ground], stars_row(-0.6), **lists)
     # A ramp on the floor under the boulder, low at the hero's side.
     ramp = [(hx + side * 0.6, g + 0.25), (rx + side * 0.7, g + 0.25), (rx + side * 0.7, g + 1.1)]
-    return data, hint(ramp), [box(rx + side * 1.0 - 0.2, g + 0.3, rx + side * 1.0 + 0.2, g + 0.7)]
+    return data, hint(ramp), [box(rx + side * 1.0 - 0.2, g + 0.3, rx + side * 1.0 + 0.2, g + 0.7),
+                              box(rx - 0.3, g + 0.1, rx + 0.3, g + 0.7), dropped_on(hx)]
 
 
-def pit_roof(n, rng, destructive):
+def pit_roof(n, rng, destructive, o):
     """The hero stands in a pit between two ledges; a plank across the ledges roofs him over.
     Destructive: a stick hangs over the pit's far edge and a push sends it in."""
     gap = rng.uniform(1.4, 2.0)
@@ -123,45 +183,354 @@ def pit_roof(n, rng, destructive):
     hero = on(floor, 0, HERO_ABOVE_TOP)
     bag = dict(on(right, right["x"] + 0.6, BAG_ABOVE_TOP), isWaitForBag=False)
     lt = top(left)
+    lists = {}
+    scenery(lists, o.get("scenery", []), -1, rng, lt)
     if not destructive:
-        rocks = [{"x": rng.uniform(-0.3, 0.3), "y": rng.uniform(2.6, 3.6)}]
-        kind = "listObtacleSmall" if n % 2 else "listObtacleMedium"
-        data = level(n, hero, bag, [floor, left, right], stars_row(1.2), **{kind: rocks})
+        rocks = [{"x": round(rng.uniform(-0.3, 0.3), 2), "y": round(rng.uniform(2.6, 3.6), 2)}]
+        lists["listObtacleSmall" if n % 2 else "listObtacleMedium"] = rocks
+        if o.get("second"):
+            lists["listObstacleStickMedium"] = [{"x": round(rng.uniform(-0.4, 0.4), 2), "y": 1.4, "rotate": 90}]
+        data = level(n, hero, bag, [floor, left, right], stars_row(1.2), **lists)
         plank = bar(-gap / 2 - 0.5, lt + 0.15, gap / 2 + 0.5, 0.35)
-        return data, hint(plank), [box(-0.3, lt + 1.2, 0.3, lt + 1.6), box(2.2, lt + 0.2, 2.6, lt + 0.6)]
-    stick = {"x": -gap / 2 - 0.3, "y": lt + 1.0, "rotate": 0}
-    data = level(n, hero, bag, [floor, left, right], stars_row(1.2), listObstacleStickMedium=[stick],
-                 listForbiddenObject=[{"x": 0, "y": lt + 1.2, "sizeX": gap - 0.2, "sizeY": 2.0}])
+        return data, hint(plank), [box(-0.3, lt + 1.2, 0.3, lt + 1.6), box(2.2, lt + 0.2, 2.6, lt + 0.6),
+                                   bar(-0.3, lt + 0.15, 0.3, 0.3)]
+    lists["listObstacleStickMedium"] = [{"x": round(-gap / 2 - 0.3, 2), "y": round(lt + 1.0, 2), "rotate": 0}]
+    lists["listForbiddenObject"] = [guard(0, top(floor), round(gap - 0.2, 2))]
+    data = level(n, hero, bag, [floor, left, right], stars_row(1.2), **lists)
     push = box(-gap / 2 - 2.0, lt + 0.3, -gap / 2 - 1.2, lt + 0.9)
-    return data, hint(push), [box(gap / 2 + 1.2, lt + 0.1, gap / 2 + 1.6, lt + 0.5)]
+    return data, hint(push), [box(gap / 2 + 1.2, lt + 0.1, gap / 2 + 1.6, lt + 0.5), dropped_on(0)]
 
 
-def bag_drop(n, rng, destructive):
-    """The bag waits on a ledge above the hero: knock it down to him. Destructive: a boulder
-    waits on the ledge instead, and the bag stands by."""
+def bag_drop(n, rng, destructive, o):
+    """The bag waits on a ledge above the hero: knock it down to him (with a block, or a ball
+    when "ball" is asked). "teleport": the bag falls into a ring that lets it out over the hero,
+    far across. Destructive with the ring: a boulder waits on the ledge instead and the ring
+    drops it on the hero; without it, the ramp level (a boulder shoved off a ledge over the
+    hero would fall through his guard)."""
     ground = platform(0, GROUND_Y, 6.2, GROUND_H)
     side = rng.choice([-1, 1])
     ledge = platform(side * 1.7, GROUND_Y + rng.uniform(3.2, 4.2), 2.4, 0.5)
-    hx = side * rng.uniform(0.1, 0.4)
+    tele = o.get("teleport")
+    if tele:
+        hx = -side * rng.uniform(1.8, 2.4)
+    else:  # a ball throws the bag further in than a block does
+        hx = side * (rng.uniform(-0.6, 0.3) if o.get("ball") else rng.uniform(0.1, 0.4))
     hero = on(ground, hx, HERO_ABOVE_TOP)
     lt = top(ledge)
     edge = ledge["x"] - side * (ledge["width"] / 2 - 0.5)
+    g = top(ground)
+    lists = {}
+    scenery(lists, o.get("scenery", []), -side if not tele else side, rng, g)
+    if tele:
+        ring_in = {"x": round(edge - side * 0.7, 2), "y": round(lt - rng.uniform(0.9, 1.6), 2)}
+        ring_out = {"x": round(hx, 2), "y": round(g + rng.uniform(2.4, 3.2), 2)}
+        lists["listTeleport"] = [{"inputObject": ring_in, "outputObject": ring_out}]
+    b = lt + BAG_ABOVE_TOP
+    if o.get("ball"):
+        push = ball(edge + side * rng.uniform(0.15, 0.45), b + rng.uniform(1.0, 1.6), 0.32)
+    else:
+        push = box(edge + side * 0.15, b + 0.75, edge + side * 0.85, b + 1.35)
     if not destructive:
         bag = dict(on(ledge, edge, BAG_ABOVE_TOP), isWaitForBag=True)
-        data = level(n, hero, bag, [ground, ledge], stars_row(3.6 if lt < 2.8 else -1.2))
-        b = top(ledge) + BAG_ABOVE_TOP
-        shove = box(edge + side * 0.15, b + 0.75, edge + side * 0.85, b + 1.35)
-        return data, hint(shove), [box(-side * 2.4, top(ground) + 0.1, -side * 2.0, top(ground) + 0.5)]
-    bag = dict(on(ground, -side * 2.4, BAG_ABOVE_TOP), isWaitForBag=False)
-    rock = {"x": edge, "y": lt + 0.62}
-    data = level(n, hero, bag, [ground, ledge], stars_row(-1.2), listObtacleMedium=[rock],
-                 listForbiddenObject=[{"x": hx, "y": top(ground) + 1.6, "sizeX": 1.4, "sizeY": 1.8}])
+        data = level(n, hero, bag, [ground, ledge], stars_row(3.6 if lt < 2.8 else -1.2), **lists)
+        foils = [far_drop(-side * 2.6 if not tele else side * 0.2, g), box(edge - side * 1.0, b + 0.9, edge - side * 0.5, b + 1.3)]
+        return data, hint(push), foils
+    if not tele:  # a boulder shoved off a ledge has nowhere else to go: the ramp level instead
+        return shield(n, rng, True, o)
+    bag = dict(on(ground, side * 0.3, BAG_ABOVE_TOP), isWaitForBag=False)
+    lists["listObtacleMedium"] = [{"x": round(edge, 2), "y": round(lt + 0.62, 2)}]
+    lists["listForbiddenObject"] = [guard(hx, g, 1.2)]
+    data = level(n, hero, bag, [ground, ledge], stars_row(-1.2), **lists)
     r = lt + 0.62
     shove = box(edge + side * 0.2, r + 0.95, edge + side * 0.9, r + 1.55)
-    return data, hint(shove), [box(-side * 2.8, top(ground) + 0.1, -side * 2.5, top(ground) + 0.4)]
+    return data, hint(shove), [box(-side * 2.8, g + 0.1, -side * 2.5, g + 0.4),
+                               box(edge - side * 1.0, r + 0.6, edge - side * 0.5, r + 1.0), dropped_on(hx)]
 
 
-RECIPES = [shield, pit_roof]
+def bee_guard(n, rng, destructive, o):
+    """Normal: bees wait in the top corners and fly at the hero once a shape is drawn; an arch
+    over him holds them off. Destructive: a boulder on a ledge must be pushed onto the hero;
+    the bees are held behind a shelf."""
+    if destructive:
+        made = shield(n, rng, True, o)
+        data = made[0]
+        hx = data["helix"]["x"]
+        bx = -2.7 if hx > 0 else 2.7
+        data["listBee"] = [{"x": bx, "y": 3.5}]
+        data["listPlatform"].append(platform(bx * 0.85, 2.9, 1.2, 0.4))
+        return made
+    ground = platform(0, GROUND_Y, rng.uniform(5.2, 6.2), GROUND_H)
+    hx = round(rng.uniform(-1.2, 1.2), 2)
+    g = top(ground)
+    hero = on(ground, hx, HERO_ABOVE_TOP)
+    bx = 2.5 if hx < 0 else -2.5
+    bag = dict(on(ground, bx, BAG_ABOVE_TOP), isWaitForBag=False)
+    bees = [{"x": round(rng.choice([-2.6, 2.6]), 2), "y": round(rng.uniform(3.0, 3.6), 2)}]
+    if o.get("bees", 1) > 1:
+        bees.append({"x": -bees[0]["x"], "y": round(rng.uniform(2.4, 3.6), 2)})
+    lists = {"listBee": bees}
+    if o.get("rock"):
+        lists["listObtacleSmall"] = [{"x": round(hx + rng.uniform(-0.2, 0.2), 2), "y": 3.0}]
+    scenery(lists, o.get("scenery", []), 1 if hx < 0 else -1, rng, g)
+    data = level(n, hero, bag, [ground], stars_row(0.4), **lists)
+    foils = [far_drop(bx, g), box(bees[0]["x"] * 0.5 - 0.3, 1.0, bees[0]["x"] * 0.5 + 0.3, 1.5)]
+    return data, hint(arch(hx, g, 1.05, 1.9)), foils
+
+
+def cannon(n, rng, destructive, o):
+    """A cannon on a high ledge with its mice asleep beside it; the hero below across the gap.
+    A block dropped on the mice wakes them, they run to the cannon and fire at the hero.
+    Destructive: the same, with a wall hanging high up (the level needs something to knock
+    down) and no drawing over the hero."""
+    flip = rng.choice([1, -1])
+    high = platform(-1.9 * flip, -1.9, 2.6, 0.6)
+    low = platform(1.9 * flip, -3.3, 2.6, 0.7)
+    hx = round(flip * rng.uniform(1.7, 2.6), 2)
+    hero = on(low, hx, HERO_ABOVE_TOP)
+    bag = dict(on(low, flip * 0.9 if abs(hx) > 2.0 else flip * 2.9, BAG_ABOVE_TOP), isWaitForBag=False)
+    ht = top(high)
+    mice = [{"x": round(-flip * 1.2, 2), "y": round(ht + 0.18, 2)}, {"x": round(-flip * 0.8, 2), "y": round(ht + 0.18, 2)}]
+    gun = {"x": round(-2.5 * flip, 2), "y": round(ht + 0.35, 2), "rotate": round(-flip * rng.uniform(50, 85)),
+           "force": 400, "scaleX": flip, "listMouseObjects": mice}
+    lists = {"listCannonObject": [gun]}
+    if o.get("wall"):  # the ball knocks a hanging wall onto the hero
+        lists["listObstacleRecMedium"] = [{"x": hx, "y": round(rng.uniform(0.2, 1.4), 2), "width": 0.8, "height": 1.2}]
+    if destructive:
+        lists.setdefault("listObstacleRecMedium", []).append({"x": round(flip * 0.3, 2), "y": 3.4, "width": 1.0, "height": 0.8})
+        lists["listForbiddenObject"] = [guard(hx, top(low))]
+    scenery(lists, o.get("scenery", []), flip, rng, top(low))
+    data = level(n, hero, bag, [high, low], stars_row(4.0 if not destructive else 2.4), **lists)
+    mx = mice[0]["x"]
+    drop = box(mx - 0.2, ht + 3.2, mx + 0.2, ht + 3.6)
+    foils = [far_drop(flip * 0.6, top(low)), box(-flip * 2.6 - 0.2, ht + 2.6, -flip * 2.6 + 0.2, ht + 3.0)]
+    return data, hint(drop), foils + ([dropped_on(hx)] if destructive else [])
+
+
+def nail_bar(n, rng, destructive, o):
+    """A nail in the air over the hero: a bar drawn across it hangs there as a roof. Drawn
+    anywhere else the bar falls short. Destructive: the ramp level with a small boulder, and a
+    nail on the quiet side that pins what touches it."""
+    ground = platform(0, GROUND_Y, 6.2, GROUND_H)
+    g = top(ground)
+    hx = round(rng.uniform(-1.4, 1.4), 2)
+    hero = on(ground, hx, HERO_ABOVE_TOP)
+    bx = 2.6 if hx < 0 else -2.6
+    bag = dict(on(ground, bx, BAG_ABOVE_TOP), isWaitForBag=False)
+    lists = {}
+    scenery(lists, o.get("scenery", []), 1 if hx < 0 else -1, rng, g)
+    if not destructive:
+        ny = round(rng.uniform(-0.2, 1.0), 2)
+        lists["listNail"] = [{"x": hx, "y": ny}]
+        lists["listObtacleMedium"] = [{"x": round(hx + rng.uniform(-0.2, 0.2), 2), "y": round(rng.uniform(2.6, 3.6), 2)}]
+        if o.get("forbid"):  # the plain arch is ruled out: the hero's air is no place to draw
+            lists["listForbiddenObject"] = [{"x": hx, "y": round((g + ny) / 2 - 0.1, 2), "sizeX": 1.4, "sizeY": round(ny - g - 0.6, 2)}]
+        data = level(n, hero, bag, [ground], stars_row(-1.0 if ny > 0.5 else 2.0), **lists)
+        foils = [box(hx - 0.9, ny - 0.9, hx + 0.9, ny - 0.5), far_drop(bx, g)]
+        if o.get("forbid"):
+            foils.append(arch(hx, g, 1.05, 1.9))
+        return data, hint(box(hx - 0.9, ny - 0.2, hx + 0.9, ny + 0.2)), foils
+    return shield(n, rng, True, dict(o, small=True, scenery=o.get("scenery", []) + ["nail"]))
+
+
+def dynamite(n, rng, destructive, o):
+    """Normal: the hero stands on a pillar under a boulder, with no room to draw over him; a
+    block dropped on the dynamite beside the boulder's path blasts it off into the void.
+    Destructive: a boulder rests beside the hero; the dynamite behind it blasts it into him."""
+    side = rng.choice([-1, 1])
+    hx = round(side * rng.uniform(0.0, 0.8), 2)
+    if not destructive:
+        pillar = platform(hx, GROUND_Y, 1.4, GROUND_H)
+        g = top(pillar)
+        hero = on(pillar, hx, HERO_ABOVE_TOP)
+        shelf = platform(hx - side * 1.5, rng.uniform(0.6, 1.6), 1.2, 0.5)
+        dyn = {"x": round(shelf["x"] + side * 0.2, 2), "y": round(top(shelf) + 0.3, 2)}
+        rock = {"x": hx, "y": round(dyn["y"] + rng.uniform(0.3, 1.0), 2)}
+        bagshelf = platform(side * 2.5, -2.2, 1.2, 0.5)
+        bag = dict(on(bagshelf, side * 2.5, BAG_ABOVE_TOP), isWaitForBag=False)
+        lists = {"listDynamite": [dyn], "listObtacleMedium": [rock],
+                 "listForbiddenObject": [{"x": hx, "y": round((g + rock["y"]) / 2 - 0.3, 2), "sizeX": 1.8,
+                                          "sizeY": round(rock["y"] - g - 1.2, 2)}]}
+        scenery(lists, o.get("scenery", []), side, rng, g)
+        data = level(n, hero, bag, [pillar, shelf, bagshelf], stars_row(3.8), **lists)
+        drop = box(dyn["x"] - 0.2, dyn["y"] + 0.5, dyn["x"] + 0.2, dyn["y"] + 0.9)
+        return data, hint(drop), [arch(hx, g, 0.9, 1.8), far_drop(side * 2.5, top(bagshelf)),
+                                  box(rock["x"] - side * 0.9 - 0.2, rock["y"] + 0.8, rock["x"] - side * 0.9 + 0.2, rock["y"] + 1.2)]
+    ground = platform(0, GROUND_Y, 6.2, GROUND_H)
+    g = top(ground)
+    hx = round(-side * rng.uniform(0.2, 0.8), 2)  # room on the dynamite's side for the boulder and the blast
+    hero = on(ground, hx, HERO_ABOVE_TOP)
+    rock = {"x": round(hx + side * rng.uniform(1.4, 1.9), 2), "y": round(g + 0.5, 2)}
+    dyn = {"x": round(rock["x"] + side * rng.uniform(1.0, 1.3), 2), "y": round(g + 0.3, 2)}
+    bag = dict(on(ground, -side * 2.6, BAG_ABOVE_TOP), isWaitForBag=False)
+    lists = {"listDynamite": [dyn], "listObtacleMedium": [rock], "listForbiddenObject": [guard(hx, g)]}
+    scenery(lists, o.get("scenery", []), -side, rng, g)
+    data = level(n, hero, bag, [ground], stars_row(1.0), **lists)
+    drop = box(dyn["x"] - 0.2, g + 1.3, dyn["x"] + 0.2, g + 1.7)
+    return data, hint(drop), [far_drop(-side * 1.8, g), dropped_on(hx),
+                              box(rock["x"] - 0.2, g + 1.6, rock["x"] + 0.2, g + 2.0)]
+
+
+def rocket(n, rng, destructive, o):
+    """Normal: a boulder above the hero and no room to draw over him; a rocket waits at the
+    side: a block touched to it is flown across under the boulder and takes the blow.
+    Destructive: a boulder on a shelf beside the hero; the rocket drags a block into it."""
+    side = rng.choice([-1, 1])
+    ground = platform(0, GROUND_Y, 6.2, GROUND_H)
+    g = top(ground)
+    hx = round(side * rng.uniform(0.3, 1.0), 2)
+    hero = on(ground, hx, HERO_ABOVE_TOP)
+    bag = dict(on(ground, -side * 2.6, BAG_ABOVE_TOP), isWaitForBag=False)
+    ry = round(rng.uniform(-1.4, 0.4), 2) if not destructive else round(rng.uniform(-0.6, 1.6), 2)
+    lx = hx - side * rng.uniform(1.3, 1.8) if not destructive else -side * 2.5
+    launch = {"x": round(lx, 2), "y": ry, "rotate": 0 if side > 0 else 180}
+    lists = {"listRocket": [launch]}
+    grab = box(launch["x"] - 0.3, ry + 0.2, launch["x"] + 0.3, ry + 0.6)
+    if not destructive:
+        rock = {"x": hx, "y": round(rng.uniform(2.8, 4.2), 2)}
+        lists["listObtacleMedium"] = [rock]
+        lists["listForbiddenObject"] = [{"x": hx, "y": round((g + ry) / 2 + 0.1, 2), "sizeX": 1.8, "sizeY": round(ry - g - 0.6, 2)}]
+        scenery(lists, o.get("scenery", []), side, rng, g)
+        data = level(n, hero, bag, [ground], stars_row(4.0), **lists)
+        return data, hint(grab), [far_drop(-side * 1.6, g), box(hx - 0.3, rock["y"] + 0.8, hx + 0.3, rock["y"] + 1.2)]
+    shelf = platform(hx - side * 0.9, ry - 0.5, 1.0, 0.6)
+    rock = {"x": round(shelf["x"], 2), "y": round(top(shelf) + 0.55, 2)}
+    lists["listObtacleMedium"] = [rock]
+    lists["listForbiddenObject"] = [guard(hx, g)]
+    scenery(lists, o.get("scenery", []), side, rng, g)
+    data = level(n, hero, bag, [ground, shelf], stars_row(4.0), **lists)
+    return data, hint(grab), [far_drop(-side * 1.6, g), dropped_on(hx), box(rock["x"] - 0.2, rock["y"] + 0.8, rock["x"] + 0.2, rock["y"] + 1.2)]
+
+
+def seesaw(n, rng, destructive, o):
+    """A seesaw hangs over the hero, its near end above his head, and a boulder waits over
+    that end. Normal: a block on the far end tips the plank first, so the boulder rolls into
+    the block, not off onto the hero. Destructive: the boulder waits over the far end; a prop
+    weight on the near end tips the plank first, so the boulder lands uphill, rolls back down
+    the plank and drops off onto the hero."""
+    side = rng.choice([-1, 1])
+    ground = platform(0, GROUND_Y, 6.2, GROUND_H)
+    g = top(ground)
+    px = round(side * rng.uniform(0.2, 0.8), 2)
+    py = round(g + rng.uniform(2.2, 2.8), 2)
+    saw = {"x": px, "y": py, "rotate": 0}
+    hx = round(px - side * (rng.uniform(1.9, 2.7) if destructive else rng.uniform(1.5, 2.0)), 2)
+    hero = on(ground, hx, HERO_ABOVE_TOP)
+    bag = dict(on(ground, side * 2.7, BAG_ABOVE_TOP), isWaitForBag=False)
+    lists = {"listSeesawObject": [saw]}
+    scenery(lists, o.get("scenery", []), side, rng, g)
+    far = px + side * rng.uniform(0.8, 1.3)
+    if not destructive:
+        lists["listObtacleMedium"] = [{"x": round(px - side * rng.uniform(0.8, 1.3), 2), "y": round(py + rng.uniform(1.2, 2.2), 2)}]
+        data = level(n, hero, bag, [ground], stars_row(-0.4), **lists)
+        block = box(far - 0.3, py + 0.3, far + 0.3, py + 0.9)
+        return data, hint(block), [far_drop(side * 2.0, g), box(px - 0.3, py + 2.6, px + 0.3, py + 3.0)]
+    lists["listObtacleMedium"] = [{"x": round(far, 2), "y": round(py + rng.uniform(1.2, 2.2), 2)}]
+    lists["listForbiddenObject"] = [guard(hx, g, 1.0)]
+    data = level(n, hero, bag, [ground], stars_row(-0.4), **lists)
+    near = px - side * rng.uniform(0.9, 1.3)
+    weight = box(near - 0.3, py + 0.3, near + 0.3, py + 0.9)
+    return data, hint(weight), [far_drop(side * 2.2, g), dropped_on(hx), box(far - 0.3, py + 0.3, far + 0.3, py + 0.9)]
+
+
+def moving_ledge(n, rng, destructive, o):
+    """Normal: the bag rides a lift beside the hero; the shove must meet it at the height it is
+    at when the stroke lands. "turn": a paddle swings over the hero under a boulder, and no
+    drawing is allowed below it; a block laid on the paddle takes the blow. Destructive: a
+    boulder hangs over a shelf that slides (or swings) to and fro above the hero; the shove
+    that sends it down must come when the shelf is out of the way."""
+    ground = platform(0, GROUND_Y, 6.2, GROUND_H)
+    g = top(ground)
+    side = rng.choice([-1, 1])
+    lists = {}
+    scenery(lists, o.get("scenery", []), -side, rng, g)
+    if not destructive and o.get("turn"):
+        hx = round(side * rng.uniform(0.0, 1.0), 2)
+        hero = on(ground, hx, HERO_ABOVE_TOP)
+        bag = dict(on(ground, -side * 2.6, BAG_ABOVE_TOP), isWaitForBag=False)
+        paddle = platform(hx + side * rng.uniform(-0.3, 0.3), rng.uniform(0.0, 1.0), 2.2, 0.5,
+                          speedRotate=round(rng.uniform(1.2, 2.2), 2), maxRotate=round(rng.choice([-1, 1]) * rng.uniform(12, 25)))
+        pt = top(paddle)
+        lists["listObtacleMedium"] = [{"x": round(hx + rng.uniform(-0.2, 0.2), 2), "y": round(pt + rng.uniform(1.8, 2.8), 2)}]
+        lists["listForbiddenObject"] = [{"x": hx, "y": round((g + paddle["y"]) / 2, 2), "sizeX": 2.4,
+                                         "sizeY": round(paddle["y"] - g - 0.6, 2)}]
+        data = level(n, hero, bag, [ground, paddle], stars_row(4.0), **lists)
+        px = paddle["x"]
+        block = box(px - 0.35, pt + 0.15, px + 0.35, pt + 0.65)
+        return data, hint(block), [far_drop(-side * 2.0, g), box(px - 0.35, pt + 2.6, px + 0.35, pt + 3.1) if pt < 1.2 else far_drop(side * 2.7, g)]
+    if not destructive:
+        hx = round(side * rng.uniform(0.1, 0.4), 2)
+        hero = on(ground, hx, HERO_ABOVE_TOP)
+        lift = platform(side * 1.7, rng.uniform(-0.6, 0.6), 2.0, 0.5, timeMoving=round(rng.uniform(1.2, 2.2), 2),
+                        speed={"x": 0, "y": round(rng.choice([-1, 1]) * rng.uniform(0.8, 1.6), 2)})
+        edge = lift["x"] - side * 0.5
+        bag = dict(on(lift, edge, BAG_ABOVE_TOP), isWaitForBag=True)
+        b = top(lift) + BAG_ABOVE_TOP + rng.uniform(-0.4, 0.6)
+        shove = box(edge + side * 0.15, b + 0.75, edge + side * 0.85, b + 1.35)
+        data = level(n, hero, bag, [ground, lift], stars_row(3.8), **lists)
+        return data, hint(shove), [far_drop(-side * 2.6, g), box(edge - side * 1.0, b + 0.9, edge - side * 0.5, b + 1.3)]
+    hx = round(-side * rng.uniform(0.4, 1.0), 2)
+    hero = on(ground, hx, HERO_ABOVE_TOP)
+    if o.get("turn"):
+        ledge = platform(side * 1.6, rng.uniform(-0.2, 0.8), 1.6, 0.5, speedRotate=round(rng.uniform(1.2, 2.2), 2),
+                         maxRotate=round(side * rng.uniform(12, 25)))
+    else:
+        ledge = platform(side * 1.6, rng.uniform(-0.2, 0.8), 1.4, 0.5, timeMoving=round(rng.uniform(1.5, 2.5), 2),
+                         speed={"x": round(-side * rng.uniform(1.6, 2.6), 2), "y": 0})
+    lt = top(ledge)
+    cx = ledge["x"]
+    shove = box(cx + side * 0.25, lt + 1.2, cx + side * 0.85, lt + 1.7)
+    bag = dict(on(ground, side * 2.7, BAG_ABOVE_TOP), isWaitForBag=False)
+    lists["listObtacleMedium"] = [{"x": round(cx - side * 0.1, 2), "y": round(lt + 0.62, 2)}]
+    lists["listForbiddenObject"] = [{"x": hx, "y": round(g + 1.5, 2), "sizeX": 1.2, "sizeY": 1.6}]
+    data = level(n, hero, bag, [ground, ledge], stars_row(3.8), **lists)
+    return data, hint(shove), [far_drop(side * 2.6, g), box(hx - 0.25, g + 0.9, hx + 0.25, g + 1.4)]
+
+RECIPES = {f.__name__: f for f in (shield, pit_roof, bag_drop, bee_guard, cannon, nail_bar, dynamite, rocket, seesaw,
+                                   moving_ledge)}
+
+
+# ---- the curve: which recipe (and what it adds) makes each level ---------------------------
+
+def plan():
+    """Level number -> (recipe, options). Tutorials first (one stroke each), then one mechanic
+    at a time, then mixes of what came before, with more in the scene to read and avoid."""
+    p = {
+        1: ("shield", {"forbid": True}), 2: ("bag_drop", {"ball": True}), 3: ("pit_roof", {}),
+        4: ("bag_drop", {}), 5: ("bee_guard", {}), 6: ("cannon", {}), 7: ("shield", {}),
+        8: ("shield", {"second": True}), 9: ("pit_roof", {}), 10: ("shield", {"forbid": True}),
+        11: ("pit_roof", {}), 12: ("bag_drop", {}),
+    }
+    alone = [  # a mechanic by itself, four levels each
+        ("bee_guard", [{}, {"bees": 2}, {"rock": True}, {"bees": 2, "rock": True}]),
+        ("cannon", [{}, {}, {"wall": True}, {"wall": True}]),
+        ("seesaw", [{}, {}, {}, {}]),
+        ("nail_bar", [{}, {}, {"forbid": True}, {"forbid": True}]),
+        ("bag_drop", [{"teleport": True}, {"teleport": True}, {"teleport": True}, {"teleport": True, "ball": True}]),
+        ("dynamite", [{}, {}, {}, {}]),
+        ("rocket", [{}, {}, {}, {}]),
+        ("moving_ledge", [{}, {"turn": True}, {}, {"turn": True}]),
+    ]
+    mixed = [  # what came before, with more going on around it
+        ("shield", {"stick": True, "scenery": ["rope"]}), ("cannon", {"scenery": ["circles"]}),
+        ("seesaw", {"scenery": ["wind"]}), ("bee_guard", {"bees": 2, "scenery": ["balloon"]}),
+        ("nail_bar", {"forbid": True, "scenery": ["spike"]}), ("bag_drop", {"teleport": True, "scenery": ["bouncy"]}),
+        ("dynamite", {"scenery": ["rope"]}), ("pit_roof", {"second": True, "scenery": ["circles"]}),
+        ("rocket", {"scenery": ["medium_circle"]}), ("moving_ledge", {"scenery": ["spike"]}),
+        ("shield", {"bee": True, "forbid": True}), ("cannon", {"wall": True, "scenery": ["bouncy"]}),
+        ("bee_guard", {"rock": True, "scenery": ["wind"]}), ("seesaw", {"scenery": ["balloon"]}),
+        ("moving_ledge", {"turn": True, "scenery": ["rope"]}),
+    ]
+    n = 13
+    for recipe, variants in alone:
+        for v in variants:
+            p[n] = (recipe, v)
+            n += 1
+    k = 0
+    while n <= 100:
+        p[n] = mixed[k % len(mixed)]
+        n += 1
+        k += 1
+    return p
 
 
 # ---- checking a level in the game ---------------------------------------------------------
@@ -181,15 +550,28 @@ def play(game, level_data, hint_data, n, destructive):
                         "--level", str(n), "--mode", "destroy" if destructive else "save", "--play-hint",
                         "--seconds", str(SECONDS), "--report", report],
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
-        with open(report) as f:
-            return json.load(f)
+        try:
+            with open(report) as f:
+                return json.load(f)
+        except (OSError, ValueError):
+            return {"outcome": "none"}
 
 
-def good(game, n, destructive, made):
-    data, solution, foils = made
+def make(n, destructive, attempt):
+    recipe, options = plan()[n]
+    rng = random.Random(n * 1000 + attempt * 2 + destructive)
+    return RECIPES[recipe](n, rng, destructive, options)
+
+
+def check(job):
+    """Whether attempt `attempt` of level n wins with its hint and loses with every foil and
+    with no stroke at all."""
+    game, n, destructive, attempt = job
+    data, solution, foils = make(n, destructive, attempt)
     if play(game, data, solution, n, destructive)["outcome"] != "win":
         return False
-    return all(play(game, data, hint(foil), n, destructive)["outcome"] != "win" for foil in foils)
+    return all(play(game, data, hint(*wrong), n, destructive)["outcome"] != "win"
+               for wrong in [[]] + [[f] for f in foils])
 
 
 def write(out, name, data):
@@ -204,26 +586,38 @@ def main():
     args = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     args.add_argument("--game", default="build/nubbo")
     args.add_argument("--out", default="assets/Resources")
-    args.add_argument("--from", dest="first", type=int, required=True)
-    args.add_argument("--to", dest="last", type=int, required=True)
-    args.add_argument("--tries", type=int, default=12)
+    args.add_argument("--from", dest="first", type=int, default=1)
+    args.add_argument("--to", dest="last", type=int, default=100)
+    args.add_argument("--recipe", action="append", help="only the levels made by this recipe (repeatable)")
+    args.add_argument("--tries", type=int, default=64)
+    args.add_argument("--jobs", type=int, default=os.cpu_count())
     a = args.parse_args()
+    levels = [n for n in range(a.first, a.last + 1) if not a.recipe or plan()[n][0] in a.recipe]
+    # Attempts go in rounds, each round only for the levels still unsolved; the kept attempt is
+    # the lowest that passes, so the output does not depend on the number of cores.
+    passed = {}
+    open_levels = [(n, d) for n in levels for d in (False, True)]
+    with multiprocessing.Pool(a.jobs) as pool:
+        for first in range(0, a.tries, 8):
+            jobs = [(a.game, n, d, t) for n, d in open_levels for t in range(first, min(first + 8, a.tries))]
+            passed.update(zip(jobs, pool.map(check, jobs, chunksize=1)))
+            open_levels = [(n, d) for n, d in open_levels
+                           if not any(passed.get((a.game, n, d, t)) for t in range(min(first + 8, a.tries)))]
+            if not open_levels:
+                break
     failed = []
-    for n in range(a.first, a.last + 1):
-        recipe = RECIPES[(n - a.first) % len(RECIPES)]
+    for n in levels:
         for destructive in (False, True):
-            rng = random.Random(n * 2 + destructive)
-            for attempt in range(a.tries):
-                made = recipe(n, rng, destructive)
-                if good(a.game, n, destructive, made):
-                    suffix = "A" if destructive else ""
-                    write(a.out, "Levels/Level%d%s.json" % (n, suffix), made[0])
-                    write(a.out, "Hints/Hint%d%s.json" % (n, suffix), made[1])
-                    print("level %d%s: %s, try %d" % (n, "A" if destructive else "", recipe.__name__, attempt + 1))
-                    break
-            else:
-                failed.append("%d%s" % (n, "A" if destructive else ""))
-                print("level %d%s: %s found no solvable variant" % (n, "A" if destructive else "", recipe.__name__))
+            suffix = "A" if destructive else ""
+            attempt = next((t for t in range(a.tries) if passed.get((a.game, n, destructive, t))), None)
+            if attempt is None:
+                failed.append("%d%s" % (n, suffix))
+                print("level %d%s: %s found no solvable variant" % (n, suffix, plan()[n][0]))
+                continue
+            data, solution, foils = make(n, destructive, attempt)
+            write(a.out, "Levels/Level%d%s.json" % (n, suffix), data)
+            write(a.out, "Hints/Hint%d%s.json" % (n, suffix), solution)
+            print("level %d%s: %s %s, try %d, %d foils" % (n, suffix, plan()[n][0], plan()[n][1], attempt + 1, len(foils)))
     if failed:
         print("unsolved: " + " ".join(failed))
         sys.exit(1)

@@ -74,9 +74,9 @@ async function startLevel(page, base, query) {
   });
 }
 
-// The stroke that wins level 1: a box to the hero's right, in world units.
-const strokeWorld = [[-2.3, -3.0], [-2.3, -1.3], [-0.1, -1.3], [-0.1, -3.0], [-0.4, -3.0], [-0.4, -1.6],
-                     [-2.0, -1.6], [-2.0, -3.0]];
+// The stroke that wins level 1: the first line of its shipped hint, in world units.
+const strokeWorld = JSON.parse(fs.readFileSync(new URL('../../assets/Resources/Hints/Hint1.json', import.meta.url)))
+  .listLine[0].listPoints.map((p) => [p.x, p.y]);
 
 // World units to page pixels: the camera looks at the origin and shows 6.75 units across.
 async function toPage(page, [x, y]) {

@@ -6,15 +6,15 @@
 #include "progress/Constant.h"
 #include "support/LogCapture.h"
 
-// Every development level builds cleanly, keeps to the playfield, and has the hero and the bag
-// resting on something.
+// Every shipped level, 1 to 100 in both modes, builds cleanly, keeps to the playfield, and has
+// the hero and the bag resting on something.
 TEST_F(LoaderTest, ShippedLevelsBuildCleanlyWithHeroAndBagAtRest) {
     engine::Resources::SetRoots({NUBBO_SOURCE_DIR "/assets/Resources"});
     for (bool destructive : {false, true}) {
         Constant::SetIS_DESTRUCTIVE(destructive);
         for (int lid = 1; lid <= 100; ++lid) {
-            if (!engine::Resources::LoadText(LevelResourceName(lid, destructive))) continue;
             SCOPED_TRACE("Level" + std::to_string(lid) + (destructive ? "A" : ""));
+            ASSERT_TRUE(engine::Resources::LoadText(LevelResourceName(lid, destructive)));
             testsupport::LogCapture log;
             Load(lid);
             ASSERT_TRUE(loader->GetCurrentLevelData());

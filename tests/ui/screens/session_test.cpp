@@ -15,7 +15,8 @@ TEST(WholeSession, FromTheSplashThroughPlayAndTheMenusBackIntoALevel) {
     testsupport::TempDir dir;
     const auto report = dir.Path() / "report.json";
     const std::string cmd = std::string(NUBBO_BINARY_DIR) + "/nubbo --headless --data-dir " + (dir.Path() / "data").string() +
-                            " --seconds 31.5 --script " + NUBBO_SOURCE_DIR + "/tests/fixtures/ui/whole_session.json --report " +
+                            " --seconds 31.5 --resources " + NUBBO_SOURCE_DIR + "/tests/fixtures/ui --script " + NUBBO_SOURCE_DIR +
+                            "/tests/fixtures/ui/whole_session.json --report " +
                             report.string() + " 2>/dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     std::ifstream in(report);
