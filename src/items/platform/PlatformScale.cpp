@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
 #include "play/PlayState.h"
@@ -56,13 +57,34 @@ void PlatformScale::Update() {
 }
 
 void PlatformScale::StartMoving() {
+    const bool moves = !NearlyZero(speed.x) || !NearlyZero(speed.y);
+    const bool turns = !NearlyZero(maxRotate);
+    if (!moves && !turns) return;
+    // Driven as a kinematic body rather than moved, so that what rests on it rides along.
+    auto* body = GetComponent<engine::Rigidbody2D>();
+    if (!body) body = gameObject()->AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    const engine::Ref<engine::Rigidbody2D> driven(body);
     engine::GameObject* platform = gameObject();
     engine::TweenManager& tweens = scene().Tweens();
-    const engine::Vec2 at = transform().localPosition;
-    if (!NearlyZero(speed.x))
-        tweens.MoveLocalX(platform, at.x + speed.x, timeMoving).SetEase(engine::Ease::Linear).SetPingPong();
-    if (!NearlyZero(speed.y))
-        tweens.MoveLocalY(platform, at.y + speed.y, timeMoving).SetEase(engine::Ease::Linear).SetPingPong();
-    if (!NearlyZero(maxRotate))
-        tweens.Rotate(platform, maxRotate, speedRotate).SetEase(engine::Ease::Linear).SetPingPong();
+    if (moves) {
+        const engine::Vec2 at = transform().Position();
+        tweens
+            .Value(platform, engine::Vec2{}, speed, timeMoving,
+                   [driven, at](engine::Vec2 offset) {
+                       if (driven) driven->MovePosition(at + offset);
+                   })
+            .SetEase(engine::Ease::Linear)
+            .SetPingPong();
+    }
+    if (turns) {
+        const float from = transform().Rotation();
+        tweens
+            .Value(platform, from, maxRotate, speedRotate,
+                   [driven](float degrees) {
+                       if (driven) driven->MoveRotation(degrees);
+                   })
+            .SetEase(engine::Ease::Linear)
+            .SetPingPong();
+    }
 }

@@ -93,3 +93,16 @@ TEST_F(HeroLevels, ABagRestingNearAPlatformsEndStaysThroughTheAppearing) {
     EXPECT_NEAR(bag->transform().Position().y, -3.25f, 0.05f);
     EXPECT_EQ(game->GameStatus(), GameController::STATUS_PLAYING);
 }
+
+// A platform that moves carries what stands on it, rather than sliding out from under it.
+TEST_F(HeroLevels, TheHeroRidesAPlatformMovingSideways) {
+    Play(9);
+    const engine::GameObject* body = Hero()->gameObject();
+    const engine::GameObject* platform = loader->Objects("platform_rect")[1].Get();
+    const float heroFrom = body->transform().Position().x, platformFrom = platform->transform().Position().x;
+    Seconds(1.5);
+    const float platformTravel = platform->transform().Position().x - platformFrom;
+    EXPECT_GT(platformTravel, 0.8f) << "the platform moves";
+    EXPECT_GT(body->transform().Position().x - heroFrom, 0.8f * platformTravel) << "the hero rides along";
+    EXPECT_EQ(game->GameStatus(), GameController::STATUS_PLAYING);
+}
