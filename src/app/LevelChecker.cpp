@@ -8,6 +8,7 @@
 
 #ifndef __EMSCRIPTEN__
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,7 +46,7 @@ std::vector<std::string> LevelCheck::Failures() const {
                 for (const std::string& body : f.motion) lines.push_back(head + "early motion: " + body);
                 break;
             default:
-                if (f.outcome == "win") lines.push_back(head + TrialName(trial) + " wins it");
+                if (f.outcome == "win") lines.push_back(head + TrialName(trial) + " at " + f.strokeAt + " wins it");
                 break;
         }
     }
@@ -55,6 +56,8 @@ std::vector<std::string> LevelCheck::Failures() const {
 #ifndef __EMSCRIPTEN__
 
 namespace {
+
+constexpr unsigned kWorkerSeconds = 120;
 
 struct Task {
     size_t check;  // index into the checks
@@ -70,6 +73,8 @@ pid_t StartWorker(const LevelCheckPlan& plan, const LevelCheck& check, const Tas
     std::filesystem::create_directories(task.dir);
     const pid_t pid = fork();
     if (pid != 0) return pid;
+    // A trial is over in well under a second; one that hangs is stopped and reported.
+    alarm(kWorkerSeconds);
     const int quiet = open("/dev/null", O_WRONLY);
     dup2(quiet, STDOUT_FILENO);
     dup2(quiet, STDERR_FILENO);
@@ -87,7 +92,9 @@ pid_t StartWorker(const LevelCheckPlan& plan, const LevelCheck& check, const Tas
 
 TrialFindings FinishWorker(const Task& task, int status) {
     TrialFindings findings;
-    if (WIFSIGNALED(status)) {
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
+        findings.error = "the game did not finish within " + std::to_string(kWorkerSeconds) + " s";
+    } else if (WIFSIGNALED(status)) {
         findings.error = "the game crashed (signal " + std::to_string(WTERMSIG(status)) + ")";
     } else {
         std::ifstream in(FindingsFile(task), std::ios::binary);

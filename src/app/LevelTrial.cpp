@@ -44,7 +44,8 @@ const char* TrialName(Trial trial) {
 }
 
 std::string TrialFindingsToJson(const TrialFindings& f) {
-    nlohmann::json j = {{"outcome", f.outcome}, {"placement", f.placement}, {"motion", f.motion}, {"error", f.error}};
+    nlohmann::json j = {{"outcome", f.outcome}, {"placement", f.placement}, {"motion", f.motion},
+                      {"strokeAt", f.strokeAt}, {"error", f.error}};
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -58,6 +59,7 @@ TrialFindings TrialFindingsFromJson(std::string_view text) {
     f.outcome = j.value("outcome", "none");
     f.placement = j.value("placement", std::vector<std::string>{});
     f.motion = j.value("motion", std::vector<std::string>{});
+    f.strokeAt = j.value("strokeAt", "");
     f.error = j.value("error", "");
     return f;
 }

@@ -23,6 +23,7 @@ struct TrialFindings {
     std::string outcome = "none";        // "win", "lose" or "none", as in a run's report
     std::vector<std::string> placement;  // out of the view, or overlapping, at the start
     std::vector<std::string> motion;     // bodies that moved before any stroke, not meant to
+    std::string strokeAt;                // where a wrong stroke was drawn, e.g. "(2.30, 1.90)"
     std::string error;                   // why the trial could not be played; empty when it was
 };
 

@@ -37,6 +37,9 @@ constexpr float kMoveDistance = 0.05f;
 constexpr float kTurnDegrees = 5;
 constexpr float kOutOfViewMargin = 0.02f;
 constexpr std::string_view kPlatformTag = "Platform";
+// The wrong strokes: a short flat bar, and a dot about the smallest shape the game keeps.
+constexpr float kBarHalfWidth = 0.5f, kBarHeight = 0.15f;
+constexpr float kDotRadius = 0.12f;
 
 bool MovesByItself(std::string_view kind) {
     return std::find(kMovingKinds.begin(), kMovingKinds.end(), kind) != kMovingKinds.end();
@@ -254,7 +257,10 @@ void LevelWatch::CheckPlacement() {
             const Placed& b = shapes[j];
             // A level may build one floor or wall of several platforms.
             if (a.object == b.object || (a.platform && b.platform) || !physics->Layers().Collide(a.layer, b.layer)) continue;
-            if (std::find(reported.begin(), reported.end(), std::pair(a.object, b.object)) != reported.end()) continue;
+            auto pairedBefore = [&](const engine::GameObject* x, const engine::GameObject* y) {
+                return std::find(reported.begin(), reported.end(), std::pair(x, y)) != reported.end();
+            };
+            if (pairedBefore(a.object, b.object) || pairedBefore(b.object, a.object)) continue;
             const float depth = FixtureOverlapDepth(*a.fixture, a.at, *b.fixture, b.at);
             if (depth <= kOverlapDepth) continue;
             reported.emplace_back(a.object, b.object);
@@ -264,36 +270,78 @@ void LevelWatch::CheckPlacement() {
         }
 }
 
+engine::Vec2 LevelWatch::QuietSpot(const engine::Rect& view) const {
+    // Just above the top of a still platform, where the bar that lands there is farthest from
+    // every other object; with no such platform, the point of the view farthest from all.
+    const LevelManager& loader = *LevelManager::Instance();
+    const auto kinds = KindsOfLevelObjects(loader);
+    const engine::GameObject* container = loader._containerTransform.Get();
+    struct Shape {
+        engine::Rect bounds;
+        const engine::GameObject* object;
+        bool floor;  // the top of a still platform
+    };
+    std::vector<Shape> shapes;
+    for (const engine::Collider2D* collider : container->GetComponentsInChildren<engine::Collider2D>()) {
+        const engine::GameObject* object = LevelObjectOf(collider->gameObject(), container);
+        if (!object || collider->ShapeCount() == 0) continue;
+        const LevelKind* kind = KindOf(object, kinds);
+        const engine::Rigidbody2D* body = collider->AttachedRigidbody();
+        const bool still = !body || body->BodyType() == engine::RigidbodyType2D::Static;
+        shapes.push_back({collider->Bounds(), object, still && !collider->IsTrigger() && kind && kind->tag == kPlatformTag});
+    }
+    // Things fall once a stroke is drawn: whatever is above a spot counts as if it were there.
+    auto clearance = [&](engine::Vec2 at, const engine::GameObject* restingOn) {
+        float nearest = 1e9f;
+        for (const Shape& s : shapes) {
+            if (s.object == restingOn) continue;
+            engine::Rect shadow = s.bounds;
+            if (restingOn) shadow = {shadow.x, at.y - 1, shadow.width, std::max(shadow.y + shadow.height - at.y + 1, 0.f)};
+            for (float dx : {-kBarHalfWidth, 0.f, kBarHalfWidth}) nearest = std::min(nearest, DistanceToRect({at.x + dx, at.y}, shadow));
+        }
+        return nearest;
+    };
+    engine::Vec2 best = view.Center();
+    float bestClearance = -1;
+    for (const Shape& floor : shapes) {
+        if (!floor.floor) continue;
+        const float y = floor.bounds.y + floor.bounds.height + 0.1f;
+        for (float x = floor.bounds.x + kBarHalfWidth; x <= floor.bounds.x + floor.bounds.width - kBarHalfWidth; x += 0.1f)
+            if (const float c = clearance({x, y}, floor.object); c > bestClearance && Inside({x, y, 0, 0}, view, 0)) {
+                bestClearance = c;
+                best = {x, y};
+            }
+    }
+    if (bestClearance >= 0) return best;
+    for (float y = view.y + 0.5f; y <= view.y + view.height - 1.5f; y += 0.2f)  // below the heads-up
+        for (float x = view.x + 0.5f; x <= view.x + view.width - 0.5f; x += 0.2f)
+            if (const float c = clearance({x, y}, nullptr); c > bestClearance) {
+                bestClearance = c;
+                best = {x, y};
+            }
+    return best;
+}
+
 void LevelWatch::DrawWrongStroke() {
     const engine::Rect view = ViewRect();
     LevelHintData stroke;
+    engine::Vec2 at;
     if (trial_ == Trial::BallOnHero) {
         const engine::GameObject* hero = play::PlayState::Current().hero.Get();
-        const float x = hero ? hero->transform().Position().x : view.Center().x;
-        stroke.listLine.push_back(Polyline(Ring({x, view.y + view.height - 2}, 0.35f, 14)));
+        at = {hero ? hero->transform().Position().x : view.Center().x, view.y + view.height - 2};
+        stroke.listLine.push_back(Polyline(Ring(at, 0.35f, 14)));
     } else {
-        // The point of the view farthest from every object, below the heads-up at the top.
-        const LevelManager& loader = *LevelManager::Instance();
-        std::vector<engine::Rect> taken;
-        for (const engine::Collider2D* collider : loader._containerTransform->GetComponentsInChildren<engine::Collider2D>())
-            if (collider->ShapeCount() > 0) taken.push_back(collider->Bounds());
-        engine::Vec2 best = view.Center();
-        float bestDistance = -1;
-        for (float y = view.y + 0.5f; y <= view.y + view.height - 1.5f; y += 0.2f)
-            for (float x = view.x + 0.5f; x <= view.x + view.width - 0.5f; x += 0.2f) {
-                float nearest = 1e9f;
-                for (const engine::Rect& r : taken) nearest = std::min(nearest, DistanceToRect({x, y}, r));
-                if (nearest > bestDistance) {
-                    bestDistance = nearest;
-                    best = {x, y};
-                }
-            }
+        at = QuietSpot(view);
         if (trial_ == Trial::FarLine)
-            stroke.listLine.push_back(Polyline({{best.x - 0.5f, best.y}, {best.x + 0.5f, best.y}, {best.x + 0.5f, best.y + 0.15f},
-                                                {best.x - 0.5f, best.y + 0.15f}, {best.x - 0.5f, best.y + 0.02f}}));
+            stroke.listLine.push_back(Polyline({{at.x - kBarHalfWidth, at.y}, {at.x + kBarHalfWidth, at.y},
+                                                {at.x + kBarHalfWidth, at.y + kBarHeight}, {at.x - kBarHalfWidth, at.y + kBarHeight},
+                                                {at.x - kBarHalfWidth, at.y + 0.02f}}));
         else
-            stroke.listLine.push_back(Polyline(Ring(best, 0.12f, 10)));
+            stroke.listLine.push_back(Polyline(Ring({at.x, at.y + kDotRadius}, kDotRadius, 10)));
     }
+    char place[48];
+    std::snprintf(place, sizeof place, "(%.2f, %.2f)", at.x, at.y);
+    findings_.strokeAt = place;
     const double now = scene().time.unscaledTime;
     app_.PlayScript(HintStrokes(stroke, std::max(kHintStartSeconds, now + 0.1)));
 }

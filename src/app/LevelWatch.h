@@ -41,6 +41,8 @@ private:
     void CheckPlacement();
     // From now on, every level object and every body that can move.
     void WatchFromHere();
+    // Where a wrong stroke is drawn that nothing should come of: the bar's bottom middle.
+    engine::Vec2 QuietSpot(const engine::Rect& view) const;
     void DrawWrongStroke();
     void WatchMotion();
     void ReportMotion();

@@ -39,7 +39,7 @@ TEST(LevelChecker, ReportsEveryFaultOfABadLevelAndExitsNonZero) {
              "level 2 save: placement: Star at (4.50, -1.30) reaches outside the view\n",
              "level 2 save: placement: obstacle_circle_medium at (0.20, -3.60) overlaps platform_rect at (0.00, -4.00)",
              "level 2 save: early motion: Bag placed at (2.00, -0.25) moved",
-             "level 2 save: a line far from everything wins it\n",
+             "level 2 save: a line far from everything at (",
              "level 3 save: its hint does not win it (none)\n",
          })
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\nin:\n" << run.output;
