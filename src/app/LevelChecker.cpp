@@ -70,7 +70,8 @@ std::filesystem::path FindingsFile(const Task& task) { return task.dir / "findin
 // A worker process plays the task's trial and leaves its findings in the task's folder. Its
 // own output is the game's log, of no use here.
 pid_t StartWorker(const LevelCheckPlan& plan, const LevelCheck& check, const Task& task) {
-    std::filesystem::create_directories(task.dir);
+    std::error_code ec;
+    std::filesystem::create_directories(task.dir, ec);  // a worker without it reports no findings
     const pid_t pid = fork();
     if (pid != 0) return pid;
     // A trial is over in well under a second; one that hangs is stopped and reported.
