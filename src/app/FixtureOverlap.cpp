@@ -20,17 +20,20 @@ float ConvexDepth(const b2Shape* a, b2Transform at, const b2Shape* b, b2Transfor
     }
     b2Manifold m;
     m.pointCount = 0;
-    const auto* circle = static_cast<const b2CircleShape*>(b);
-    const auto* polygon = static_cast<const b2PolygonShape*>(b);
+    // Each shape is cast only once its type is known.
+    auto circle = [](const b2Shape* s) { return static_cast<const b2CircleShape*>(s); };
+    auto polygon = [](const b2Shape* s) { return static_cast<const b2PolygonShape*>(s); };
+    auto edge = [](const b2Shape* s) { return static_cast<const b2EdgeShape*>(s); };
+    const T bType = b->GetType();
     switch (a->GetType()) {
-        case T::e_circle: b2CollideCircles(&m, static_cast<const b2CircleShape*>(a), at, circle, bt); break;
+        case T::e_circle: b2CollideCircles(&m, circle(a), at, circle(b), bt); break;
         case T::e_polygon:
-            if (b->GetType() == T::e_circle) b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(a), at, circle, bt);
-            else b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(a), at, polygon, bt);
+            if (bType == T::e_circle) b2CollidePolygonAndCircle(&m, polygon(a), at, circle(b), bt);
+            else if (bType == T::e_polygon) b2CollidePolygons(&m, polygon(a), at, polygon(b), bt);
             break;
         case T::e_edge:
-            if (b->GetType() == T::e_circle) b2CollideEdgeAndCircle(&m, static_cast<const b2EdgeShape*>(a), at, circle, bt);
-            else if (b->GetType() == T::e_polygon) b2CollideEdgeAndPolygon(&m, static_cast<const b2EdgeShape*>(a), at, polygon, bt);
+            if (bType == T::e_circle) b2CollideEdgeAndCircle(&m, edge(a), at, circle(b), bt);
+            else if (bType == T::e_polygon) b2CollideEdgeAndPolygon(&m, edge(a), at, polygon(b), bt);
             break;
         default: break;
     }

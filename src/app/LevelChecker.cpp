@@ -102,6 +102,9 @@ TrialFindings FinishWorker(const Task& task, int status) {
         std::stringstream text;
         text << in.rdbuf();
         findings = TrialFindingsFromJson(text.str());
+        // A sanitizer ends a process with exit code 1 before it can write anything.
+        if (!findings.error.empty() && WIFEXITED(status) && WEXITSTATUS(status) != 0)
+            findings.error = "the game stopped with exit code " + std::to_string(WEXITSTATUS(status));
     }
     std::error_code ec;
     std::filesystem::remove_all(task.dir, ec);
