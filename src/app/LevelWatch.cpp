@@ -16,7 +16,6 @@
 #include "core/GameController.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "loader/LevelKinds.h"
