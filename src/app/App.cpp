@@ -36,9 +36,6 @@
 
 namespace {
 constexpr float kFrame = 1.f / 60;  // the frame rate the game is made for
-// A level started from the command line takes drawing from about 1.4 s (its load, then the
-// play controller's first wait).
-constexpr double kHintStartSeconds = 1.6;
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -187,6 +184,8 @@ void App::OpenSound() {
     if (!engine::audio::Open() && !options_.recordAudio.empty())
         engine::Log(engine::LogLevel::Error, "the sound cannot be recorded to " + options_.recordAudio);
 }
+
+void App::PlayScript(InputScript script) { script_ = std::move(script); }
 
 void App::FeedScript(double until) {
     if (!script_) return;

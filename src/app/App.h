@@ -37,6 +37,9 @@ public:
 
     static std::filesystem::path DefaultAssetsDir();
 
+    // Scripted input from now on, in place of any script given before (times are of the run).
+    void PlayScript(InputScript script);
+
     // The --report JSON as things stand now; empty when no report was asked for.
     std::string ReportJson() const;
 

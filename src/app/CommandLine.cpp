@@ -26,12 +26,15 @@ std::string CommandLineUsage() {
            "             [--level N] [--mode save|destroy] [--seed N] [--size WxH]\n"
            "             [--script FILE | --play-hint] [--seconds S] [--report FILE]\n"
            "             [--screenshot FILE --at S] [--demo NAME] [--language CODE]\n"
-           "             [--record-audio FILE] [--game-info FILE]\n";
+           "             [--record-audio FILE] [--game-info FILE]\n"
+           "       nubbo --check-levels [--jobs N] [--from A --to B] [--mode save|destroy]\n"
+           "             [--resources DIR]\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     ParsedCommandLine result;
     CommandLine cl;
+    std::string checkerOnly;  // an option that only the level checker takes
     auto fail = [&](std::string why) {
         result.error = std::move(why);
         return result;
@@ -48,6 +51,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             cl.headless = true;
         } else if (a == "--play-hint") {
             cl.playHint = true;
+        } else if (a == "--check-levels") {
+            cl.checkLevels = true;
         } else if (a == "--help" || a == "-h") {
             result.helpRequested = true;
             return result;
@@ -69,6 +74,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             int n;
             if (!value(v) || !ParseNumber(v, n)) return fail("--level needs a whole number");
             cl.level = n;
+        } else if (a == "--jobs" || a == "--from" || a == "--to") {
+            int n;
+            if (!value(v) || !ParseNumber(v, n) || n < 1) return fail(a + " needs a whole number from 1");
+            if (a == "--jobs") cl.jobs = n;
+            else if (a == "--from") cl.fromLevel = n;
+            else cl.toLevel = n;
+            checkerOnly = a;
         } else if (a == "--mode") {
             if (!value(v) || (v != "save" && v != "destroy")) return fail("--mode is save or destroy");
             cl.destructive = v == "destroy";
@@ -86,6 +98,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return fail("unknown option " + a);
         }
     }
+    if (!checkerOnly.empty() && !cl.checkLevels) return fail(checkerOnly + " goes with --check-levels");
+    if (cl.fromLevel > cl.toLevel) return fail("--from is after --to");
+#ifdef __EMSCRIPTEN__
+    if (cl.checkLevels) return fail("--check-levels runs on the desktop only");
+#endif
     if (cl.playHint && !cl.level) return fail("--play-hint needs --level");
     if (cl.playHint && !cl.scriptFile.empty()) return fail("--play-hint and --script cannot go together");
     result.options = cl;

@@ -4,6 +4,7 @@
 //       [--mode save|destroy] [--seed N] [--size WxH] [--script FILE | --play-hint] [--seconds S]
 //       [--report FILE] [--screenshot FILE --at S] [--demo NAME] [--language CODE]
 //       [--record-audio FILE] [--game-info FILE]
+// nubbo --check-levels [--jobs N] [--from A --to B] [--mode save|destroy] [--resources DIR]
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,11 @@ struct CommandLine {
     std::string language;      // empty: the stored choice, else the system's
     std::string recordAudio;   // a file that receives the mixed sound (raw 16-bit stereo 44.1 kHz)
     std::string gameInfoFile;  // empty: the shipped Settings/GameInfo.json
+    // --check-levels: plays every level of the range headless (in both modes unless --mode
+    // names one) and reports what is wrong with them, instead of running the game.
+    bool checkLevels = false;
+    int jobs = 0;  // worker processes at once; 0: one per core
+    int fromLevel = 1, toLevel = 100;
 };
 
 struct ParsedCommandLine {

@@ -5,5 +5,9 @@
 #include "app/InputScript.h"
 #include "leveldata/LevelHintData.h"
 
+// A level started from the command line takes drawing from about 1.4 s (its load, then the
+// play controller's first wait): a hint's strokes start then.
+inline constexpr double kHintStartSeconds = 1.6;
+
 // The strokes start at `startAt` seconds of the run.
 InputScript HintStrokes(const LevelHintData& hint, double startAt);

@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/LevelChecker.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nubbo: %s\n%s", parsed.error.c_str(), CommandLineUsage().c_str());
         return 2;
     }
+#ifndef __EMSCRIPTEN__
+    if (parsed.options->checkLevels) return RunLevelChecker(*parsed.options);
+#endif
     App app(*parsed.options);
     return app.Run();
 }

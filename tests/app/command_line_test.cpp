@@ -34,12 +34,24 @@ TEST(CommandLine, RefusesBadValues) {
         {"--level"}, {"--level", "x"}, {"--mode", "hard"}, {"--size", "540"}, {"--size", "0x0"},
         {"--seconds", "-1"}, {"--seconds", "nan"}, {"--at", "inf"}, {"--seed", "-3"}, {"--frobnicate"},
         {"--report", ""}, {"--language"}, {"--record-audio", ""},
+        {"--jobs", "4"}, {"--check-levels", "--jobs", "0"}, {"--check-levels", "--from", "5", "--to", "3"},
+        {"--check-levels", "--to", "x"},
     };
     for (const auto& args : bad) {
         auto parsed = ParseCommandLine(args);
         EXPECT_FALSE(parsed.options) << args[0];
         EXPECT_FALSE(parsed.error.empty());
     }
+}
+
+TEST(CommandLine, ReadsTheLevelChecksRange) {
+    auto parsed = ParseCommandLine({"--check-levels", "--jobs", "4", "--from", "3", "--to", "5", "--mode", "save"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_TRUE(parsed.options->checkLevels);
+    EXPECT_EQ(parsed.options->jobs, 4);
+    EXPECT_EQ(parsed.options->fromLevel, 3);
+    EXPECT_EQ(parsed.options->toLevel, 5);
+    EXPECT_EQ(parsed.options->destructive, false);
 }
 
 #include "app/InputScript.h"

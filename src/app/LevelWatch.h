@@ -1,0 +1,57 @@
+#pragma once
+// Watches a checked trial from inside the game's scene. While the level builds it notes where
+// each object and body was placed; once the level stands it looks for objects out of the view
+// or sunk into one another, draws the trial's wrong stroke, and (in the no-stroke trial) notes
+// every object or body that moves though its kind is not meant to move by itself. The run ends as soon as the
+// level is decided.
+#include <unordered_map>
+#include <vector>
+
+#include "app/LevelTrial.h"
+#include "engine/math/Vec2.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Component.h"
+
+class App;
+
+class LevelWatch final : public engine::Component {
+public:
+    LevelWatch(Trial trial, App& app, TrialFindings& findings);
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    struct Pose {
+        engine::Vec2 position;
+        float rotation = 0;  // degrees
+    };
+    struct Watched {
+        engine::Ref<engine::GameObject> object;  // a level object, or one with a body of its own
+        engine::Ref<engine::Rigidbody2D> body;   // its body, if it has one
+        std::string label;  // kind and place, for the line
+        Pose start;
+        bool meantToMove = false;  // by its kind, or riding something that is
+        float moved = 0;           // the farthest it got from its start, in world units
+        float turned = 0;          // the most it turned, in degrees
+    };
+
+    void OnLevelLoaded();
+    void NotePlacedObjects();
+    void CheckPlacement();
+    // From now on, every level object and every body that can move.
+    void WatchFromHere();
+    // Where a wrong stroke is drawn that nothing should come of: the bar's bottom middle.
+    engine::Vec2 QuietSpot(const engine::Rect& view) const;
+    void DrawWrongStroke();
+    void WatchMotion();
+    void ReportMotion();
+
+    Trial trial_;
+    App& app_;
+    TrialFindings& findings_;
+    bool loaded_ = false;
+    // Where each was while the level built; a body only while the loader held it still.
+    std::unordered_map<const engine::GameObject*, Pose> placed_;
+    std::vector<Watched> watched_;
+};
