@@ -11,6 +11,7 @@
 #include "ui/SoundSettings.h"
 #include "ui/SwingMotion.h"
 #include "ui/UiKit.h"
+#include "ui/ScreenTransition.h"
 
 using namespace ui;
 
@@ -48,6 +49,7 @@ namespace {
 void BuildMenuHome(GameObject& root) {
     root.AddComponent<engine::UICanvas>()->sortOrder = 1;
     GameObject* main = Layer(root, "guiMain");
+    main->AddComponent<ScreenTransition>();
     Fill(*main, palette::kPaper, true);
     decor::Hills(*main);
     Text(*main, "Title", kTop, {0, -280}, {1000, 240}, Localization::GetTextWithID("UI_TITLE"), 190, palette::kInk);

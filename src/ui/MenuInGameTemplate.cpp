@@ -9,6 +9,7 @@
 #include "ui/MenuInGame.h"
 #include "ui/PopupRate.h"
 #include "ui/Roulette.h"
+#include "ui/ScreenBlink.h"
 #include "ui/ScreenDecor.h"
 #include "ui/SettingController.h"
 #include "ui/UiKit.h"
@@ -68,8 +69,13 @@ void BuildWinPanel(GameObject& main, MenuInGame& menu) {
 }
 
 void BuildLosePanel(GameObject& main, MenuInGame& menu) {
-    GameObject* card = nullptr;
-    GameObject* lose = Popup(main, "Lose", {860, 780}, card);
+    GameObject* lose = DimLayer(main, "Lose");
+    // Behind the card the room flickers dark now and then, like failing lights.
+    GameObject* flicker = Layer(*lose, "Flicker");
+    Fill(*flicker, Color::Clear(), false);
+    // The panel opens calm; the first flicker comes a moment later.
+    flicker->AddComponent<ScreenBlink>()->timeWait = 1;
+    GameObject* card = PopupCard(*lose, {860, 780});
     Title(*card, 260, "UI_LOSE");
     Text(*card, "Tip", kMiddle, {0, 150}, {800, 70}, T("UI_LOSE_TIP"), 44, palette::kSoftInk);
     engine::Button* retry = MakeButton(*card, "Restart", kMiddle, {0, -30}, {520, 150}, T("UI_TRY_AGAIN"), 64, palette::kRetry);

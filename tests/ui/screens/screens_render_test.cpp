@@ -11,6 +11,7 @@
 #include "support/ScreenShot.h"
 #include "engine/render/Camera.h"
 #include "ui/Roulette.h"
+#include "ui/ScreenTransition.h"
 
 namespace {
 
@@ -34,8 +35,10 @@ protected:
     void TearDown() override {
         if (renderer) renderer->RemoveScreenLayer(ui.get());
     }
-    // Draws a frame and keeps it as screens_<name>_<width>x<height>.png.
+    // Draws a frame, once what just opened has come in, and keeps it as
+    // screens_<name>_<width>x<height>.png.
     void Shoot(const std::string& name) {
+        Seconds(ScreenTransition::SECONDS);
         Frame();
         const Size size = GetParam();
         const std::string path = std::string(NUBBO_BINARY_DIR) + "/screens_" + name + "_" + std::to_string(size.width) + "x" +
