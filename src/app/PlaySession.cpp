@@ -18,6 +18,7 @@
 #include "locale_audio/SoundSystem.h"
 #include "progress/GameDataController.h"
 #include "ui/BackgroundController.h"
+#include "ui/BillBoardCamera.h"
 #include "ui/AdMediation.h"
 #include "ui/MenuController.h"
 #include "ui/MenuEpisode.h"
@@ -80,6 +81,8 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     menuController = scene.CreateObject("MenuController")->AddComponent<MenuController>();
     AddAds(def.adMediation);
     BackgroundController::Create(scene);
+    BillBoardCamera::Create(scene);
+    camera->cullingMask &= ~BillBoardCamera::LAYER_BIT;
     Zentrik::UI::BuildTutorial(scene);
     // The screens of the game scene itself, hidden until they are pushed.
     for (const char* path : {MenuHome::TEMPLATE_PATH, MenuEpisode::TEMPLATE_PATH, MenuLevelSelection::TEMPLATE_PATH})

@@ -3,8 +3,10 @@
 #include "core/LoseCountDown.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/UICanvas.h"
 #include "locale_audio/Localization.h"
+#include "ui/BillBoard.h"
 #include "ui/EndGameProcessBar.h"
 #include "ui/MenuInGame.h"
 #include "ui/PopupRate.h"
@@ -29,6 +31,10 @@ engine::Button* Icon(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos
 void BuildWinPanel(GameObject& main, MenuInGame& menu) {
     GameObject* card = nullptr;
     GameObject* win = Popup(main, "Win", {860, 1140}, card);
+    // The particle picture plays behind the title and the stars.
+    GameObject* picture = Box(*card, "Billboard", kMiddle, {0, 270}, {600, 600});
+    picture->AddComponent<engine::RawImage>()->raycastTarget = false;
+    picture->AddComponent<BillBoard>();
     Title(*card, 450, "UI_WIN");
     for (int i = 0; i < 3; ++i)
         menu._winStars[i] = Text(*card, "Star", kMiddle, {(i - 1) * 230.f, i == 1 ? 280.f : 250.f}, {220, 220}, kStarGlyph, 200, palette::kStarOff);

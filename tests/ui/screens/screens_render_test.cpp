@@ -10,7 +10,10 @@
 #include "engine/ui/UICanvas.h"
 #include "support/ScreenShot.h"
 #include "engine/render/Camera.h"
+#include "ui/BillBoardCamera.h"
+#include "engine/ui/RawImage.h"
 #include "ui/Roulette.h"
+#include "ui/UiKit.h"
 #include "ui/ScreenTransition.h"
 
 namespace {
@@ -96,6 +99,40 @@ TEST_P(ScreensRender, EveryScreen) {
     menu->OnHideRate();
     Seconds(Roulette::SPIN_SECONDS + 0.2);
     Shoot("roulette");
+}
+
+TEST_P(ScreensRender, TheWinPanelsBillboardShowsTheParticles) {
+    game->OnPlayGame(1);
+    UntilPlaying();
+    Decide(true);
+    Seconds(1);
+    BillBoardCamera* camera = BillBoardCamera::Instance();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->ParticleTexture().Width(), BillBoardCamera::TextureSide(float(GetParam().width)));
+    ASSERT_EQ(camera->effects[camera->curEffectIndex], "Confetti");
+    auto* picture = menu->_objWin->GetComponentInChildren<engine::RawImage>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->texture == camera->ParticleTexture());
+    const std::optional<engine::Rect> area = engine::UICanvas::Of(*picture->gameObject())->ScreenRectOf(*picture->gameObject());
+    ASSERT_TRUE(area);
+
+    // The confetti's red, green and blue bits: no other part of the win card above its buttons
+    // has those colours.
+    auto confettiPixels = [&] {
+        int found = 0;
+        for (float y = area->y; y < area->y + area->height; ++y)
+            for (float x = area->x; x < area->x + area->width; ++x) {
+                const engine::Color c = shot.At({x, y});
+                auto near = [&](engine::Color k) { return std::abs(c.r - k.r) + std::abs(c.g - k.g) + std::abs(c.b - k.b) < 0.12f; };
+                if (near(ui::palette::kDestroy) || near(ui::palette::kGo) || near(ui::palette::kSky)) ++found;
+            }
+        return found;
+    };
+    Shoot("win_billboard");
+    EXPECT_GT(confettiPixels(), 20);
+    picture->SetEnabled(false);
+    Shoot("win_billboard_off");
+    EXPECT_EQ(confettiPixels(), 0) << "the colours came from the billboard";
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, ScreensRender, ::testing::Values(Size{540, 960}, Size{1080, 2340}),
