@@ -16,9 +16,11 @@
 #include "locale_audio/Localization.h"
 #include "locale_audio/SoundManager.h"
 #include "locale_audio/SoundSystem.h"
+#include "prefabs/hero/LookPortrait.h"
 #include "progress/GameDataController.h"
 #include "ui/BackgroundController.h"
 #include "ui/BillBoardCamera.h"
+#include "ui/LookArt.h"
 #include "ui/AdMediation.h"
 #include "ui/MenuController.h"
 #include "ui/MenuEpisode.h"
@@ -82,6 +84,8 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     AddAds(def.adMediation);
     BackgroundController::Create(scene);
     BillBoardCamera::Create(scene);
+    // The roulette shows the hero's own pictures of its looks.
+    ui::looks::Use(prefabs::hero::LookPortrait);
     camera->cullingMask &= ~BillBoardCamera::LAYER_BIT;
     Zentrik::UI::BuildTutorial(scene);
     // The screens of the game scene itself, hidden until they are pushed.
@@ -93,6 +97,7 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
 
 PlaySession::~PlaySession() {
     ui::ads::Use({});
+    ui::looks::Use({});
     play::PlayState::Use(nullptr);
 }
 

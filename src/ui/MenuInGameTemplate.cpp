@@ -3,6 +3,7 @@
 #include "core/LoseCountDown.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Collage.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UICanvas.h"
 #include "locale_audio/Localization.h"
@@ -110,6 +111,9 @@ void BuildRoulette(GameObject& main, MenuInGame& menu) {
         look->imgBody = Fill(*body, palette::kInk, false);
         decor::Disc(*look->imgBody);
         look->lbHat = Text(*slot, "Hat", kMiddle, {0, 80}, {150, 100}, "", 80, palette::kStarOn);
+        GameObject* figure = Box(*slot, "Figure", kMiddle, {0, 0}, {210, 210});
+        look->figure = figure->AddComponent<engine::Collage>();
+        look->figure->raycastTarget = false;
         roulette->slots[i] = look;
     }
     Text(*card, "Choose", kMiddle, {0, -80}, {800, 60}, T("UI_CHOOSE_MODE"), 42, palette::kSoftInk);
