@@ -7,6 +7,7 @@
 #include "locale_audio/SoundCues.h"
 #include "progress/GameDataController.h"
 #include "ui/ButtonTouch.h"
+#include "ui/LookArt.h"
 #include "ui/ScreenDecor.h"
 #include "ui/SoundSettings.h"
 #include "ui/SwingMotion.h"
@@ -25,6 +26,7 @@ void MenuHome::Awake() {
 void MenuHome::onEnter() {
     IState::onEnter();
     DisplaySoundOnOff();
+    DisplayHero();
 }
 
 void MenuHome::OnPlayGame() {
@@ -45,6 +47,16 @@ void MenuHome::SoundOnOff() {
 
 void MenuHome::DisplaySoundOnOff() { Show(objSoundOff, !soundsettings::IsMusicOn()); }
 
+void MenuHome::DisplayHero() {
+    std::vector<engine::CollagePiece> portrait = looks::Portrait(GameDataController::CurrentBodyID(), GameDataController::CurrentHatID());
+    const bool drawn = heroFigure && !portrait.empty();
+    if (heroFigure) {
+        heroFigure->pieces = std::move(portrait);
+        heroFigure->SetEnabled(drawn);
+    }
+    Show(objHeroDrawing, !drawn);
+}
+
 namespace {
 void BuildMenuHome(GameObject& root) {
     root.AddComponent<engine::UICanvas>()->sortOrder = 1;
@@ -56,7 +68,9 @@ void BuildMenuHome(GameObject& root) {
     Text(*main, "Tagline", kTop, {0, -540}, {1000, 80}, Localization::GetTextWithID("UI_TAGLINE"), 46, palette::kSoftInk);
     GameObject* swing = Box(*main, "Swing", kMiddle, {0, 60}, {400, 400});
     swing->AddComponent<SwingMotion>()->xOffset = 120;
-    decor::Hero(*swing, kMiddle, {0, 0}, 1.6f);
+    GameObject* drawing = decor::Hero(*swing, kMiddle, {0, 0}, 1.6f);
+    auto* figure = Box(*swing, "Figure", kMiddle, {0, 0}, {400, 400})->AddComponent<engine::Collage>();
+    figure->raycastTarget = false;
 
     engine::Button* play = MakeButton(*main, "Play", kMiddle, {0, -300}, {620, 190}, Localization::GetTextWithID("UI_PLAY"), 84, palette::kGo);
     // The big button eases in and out of its press.
@@ -75,6 +89,8 @@ void BuildMenuHome(GameObject& root) {
     menu->_btnEpisode = episodes;
     menu->_btnSound = soundButton;
     menu->objSoundOff = off;
+    menu->heroFigure = figure;
+    menu->objHeroDrawing = drawing;
     main->SetActive(false);
 }
 }  // namespace

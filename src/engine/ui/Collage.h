@@ -9,6 +9,8 @@
 
 namespace engine {
 
+// A piece without a texture draws nothing but takes its room: figures of different heights
+// keep one scale.
 struct CollagePiece {
     Texture texture;
     Vec2 centre;            // in the pieces' space

@@ -22,7 +22,6 @@ Vec2 Swing(float degrees, float length) {
 }
 
 void Add(std::vector<CollagePiece>& pieces, const Picture& picture, Vec2 origin) {
-    if (!picture.texture) return;
     const engine::Rect& a = picture.area;
     pieces.push_back({picture.texture, origin + a.Center(), {a.width, a.height}});
 }
@@ -52,7 +51,8 @@ std::vector<CollagePiece> LookPortrait(int body, int hat) {
     const Vec2 hip{0, fig::kHip};
     const Vec2 head = hip + Vec2{0, fig::kHeadCentre};
     std::vector<CollagePiece> pieces;
-    // Back to front, as the world draws them.
+    // Back to front, as the world draws them. A look without a cape or a hat keeps their room,
+    // so every look is shown at one scale.
     Add(pieces, CapePicture(body), hip);
     Limb(pieces, {-fig::kHipApart, fig::kHip}, pose.hipBack, pose.kneeBack, fig::kThigh, fig::kShin, colors.thigh, colors.shin, true);
     Limb(pieces, {fig::kHipApart, fig::kHip}, pose.hipFront, pose.kneeFront, fig::kThigh, fig::kShin, colors.thigh, colors.shin, false);

@@ -182,4 +182,12 @@ TEST_F(UiRender, ACollageFitsItsTurnedPiecesIntoItsRectangle) {
     EXPECT_TRUE(At(int(270 + 0.9f * k), int(480 + 1.25f * k)).Near(Color::Red())) << "lying: wide";
     EXPECT_TRUE(At(270, int(480 - 1.5f * k)).Near(kFill));
     EXPECT_FALSE(At(int(270 + 0.9f * k), int(480 - 1.5f * k)).Near(kFill)) << "turned: narrow";
+
+    // A piece with no picture takes its room: the rest shrink to make space for it.
+    collage->pieces.push_back({{}, {0, 4}, {1, 1}});
+    scene.Tick(1.f / 60);
+    Shoot();
+    const float small = 200 / 5.f;
+    EXPECT_TRUE(At(270, int(480 + 2.f * small)).Near(Color::Red()));
+    EXPECT_FALSE(At(270, int(480 - 2.f * small)).Near(kFill)) << "nothing drawn in its room";
 }

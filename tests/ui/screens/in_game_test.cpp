@@ -92,7 +92,7 @@ TEST_F(InGameTest, TheRouletteUnlocksAndWearsALookAndOffersTheRatingOnce) {
     EXPECT_FALSE(Shown(menu->_objRate)) << "offered once per install";
 }
 
-TEST_F(InGameTest, TheRouletteSlotsShowTheHeroInEachLook) {
+TEST_F(InGameTest, TheRouletteSlotsAndHomeShowTheHeroInItsLooks) {
     // Three looks left, each a different body, two with a hat.
     const std::vector<CharacterData> left{{3, 5}, {7, 0}, {12, 9}};
     GameDataController::gameData.ListCharater.clear();
@@ -121,11 +121,22 @@ TEST_F(InGameTest, TheRouletteSlotsShowTheHeroInEachLook) {
         EXPECT_TRUE(std::ranges::any_of(left, [&](const CharacterData& look) { return wears(*slot, look); }))
             << "every slot shows a look still to win";
 
-    // Without the hero's pictures the slot keeps the look's colour and sign.
+    // Home shows the hero in the look just won.
+    game->OnHome();
+    MenuHome* home = MenuHome::Instance();
+    ASSERT_TRUE(home->heroFigure->Enabled());
+    EXPECT_FALSE(Shown(home->objHeroDrawing));
+    EXPECT_TRUE(std::ranges::any_of(home->heroFigure->pieces, [&](const engine::CollagePiece& p) {
+        return p.texture == prefabs::hero::TorsoPicture(roulette->willUnlock.bodyID).texture;
+    }));
+
+    // Without the hero's pictures the screens keep the look's colour and sign, and the drawing.
     ui::looks::Use({});
     roulette->slots[0]->SetTheme(7, 0);
     EXPECT_FALSE(roulette->slots[0]->figure->Enabled());
     EXPECT_TRUE(roulette->slots[0]->imgBody->Enabled());
+    home->DisplayHero();
+    EXPECT_TRUE(Shown(home->objHeroDrawing));
     ui::looks::Use(prefabs::hero::LookPortrait);
 }
 
