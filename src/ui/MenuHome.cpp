@@ -66,10 +66,10 @@ void BuildMenuHome(GameObject& root) {
     decor::Hills(*main);
     Text(*main, "Title", kTop, {0, -280}, {1000, 240}, Localization::GetTextWithID("UI_TITLE"), 190, palette::kInk);
     Text(*main, "Tagline", kTop, {0, -540}, {1000, 80}, Localization::GetTextWithID("UI_TAGLINE"), 46, palette::kSoftInk);
-    GameObject* swing = Box(*main, "Swing", kMiddle, {0, 60}, {400, 400});
+    GameObject* swing = Box(*main, "Swing", kMiddle, {0, 90}, {400, 400});
     swing->AddComponent<SwingMotion>()->xOffset = 120;
     GameObject* drawing = decor::Hero(*swing, kMiddle, {0, 0}, 1.6f);
-    auto* figure = Box(*swing, "Figure", kMiddle, {0, 0}, {400, 400})->AddComponent<engine::Collage>();
+    auto* figure = Box(*swing, "Figure", kMiddle, {0, 0}, {400, 520})->AddComponent<engine::Collage>();
     figure->raycastTarget = false;
 
     engine::Button* play = MakeButton(*main, "Play", kMiddle, {0, -300}, {620, 190}, Localization::GetTextWithID("UI_PLAY"), 84, palette::kGo);
