@@ -124,7 +124,9 @@ void BuildMenuEpisode(GameObject& root) {
     root.AddComponent<engine::UICanvas>()->sortOrder = 1;
     GameObject* main = Layer(root, "guiMain");
     // Deeper screens come in from the right.
-    main->AddComponent<ScreenTransition>()->slideFrom = {160, 0};
+    auto* transition = main->AddComponent<ScreenTransition>();
+    transition->slideFrom = {160, 0};
+    transition->fadesOut = true;
     Fill(*main, palette::kPaper, true);
     decor::Hills(*main);
     Text(*main, "Title", kTop, {0, -100}, {560, 140}, Localization::GetTextWithID("UI_EPISODES"), 84, palette::kInk);

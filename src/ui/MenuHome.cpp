@@ -61,7 +61,7 @@ namespace {
 void BuildMenuHome(GameObject& root) {
     root.AddComponent<engine::UICanvas>()->sortOrder = 1;
     GameObject* main = Layer(root, "guiMain");
-    main->AddComponent<ScreenTransition>();
+    main->AddComponent<ScreenTransition>()->fadesOut = true;
     Fill(*main, palette::kPaper, true);
     decor::Hills(*main);
     Text(*main, "Title", kTop, {0, -280}, {1000, 240}, Localization::GetTextWithID("UI_TITLE"), 190, palette::kInk);

@@ -88,7 +88,9 @@ void BuildMenuLevelSelection(GameObject& root) {
     root.AddComponent<engine::UICanvas>()->sortOrder = 1;
     GameObject* main = Layer(root, "guiMain");
     // Deeper screens come in from the right.
-    main->AddComponent<ScreenTransition>()->slideFrom = {160, 0};
+    auto* transition = main->AddComponent<ScreenTransition>();
+    transition->slideFrom = {160, 0};
+    transition->fadesOut = true;
     Fill(*main, palette::kPaper, true);
     decor::Hills(*main);
     engine::Button* back = MakeButton(*main, "Back", kTopLeft, {110, -110}, {140, 140}, "\u2190", 80, palette::kPlum);

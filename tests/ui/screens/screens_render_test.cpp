@@ -42,6 +42,9 @@ protected:
     // screens_<name>_<width>x<height>.png.
     void Shoot(const std::string& name) {
         Seconds(ScreenTransition::SECONDS);
+        ShootNow(name);
+    }
+    void ShootNow(const std::string& name) {
         Frame();
         const Size size = GetParam();
         const std::string path = std::string(NUBBO_BINARY_DIR) + "/screens_" + name + "_" + std::to_string(size.width) + "x" +
@@ -133,6 +136,25 @@ TEST_P(ScreensRender, TheWinPanelsBillboardShowsTheParticles) {
     picture->SetEnabled(false);
     Shoot("win_billboard_off");
     EXPECT_EQ(confettiPixels(), 0) << "the colours came from the billboard";
+}
+
+TEST_P(ScreensRender, AFullScreenFadesOutOverWhatComesNext) {
+    game->OnHome();
+    Shoot("home_at_rest");
+    auto* transition = MenuHome::Instance()->guiMain->GetComponent<ScreenTransition>();
+    ASSERT_TRUE(transition->Leaving());
+    EXPECT_FALSE(transition->Leaving()->gameObject()->ActiveSelf());
+
+    MenuHome::Instance()->OnPlayGame();
+    EXPECT_FALSE(Shown(MenuHome::Instance()->guiMain)) << "gone at once for the game";
+    engine::RawImage* leaving = transition->Leaving().Get();
+    ShootNow("home_leaving");
+    EXPECT_TRUE(leaving->gameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(leaving->texture);
+    EXPECT_NE(ui->RaycastAt(Screen({540, 1000})), leaving) << "what stays of it takes no presses";
+    EXPECT_LT(leaving->color.a, 1);
+    Seconds(ScreenTransition::SECONDS);
+    EXPECT_FALSE(leaving->gameObject()->ActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, ScreensRender, ::testing::Values(Size{540, 960}, Size{1080, 2340}),
