@@ -23,6 +23,8 @@ void ScreenTransition::Start() {
 
 void ScreenTransition::OnDisable() {
     if (!leaving_ || !picture_) return;
+    // Nothing stays of a screen that is being removed.
+    if (gameObject()->DestroyPending() || leaving_->gameObject()->DestroyPending()) return;
     leaving_->texture = picture_;
     leaving_->color.a = 1;
     engine::GameObject* leaving = leaving_->gameObject();
