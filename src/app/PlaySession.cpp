@@ -83,10 +83,11 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     menuController = scene.CreateObject("MenuController")->AddComponent<MenuController>();
     AddAds(def.adMediation);
     BackgroundController::Create(scene);
+    // The particle effects are filmed far off by their own camera; the main one never shows them.
     BillBoardCamera::Create(scene);
-    // The roulette shows the hero's own pictures of its looks.
-    ui::looks::Use(prefabs::hero::LookPortrait);
     camera->cullingMask &= ~BillBoardCamera::LAYER_BIT;
+    // The screens show the hero's own pictures of its looks.
+    ui::looks::Use(prefabs::hero::LookPortrait);
     Zentrik::UI::BuildTutorial(scene);
     // The screens of the game scene itself, hidden until they are pushed.
     for (const char* path : {MenuHome::TEMPLATE_PATH, MenuEpisode::TEMPLATE_PATH, MenuLevelSelection::TEMPLATE_PATH})
