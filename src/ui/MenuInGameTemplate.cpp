@@ -101,6 +101,8 @@ void BuildLosePanel(GameObject& main, MenuInGame& menu) {
 void BuildRoulette(GameObject& main, MenuInGame& menu) {
     GameObject* card = nullptr;
     GameObject* panel = Popup(main, "Roulette", {900, 1180}, card);  // covers the win card
+    // The win panel's dim is already behind it; this one only keeps presses off.
+    panel->GetComponent<engine::Image>()->color = Color::Clear();
     Title(*card, 380, "UI_NEW_LOOK");
     auto* roulette = panel->AddComponent<Roulette>();
     for (int i = 0; i < 3; ++i) {
