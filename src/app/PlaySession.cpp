@@ -16,8 +16,11 @@
 #include "locale_audio/Localization.h"
 #include "locale_audio/SoundManager.h"
 #include "locale_audio/SoundSystem.h"
+#include "prefabs/hero/LookPortrait.h"
 #include "progress/GameDataController.h"
 #include "ui/BackgroundController.h"
+#include "ui/BillBoardCamera.h"
+#include "ui/LookArt.h"
 #include "ui/AdMediation.h"
 #include "ui/MenuController.h"
 #include "ui/MenuEpisode.h"
@@ -80,6 +83,11 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     menuController = scene.CreateObject("MenuController")->AddComponent<MenuController>();
     AddAds(def.adMediation);
     BackgroundController::Create(scene);
+    // The particle effects are filmed far off by their own camera; the main one never shows them.
+    BillBoardCamera::Create(scene);
+    camera->cullingMask &= ~BillBoardCamera::LAYER_BIT;
+    // The screens show the hero's own pictures of its looks.
+    ui::looks::Use(prefabs::hero::LookPortrait);
     Zentrik::UI::BuildTutorial(scene);
     // The screens of the game scene itself, hidden until they are pushed.
     for (const char* path : {MenuHome::TEMPLATE_PATH, MenuEpisode::TEMPLATE_PATH, MenuLevelSelection::TEMPLATE_PATH})
@@ -90,6 +98,7 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
 
 PlaySession::~PlaySession() {
     ui::ads::Use({});
+    ui::looks::Use({});
     play::PlayState::Use(nullptr);
 }
 

@@ -15,6 +15,7 @@
 #include "ui/LevelMap.h"
 #include "ui/ScreenDecor.h"
 #include "ui/UiKit.h"
+#include "ui/ScreenTransition.h"
 
 using namespace ui;
 
@@ -122,6 +123,10 @@ namespace {
 void BuildMenuEpisode(GameObject& root) {
     root.AddComponent<engine::UICanvas>()->sortOrder = 1;
     GameObject* main = Layer(root, "guiMain");
+    // Deeper screens come in from the right.
+    auto* transition = main->AddComponent<ScreenTransition>();
+    transition->slideFrom = {160, 0};
+    transition->fadesOut = true;
     Fill(*main, palette::kPaper, true);
     decor::Hills(*main);
     Text(*main, "Title", kTop, {0, -100}, {560, 140}, Localization::GetTextWithID("UI_EPISODES"), 84, palette::kInk);

@@ -7,10 +7,12 @@
 #include "locale_audio/SoundCues.h"
 #include "progress/GameDataController.h"
 #include "ui/ButtonTouch.h"
+#include "ui/LookArt.h"
 #include "ui/ScreenDecor.h"
 #include "ui/SoundSettings.h"
 #include "ui/SwingMotion.h"
 #include "ui/UiKit.h"
+#include "ui/ScreenTransition.h"
 
 using namespace ui;
 
@@ -24,6 +26,7 @@ void MenuHome::Awake() {
 void MenuHome::onEnter() {
     IState::onEnter();
     DisplaySoundOnOff();
+    DisplayHero();
 }
 
 void MenuHome::OnPlayGame() {
@@ -44,17 +47,30 @@ void MenuHome::SoundOnOff() {
 
 void MenuHome::DisplaySoundOnOff() { Show(objSoundOff, !soundsettings::IsMusicOn()); }
 
+void MenuHome::DisplayHero() {
+    std::vector<engine::CollagePiece> portrait = looks::Portrait(GameDataController::CurrentBodyID(), GameDataController::CurrentHatID());
+    const bool drawn = heroFigure && !portrait.empty();
+    if (heroFigure) {
+        heroFigure->pieces = std::move(portrait);
+        heroFigure->SetEnabled(drawn);
+    }
+    Show(objHeroDrawing, !drawn);
+}
+
 namespace {
 void BuildMenuHome(GameObject& root) {
     root.AddComponent<engine::UICanvas>()->sortOrder = 1;
     GameObject* main = Layer(root, "guiMain");
+    main->AddComponent<ScreenTransition>()->fadesOut = true;
     Fill(*main, palette::kPaper, true);
     decor::Hills(*main);
     Text(*main, "Title", kTop, {0, -280}, {1000, 240}, Localization::GetTextWithID("UI_TITLE"), 190, palette::kInk);
     Text(*main, "Tagline", kTop, {0, -540}, {1000, 80}, Localization::GetTextWithID("UI_TAGLINE"), 46, palette::kSoftInk);
-    GameObject* swing = Box(*main, "Swing", kMiddle, {0, 60}, {400, 400});
+    GameObject* swing = Box(*main, "Swing", kMiddle, {0, 90}, {400, 400});
     swing->AddComponent<SwingMotion>()->xOffset = 120;
-    decor::Hero(*swing, kMiddle, {0, 0}, 1.6f);
+    GameObject* drawing = decor::Hero(*swing, kMiddle, {0, 0}, 1.6f);
+    auto* figure = Box(*swing, "Figure", kMiddle, {0, 0}, {400, 520})->AddComponent<engine::Collage>();
+    figure->raycastTarget = false;
 
     engine::Button* play = MakeButton(*main, "Play", kMiddle, {0, -300}, {620, 190}, Localization::GetTextWithID("UI_PLAY"), 84, palette::kGo);
     // The big button eases in and out of its press.
@@ -73,6 +89,8 @@ void BuildMenuHome(GameObject& root) {
     menu->_btnEpisode = episodes;
     menu->_btnSound = soundButton;
     menu->objSoundOff = off;
+    menu->heroFigure = figure;
+    menu->objHeroDrawing = drawing;
     main->SetActive(false);
 }
 }  // namespace

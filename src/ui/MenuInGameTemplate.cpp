@@ -3,12 +3,16 @@
 #include "core/LoseCountDown.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Collage.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/UICanvas.h"
 #include "locale_audio/Localization.h"
+#include "ui/BillBoard.h"
 #include "ui/EndGameProcessBar.h"
 #include "ui/MenuInGame.h"
 #include "ui/PopupRate.h"
 #include "ui/Roulette.h"
+#include "ui/ScreenBlink.h"
 #include "ui/ScreenDecor.h"
 #include "ui/SettingController.h"
 #include "ui/UiKit.h"
@@ -28,6 +32,10 @@ engine::Button* Icon(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos
 void BuildWinPanel(GameObject& main, MenuInGame& menu) {
     GameObject* card = nullptr;
     GameObject* win = Popup(main, "Win", {860, 1140}, card);
+    // The particle picture plays behind the title and the stars.
+    GameObject* picture = Box(*card, "Billboard", kMiddle, {0, 270}, {600, 600});
+    picture->AddComponent<engine::RawImage>()->raycastTarget = false;
+    picture->AddComponent<BillBoard>();
     Title(*card, 450, "UI_WIN");
     for (int i = 0; i < 3; ++i)
         menu._winStars[i] = Text(*card, "Star", kMiddle, {(i - 1) * 230.f, i == 1 ? 280.f : 250.f}, {220, 220}, kStarGlyph, 200, palette::kStarOff);
@@ -68,8 +76,13 @@ void BuildWinPanel(GameObject& main, MenuInGame& menu) {
 }
 
 void BuildLosePanel(GameObject& main, MenuInGame& menu) {
-    GameObject* card = nullptr;
-    GameObject* lose = Popup(main, "Lose", {860, 780}, card);
+    GameObject* lose = DimLayer(main, "Lose");
+    // Behind the card the room flickers dark now and then, like failing lights.
+    GameObject* flicker = Layer(*lose, "Flicker");
+    Fill(*flicker, Color::Clear(), false);
+    // The panel opens calm; the first flicker comes a moment later.
+    flicker->AddComponent<ScreenBlink>()->timeWait = 1;
+    GameObject* card = PopupCard(*lose, {860, 780});
     Title(*card, 260, "UI_LOSE");
     Text(*card, "Tip", kMiddle, {0, 150}, {800, 70}, T("UI_LOSE_TIP"), 44, palette::kSoftInk);
     engine::Button* retry = MakeButton(*card, "Restart", kMiddle, {0, -30}, {520, 150}, T("UI_TRY_AGAIN"), 64, palette::kRetry);
@@ -88,6 +101,8 @@ void BuildLosePanel(GameObject& main, MenuInGame& menu) {
 void BuildRoulette(GameObject& main, MenuInGame& menu) {
     GameObject* card = nullptr;
     GameObject* panel = Popup(main, "Roulette", {900, 1180}, card);  // covers the win card
+    // The win panel's dim is already behind it; this one only keeps presses off.
+    panel->GetComponent<engine::Image>()->color = Color::Clear();
     Title(*card, 380, "UI_NEW_LOOK");
     auto* roulette = panel->AddComponent<Roulette>();
     for (int i = 0; i < 3; ++i) {
@@ -98,6 +113,9 @@ void BuildRoulette(GameObject& main, MenuInGame& menu) {
         look->imgBody = Fill(*body, palette::kInk, false);
         decor::Disc(*look->imgBody);
         look->lbHat = Text(*slot, "Hat", kMiddle, {0, 80}, {150, 100}, "", 80, palette::kStarOn);
+        GameObject* figure = Box(*slot, "Figure", kMiddle, {0, 0}, {210, 210});
+        look->figure = figure->AddComponent<engine::Collage>();
+        look->figure->raycastTarget = false;
         roulette->slots[i] = look;
     }
     Text(*card, "Choose", kMiddle, {0, -80}, {800, 60}, T("UI_CHOOSE_MODE"), 42, palette::kSoftInk);

@@ -12,6 +12,7 @@
 #include "ui/LevelMap.h"
 #include "ui/ScreenDecor.h"
 #include "ui/UiKit.h"
+#include "ui/ScreenTransition.h"
 
 using namespace ui;
 
@@ -86,6 +87,10 @@ namespace {
 void BuildMenuLevelSelection(GameObject& root) {
     root.AddComponent<engine::UICanvas>()->sortOrder = 1;
     GameObject* main = Layer(root, "guiMain");
+    // Deeper screens come in from the right.
+    auto* transition = main->AddComponent<ScreenTransition>();
+    transition->slideFrom = {160, 0};
+    transition->fadesOut = true;
     Fill(*main, palette::kPaper, true);
     decor::Hills(*main);
     engine::Button* back = MakeButton(*main, "Back", kTopLeft, {110, -110}, {140, 140}, "\u2190", 80, palette::kPlum);

@@ -8,6 +8,7 @@
 #include "progress/Constant.h"
 #include "progress/GameDataController.h"
 #include "services/TrackingManager.h"
+#include "ui/LookArt.h"
 #include "ui/MenuInGame.h"
 #include "ui/UiKit.h"
 
@@ -26,8 +27,21 @@ void SetMode(bool destructive, const char* cfgId) {
 }  // namespace
 
 void UICharactor::SetTheme(int body, int hat) {
-    if (imgBody && body >= 0) imgBody->color = kBodies[body % std::size(kBodies)];
-    if (lbHat) lbHat->text = hat >= 0 ? kHats[hat % std::size(kHats)] : "";
+    std::vector<engine::CollagePiece> portrait;
+    if (body >= 0 && hat >= 0) portrait = ui::looks::Portrait(body, hat);
+    const bool drawn = figure && !portrait.empty();
+    if (figure) {
+        figure->pieces = std::move(portrait);
+        figure->SetEnabled(drawn);
+    }
+    if (imgBody) {
+        imgBody->SetEnabled(!drawn);
+        if (body >= 0) imgBody->color = kBodies[body % std::size(kBodies)];
+    }
+    if (lbHat) {
+        lbHat->SetEnabled(!drawn);
+        lbHat->text = hat >= 0 ? kHats[hat % std::size(kHats)] : "";
+    }
 }
 
 void Roulette::OnEnable() {

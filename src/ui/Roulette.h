@@ -4,15 +4,17 @@
 // looks, and lets the player pick the next level's mode.
 #include <array>
 
+#include "engine/ui/Collage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "progress/GameData.h"
 
-// One slot: the body's colour and the hat's sign.
+// One slot: the hero in the look, or, without its pictures, the body's colour and the hat's sign.
 class UICharactor : public engine::Component {
 public:
     void SetTheme(int body, int hat);
 
+    engine::Ref<engine::Collage> figure;
     engine::Ref<engine::Image> imgBody;
     engine::Ref<engine::Label> lbHat;
 };

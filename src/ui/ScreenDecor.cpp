@@ -66,7 +66,7 @@ void Hills(engine::GameObject& parent) {
     Disc(*Piece(parent, "HillNear", kBottom, {0, -420}, {1700, 800}, kNear));
 }
 
-void Hero(engine::GameObject& parent, Vec2 anchor, Vec2 position, float scale) {
+engine::GameObject* Hero(engine::GameObject& parent, Vec2 anchor, Vec2 position, float scale) {
     engine::GameObject* hero = Box(parent, "Hero", anchor, position, {200, 200});
     hero->transform().localScale = {scale, scale};
     const Color ink = palette::kInk;
@@ -80,6 +80,7 @@ void Hero(engine::GameObject& parent, Vec2 anchor, Vec2 position, float scale) {
     Disc(*Piece(*hero, "Face", kMiddle, {0, 95}, {72, 72}, palette::kCard));
     Disc(*Piece(*hero, "EyeL", kMiddle, {-14, 100}, {14, 14}, ink));
     Disc(*Piece(*hero, "EyeR", kMiddle, {14, 100}, {14, 14}, ink));
+    return hero;
 }
 
 void Lock(engine::GameObject& parent, Vec2 anchor, Vec2 position, float scale, Color color) {

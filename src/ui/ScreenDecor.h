@@ -13,7 +13,7 @@ void Disc(engine::Image& image);
 // Soft hills along the bottom of `parent`, behind what is added after them.
 void Hills(engine::GameObject& parent);
 // The stick-figure hero waving, `scale` times its 200-unit height.
-void Hero(engine::GameObject& parent, engine::Vec2 anchor, engine::Vec2 position, float scale);
+engine::GameObject* Hero(engine::GameObject& parent, engine::Vec2 anchor, engine::Vec2 position, float scale);
 
 // A padlock about 100 units tall.
 void Lock(engine::GameObject& parent, engine::Vec2 anchor, engine::Vec2 position, float scale, engine::Color color);

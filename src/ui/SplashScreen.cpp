@@ -3,9 +3,11 @@
 #include "core/GameController.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Collage.h"
 #include "engine/ui/UICanvas.h"
 #include "locale_audio/Localization.h"
 #include "progress/GameDataController.h"
+#include "ui/LookArt.h"
 #include "ui/MenuInGame.h"
 #include "ui/ScreenDecor.h"
 #include "ui/UiKit.h"
@@ -19,7 +21,15 @@ SplashScreen* SplashScreen::Create(engine::Scene& scene) {
     engine::Image* image = Fill(*backdrop, palette::kPaper, true);
     engine::Label* title = Text(*backdrop, "Logo", kMiddle, {0, 60}, {1000, 260}, Localization::GetTextWithID("UI_TITLE"), 210, palette::kInk);
     engine::Label* sub = Text(*backdrop, "SubLogo", kMiddle, {0, -120}, {1000, 80}, Localization::GetTextWithID("UI_TAGLINE"), 48, palette::kSoftInk);
+    GameObject* art = Layer(*backdrop, "Art");
+    decor::Hills(*art);
+    // The hero in the look it wears waits below the logo, on the hills.
+    auto* hero = Box(*backdrop, "Hero", kMiddle, {0, -480}, {400, 520})->AddComponent<engine::Collage>();
+    hero->pieces = looks::Portrait(GameDataController::CurrentBodyID(), GameDataController::CurrentHatID());
+    hero->raycastTarget = false;
     auto* splash = root->AddComponent<SplashScreen>();
+    for (engine::Graphic* graphic : art->GetComponentsInChildren<engine::Graphic>()) splash->art.emplace_back(graphic);
+    splash->hero = hero;
     splash->background = image;
     splash->logo = title;
     splash->sublogo = sub;
@@ -37,6 +47,9 @@ engine::Sequence SplashScreen::Run() {
         if (label) tweens.Alpha(label->gameObject(), 1, 1);
     co_await engine::WaitSeconds(2);
     if (background) tweens.Alpha(background->gameObject(), 0, 1);
+    for (const auto& graphic : art)
+        if (graphic) tweens.Alpha(graphic->gameObject(), 0, 1);
+    if (hero) tweens.Alpha(hero->gameObject(), 0, HERO_FADE_SECONDS);
     for (engine::Label* label : {logo.Get(), sublogo.Get()})
         if (label) tweens.Alpha(label->gameObject(), 0, 1);
     co_await engine::WaitSeconds(0.5);

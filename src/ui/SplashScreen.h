@@ -1,7 +1,10 @@
 #pragma once
-// The splash that opens the game: the logo fades in and out over the backdrop, then the
-// current level starts and the splash removes itself.
+// The splash that opens the game: the logo fades in and out over the backdrop with its hills
+// and the hero, then the current level starts and the splash removes itself.
+#include <vector>
+
 #include "engine/sequence/Sequence.h"
+#include "engine/ui/Collage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -15,6 +18,10 @@ public:
 
     engine::Ref<engine::Image> background;
     engine::Ref<engine::Label> logo, sublogo;
+    std::vector<engine::Ref<engine::Graphic>> art;  // fades out with the backdrop
+    // Goes quicker than the rest: its overlapping parts show through each other while fading.
+    engine::Ref<engine::Collage> hero;
+    static constexpr float HERO_FADE_SECONDS = 0.3f;
 
 private:
     engine::Sequence Run();

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/PopIn.h"
 #include "ui/ScreenDecor.h"
+#include "ui/ScreenTransition.h"
 
 namespace ui {
 
@@ -31,12 +32,23 @@ engine::Button* MakeButton(GameObject& parent, const char* name, Vec2 anchor, Ve
 engine::Label* Caption(engine::Button& button) { return button.GetComponent<engine::Label>(); }
 
 GameObject* Popup(GameObject& parent, const char* name, Vec2 cardSize, GameObject*& card) {
+    GameObject* panel = DimLayer(parent, name);
+    card = PopupCard(*panel, cardSize);
+    return panel;
+}
+
+GameObject* DimLayer(GameObject& parent, const char* name) {
     GameObject* panel = Layer(parent, name);
     Fill(*panel, palette::kDim, true);
-    card = Box(*panel, "Card", kMiddle, {0, 0}, cardSize);
+    panel->AddComponent<ScreenTransition>()->slideFrom = {0, 0};
+    return panel;
+}
+
+GameObject* PopupCard(GameObject& panel, Vec2 size) {
+    GameObject* card = Box(panel, "Card", kMiddle, {0, 0}, size);
     decor::Round(*Fill(*card, palette::kCard, true));
     card->AddComponent<PopIn>();
-    return panel;
+    return card;
 }
 
 void Show(const engine::Ref<GameObject>& object, bool shown) {

@@ -63,6 +63,9 @@ engine::Label* Caption(engine::Button& button);
 // A dimmed full-screen layer with a card in the middle that pops in when shown; the dim keeps
 // presses off the play field.
 GameObject* Popup(GameObject& parent, const char* name, Vec2 cardSize, GameObject*& card);
+// The two halves of a popup, for one that puts something between its dim and its card.
+GameObject* DimLayer(GameObject& parent, const char* name);
+GameObject* PopupCard(GameObject& panel, Vec2 size);
 
 void Show(const engine::Ref<GameObject>& object, bool shown);
 // `count` star glyphs.

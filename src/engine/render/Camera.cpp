@@ -20,7 +20,22 @@ Vec2& Screen() {
 
 }  // namespace
 
-Camera* Camera::Main() { return EnabledCameras().empty() ? nullptr : EnabledCameras().front(); }
+Camera* Camera::Main() {
+    for (Camera* camera : EnabledCameras())
+        if (!camera->targetTexture) return camera;
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::OffScreen() {
+    std::vector<Camera*> found;
+    for (Camera* camera : EnabledCameras())
+        if (camera->targetTexture) found.push_back(camera);
+    return found;
+}
+
+Vec2 Camera::ViewSize() const {
+    return targetTexture ? Vec2{float(targetTexture.Width()), float(targetTexture.Height())} : Screen();
+}
 
 void Camera::SetScreenSize(Vec2 pixels) {
     if (pixels.x >= 1 && pixels.y >= 1) Screen() = pixels;
@@ -29,13 +44,13 @@ void Camera::SetScreenSize(Vec2 pixels) {
 Vec2 Camera::ScreenSize() { return Screen(); }
 
 float Camera::PixelsPerUnit() const {
-    return Screen().y / (2 * std::max(orthographicSize, 1e-4f));
+    return ViewSize().y / (2 * std::max(orthographicSize, 1e-4f));
 }
 
 Affine Camera::WorldToScreenMatrix() const {
     float k = PixelsPerUnit();
     Vec2 eye = transform().Position();
-    Vec2 half = Screen() / 2;
+    Vec2 half = ViewSize() / 2;
     return Affine{k, 0, 0, -k, half.x - eye.x * k, half.y + eye.y * k};
 }
 
@@ -43,14 +58,14 @@ Vec2 Camera::WorldToScreen(Vec2 world) const { return WorldToScreenMatrix().Appl
 
 Vec2 Camera::ScreenToWorld(Vec2 screen) const {
     float k = PixelsPerUnit();
-    Vec2 half = Screen() / 2;
+    Vec2 half = ViewSize() / 2;
     Vec2 eye = transform().Position();
     return {eye.x + (screen.x - half.x) / k, eye.y - (screen.y - half.y) / k};
 }
 
 Rect Camera::ViewRect() const {
     float k = PixelsPerUnit();
-    Vec2 size = Screen() / k;
+    Vec2 size = ViewSize() / k;
     Vec2 eye = transform().Position();
     return {eye.x - size.x / 2, eye.y - size.y / 2, size.x, size.y};
 }

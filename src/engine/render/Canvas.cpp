@@ -321,10 +321,15 @@ Texture Canvas::CreateTarget(int width, int height, std::string name) {
     return Texture(std::move(data));
 }
 
+bool Canvas::IsOwnTarget(const Texture& target) const {
+    const TextureData* data = target.Data();
+    return renderer_ && data && !data->pixels && data->owner == id_ && data->gpu;
+}
+
 void Canvas::PushTarget(const Texture& target, std::optional<Color> clearTo) {
     Flush();
     TextureData* data = target.Data();
-    bool usable = renderer_ && data && !data->pixels && data->owner == id_ && data->gpu;
+    bool usable = IsOwnTarget(target);
     if (renderer_ && !usable) Log(LogLevel::Error, "Canvas: not a render target of this canvas");
     targets_.push_back({target, {}, usable});
     if (!usable) return;

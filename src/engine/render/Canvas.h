@@ -112,6 +112,9 @@ public:
     // A texture that can be drawn into; empty on a measuring-only canvas.
     Texture CreateTarget(int width, int height, std::string name = "target");
     void PushTarget(const Texture& target, std::optional<Color> clearTo = Color::Clear());
+    // Whether the texture is a render target made by this canvas (one from a canvas that is
+    // gone cannot be drawn into).
+    bool IsOwnTarget(const Texture& target) const;
     void PopTarget();
 
     // Renderer side. Clear starts a frame on the window; Flush sends the pending batch.

@@ -112,19 +112,29 @@ void Renderer::Compose() {
     canvas_->ResetDrawCalls();
     canvas_->Clear(camera ? camera->backgroundColor : Color::Black());
 
-    if (camera) {
-        drawList_.clear();
-        for (WorldRenderer* r : WorldRenderer::All())
-            if (r->gameObject() && &r->scene() == &scene_ && r->IsActiveAndEnabled()) drawList_.push_back(r);
-        std::sort(drawList_.begin(), drawList_.end(), [](const WorldRenderer* a, const WorldRenderer* b) {
-            return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
-                                                      : a->CreationIndex() < b->CreationIndex();
-        });
-        WorldCanvas world(*canvas_, *camera);
-        for (WorldRenderer* r : drawList_) r->DrawWorld(world);
+    drawList_.clear();
+    for (WorldRenderer* r : WorldRenderer::All())
+        if (r->gameObject() && &r->scene() == &scene_ && r->IsActiveAndEnabled()) drawList_.push_back(r);
+    std::sort(drawList_.begin(), drawList_.end(), [](const WorldRenderer* a, const WorldRenderer* b) {
+        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
+                                                  : a->CreationIndex() < b->CreationIndex();
+    });
+    // The off-screen pictures first: the frame may show them.
+    for (Camera* offScreen : Camera::OffScreen()) {
+        if (&offScreen->scene() != &scene_) continue;
+        canvas_->PushTarget(offScreen->targetTexture, offScreen->backgroundColor);
+        DrawWorld(*offScreen);
+        canvas_->PopTarget();
     }
+    if (camera) DrawWorld(*camera);
     for (const Layer& l : layers_) l.layer->DrawScreen(*canvas_);
     canvas_->Flush();
+}
+
+void Renderer::DrawWorld(const Camera& camera) {
+    WorldCanvas world(*canvas_, camera);
+    for (WorldRenderer* r : drawList_)
+        if (r->OnLayerOf(camera)) r->DrawWorld(world);
 }
 
 void Renderer::OnRender() {

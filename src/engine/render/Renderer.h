@@ -1,7 +1,7 @@
 #pragma once
 // The window and its frame: clear to the main camera's background, draw the scene's world
-// renderers through the main camera (by sortingOrder, then creation), then the screen layers
-// (the UI) in their order, then present. Needs a display; a hidden window serves screenshots.
+// renderers into the target of each off-screen camera, then through the main camera (by
+// sortingOrder, then creation), then the screen layers (the UI) in their order, then present. Needs a display; a hidden window serves screenshots.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +23,7 @@ struct RendererDef {
     bool vsync = true;
 };
 
+class Camera;
 class WorldRenderer;
 
 class Renderer final : public FrameSystem {
@@ -56,6 +57,7 @@ public:
 private:
     Renderer(Scene& scene, SDL_Window* window, SDL_Renderer* renderer);
     void Compose();  // the frame into the canvas
+    void DrawWorld(const Camera& camera);  // the draw list through a camera, into the current target
     static int OnWindowEvent(void* self, SDL_Event* event);
 
     struct Layer {

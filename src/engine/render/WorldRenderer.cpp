@@ -46,6 +46,10 @@ WorldRenderer::~WorldRenderer() {
     all.pop_back();
 }
 
+bool WorldRenderer::OnLayerOf(const Camera& camera) const {
+    return layer >= 0 && layer < 32 && (camera.cullingMask >> layer & 1u);
+}
+
 std::span<WorldRenderer* const> WorldRenderer::All() { return Registry(); }
 
 }  // namespace engine

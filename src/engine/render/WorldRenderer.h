@@ -1,6 +1,6 @@
 #pragma once
-// Base of everything drawn in the world through the main camera. The Renderer draws the
-// active and enabled ones of its scene in sortingOrder, then in order of creation.
+// Base of everything drawn in the world through a camera. The Renderer draws the active and
+// enabled ones of its scene on the camera's layers in sortingOrder, then in order of creation.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -37,6 +37,9 @@ public:
     ~WorldRenderer() override;
 
     int sortingOrder = 0;
+    // 0 to 31: the cameras whose culling mask holds this bit show it.
+    int layer = 0;
+    bool OnLayerOf(const Camera& camera) const;
 
     virtual void DrawWorld(WorldCanvas& canvas) = 0;
 

@@ -8,10 +8,6 @@
 #include "prefabs/hero/StickmanRig.h"
 
 namespace prefabs::hero {
-namespace {
-constexpr float kFarShade = 0.18f;
-}  // namespace
-
 void BodySkin::SetFrame(int body) {
     if (body < 0 || body >= kBodyCount) {
         engine::Log(engine::LogLevel::Error, "No hero body " + std::to_string(body) + ": wearing body 0");

@@ -11,6 +11,8 @@ namespace prefabs::hero {
 
 class BodySkin : public HeroSkin {
 public:
+    static constexpr float kFarShade = 0.18f;  // how much darker the far limbs are
+
     struct Limb {
         engine::Ref<engine::SpriteRenderer> upper, lower;
         bool far = false;  // behind the body

@@ -24,12 +24,12 @@ constexpr int kFace = order::kHero + 4;
 constexpr int kStain = order::kHero + 5;
 constexpr int kHat = order::kHero + 6;
 
-// The eyes sit toward the side the hero faces, so mirroring it turns its look. Their node is
-// scaled down so that the pupils, which NubboEye moves by up to a tenth, stay above the mouth.
-constexpr Vec2 kEyes{0.035f, 0.035f};
-constexpr float kEyeApart = 0.17f;
+// Mirroring the hero turns its look. The eyes' node is scaled down so that the pupils, which
+// NubboEye moves by up to a tenth, stay above the mouth.
+using fig::kEyes;
+using fig::kEyeApart;
+using fig::kMouth;
 constexpr float kEyeTravel = 0.5f;
-constexpr Vec2 kMouth{0.07f, -0.11f};
 
 SpriteRenderer* Sprite(GameObject& object, const Picture& picture, int sortingOrder) {
     auto* sprite = object.AddComponent<SpriteRenderer>();

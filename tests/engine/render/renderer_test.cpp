@@ -286,3 +286,29 @@ TEST(Text, MeasuresWithoutAWindow) {
     EXPECT_GE(Canvas::LineHeight(style), one.y * 0.9f);
     EXPECT_GT(Canvas::MeasureText("关卡", style).x, 0) << "from the fallback font";
 }
+
+TEST_F(RendererTest, AnOffScreenCameraFilmsOnlyItsLayerIntoItsTexture) {
+    // Green on layer 3, with a red sprite of the default layer beside it.
+    SpriteRenderer* filmed = Sprite({100, 0}, {1, 1}, {0, 1, 0, 1});
+    filmed->layer = 3;
+    Sprite({100.5f, 0}, {1, 1}, Color::Red());
+    // On layer 3 too, in the main view, which leaves that layer out.
+    Sprite({-1.5f, 2}, {1, 1}, {0, 1, 0, 1})->layer = 3;
+    camera->cullingMask = ~(1u << 3);
+    Camera* film = scene.CreateObject("Film")->AddComponent<Camera>();
+    film->transform().localPosition = {100, 0};
+    film->orthographicSize = 1;  // a 2 x 2 view over 64 pixels
+    film->backgroundColor = {0, 0, 1, 1};
+    film->cullingMask = 1u << 3;
+    film->targetTexture = renderer->GetCanvas().CreateTarget(64, 64, "film");
+    ASSERT_TRUE(film->targetTexture);
+    EXPECT_EQ(Camera::Main(), camera) << "a camera with a texture never draws the screen";
+    EXPECT_EQ(film->ViewSize(), (Vec2{64, 64}));
+    // The film shown on the main view, at (0, 0), 2 units across like the film's view.
+    Sprite({0, 0}, {2, 2}, Color::White(), film->targetTexture);
+    Shoot();
+    ExpectNear(At({0, 0}), {0, 1, 0, 1}, "the filmed sprite, middle of the film");
+    ExpectNear(At({0.75f, 0}), {0, 0, 1, 1}, "the film leaves out the default layer");
+    ExpectNear(At({0.75f, 0.75f}), {0, 0, 1, 1}, "the film's background");
+    ExpectNear(At({-1.5f, 2}), kBackground, "the main camera leaves out layer 3");
+}

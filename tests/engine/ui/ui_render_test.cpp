@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Collage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
@@ -164,4 +165,29 @@ TEST_F(UiRender, DrawsPanelsFilledImagesSpriteTagsAndButtons) {
     EXPECT_TRUE(live.Near(kButton));
     auto colourfulness = [](Pixel p) { return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}); };
     EXPECT_LT(colourfulness(grey), colourfulness(live) / 2);
+}
+
+TEST_F(UiRender, ACollageFitsItsTurnedPiecesIntoItsRectangle) {
+    const std::vector<uint8_t> white(4 * 4 * 4, 255);
+    Texture blank = TextureCache::Main().Register("test/white", 4, 4, white);
+    // 2 x 1 pieces: red lying at the origin, green standing on it.
+    auto* collage = Box("Figure", {0, 0}, {400, 400})->AddComponent<Collage>();
+    collage->pieces = {{blank, {0, 0}, {2, 1}, 0, Color::Red()}, {blank, {0, 2}, {2, 1}, 90, kFill}};
+    EXPECT_NEAR(collage->Bounds().height, 3.5f, 1e-4);
+    scene.Tick(1.f / 60);
+    Shoot();
+    // 3.5 units tall in 200 pixels, centred on (270, 480).
+    const float k = 200 / 3.5f;
+    EXPECT_TRUE(At(270, int(480 + 1.25f * k)).Near(Color::Red()));
+    EXPECT_TRUE(At(int(270 + 0.9f * k), int(480 + 1.25f * k)).Near(Color::Red())) << "lying: wide";
+    EXPECT_TRUE(At(270, int(480 - 1.5f * k)).Near(kFill));
+    EXPECT_FALSE(At(int(270 + 0.9f * k), int(480 - 1.5f * k)).Near(kFill)) << "turned: narrow";
+
+    // A piece with no picture takes its room: the rest shrink to make space for it.
+    collage->pieces.push_back({{}, {0, 4}, {1, 1}});
+    scene.Tick(1.f / 60);
+    Shoot();
+    const float small = 200 / 5.f;
+    EXPECT_TRUE(At(270, int(480 + 2.f * small)).Near(Color::Red()));
+    EXPECT_FALSE(At(270, int(480 - 2.f * small)).Near(kFill)) << "nothing drawn in its room";
 }

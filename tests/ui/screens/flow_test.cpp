@@ -13,7 +13,17 @@ protected:
 
 TEST_F(SplashFlowTest, TheSplashStartsTheCurrentLevelAndLeavesQuietly) {
     EXPECT_EQ(screens->Count(), 0);
-    Seconds(SplashScreen::LEVEL_START_SECONDS - 0.4);  // 0.3 s passed in the set-up
+    engine::GameObject* splash = scene.Find("Splash");
+    ASSERT_NE(splash, nullptr);
+    const engine::Ref<engine::Collage> hero = splash->GetComponent<SplashScreen>()->hero;
+    ASSERT_TRUE(hero);
+    EXPECT_FALSE(hero->pieces.empty()) << "the hero in its look";
+    // The fade-out starts 3 s in; 0.3 s passed in the set-up.
+    const double heroGone = 2.8 + SplashScreen::HERO_FADE_SECONDS;
+    Seconds(heroGone);
+    EXPECT_EQ(hero->color.a, 0);
+    EXPECT_GT(splash->GetComponent<SplashScreen>()->background->color.a, 0.5f) << "the hero goes before the backdrop";
+    Seconds(SplashScreen::LEVEL_START_SECONDS - 0.4 - heroGone);
     EXPECT_EQ(screens->Count(), 0);
     Seconds(0.2);
     EXPECT_EQ(Current(), menu);

@@ -5,6 +5,10 @@
 #include "hints/TutorialController.h"
 #include "ui/EndGameProcessBar.h"
 #include "ui/PopupRate.h"
+#include "ui/LookArt.h"
+#include "ui/Roulette.h"
+#include "prefabs/hero/HeroLooks.h"
+#include "prefabs/hero/LookPortrait.h"
 
 namespace {
 
@@ -86,6 +90,54 @@ TEST_F(InGameTest, TheRouletteUnlocksAndWearsALookAndOffersTheRatingOnce) {
     WinLevel(3);
     menu->wiring.gacha->Click();
     EXPECT_FALSE(Shown(menu->_objRate)) << "offered once per install";
+}
+
+TEST_F(InGameTest, TheRouletteSlotsAndHomeShowTheHeroInItsLooks) {
+    // Three looks left, each a different body, two with a hat.
+    const std::vector<CharacterData> left{{3, 5}, {7, 0}, {12, 9}};
+    GameDataController::gameData.ListCharater.clear();
+    for (int body = 0; body < Constant::MAX_BODY; ++body)
+        for (int hat = 0; hat < Constant::MAX_HAT; ++hat)
+            if (std::ranges::none_of(left, [&](const CharacterData& c) { return c.bodyID == body && c.hatID == hat; }))
+                GameDataController::gameData.ListCharater.push_back({body, hat});
+    auto wears = [](const UICharactor& slot, const CharacterData& look) {
+        auto has = [&](const engine::Texture& texture) {
+            return std::ranges::any_of(slot.figure->pieces, [&](const engine::CollagePiece& p) { return p.texture == texture; });
+        };
+        const engine::Texture hat = prefabs::hero::HatPicture(look.hatID).texture;
+        return has(prefabs::hero::TorsoPicture(look.bodyID).texture) && (!hat || has(hat));
+    };
+    WinLevel(3);
+    menu->wiring.gacha->Click();
+    menu->OnHideRate();
+    Seconds(Roulette::SPIN_SECONDS + 0.2);
+    auto* roulette = menu->_objGacha->GetComponent<Roulette>();
+    ASSERT_NE(roulette, nullptr);
+    const UICharactor& prize = *roulette->slots[1];
+    EXPECT_TRUE(wears(prize, roulette->willUnlock)) << "the middle slot stops on the look won";
+    EXPECT_TRUE(prize.figure->Enabled());
+    EXPECT_FALSE(prize.imgBody->Enabled()) << "no colour card under the picture";
+    for (const auto& slot : roulette->slots)
+        EXPECT_TRUE(std::ranges::any_of(left, [&](const CharacterData& look) { return wears(*slot, look); }))
+            << "every slot shows a look still to win";
+
+    // Home shows the hero in the look just won.
+    game->OnHome();
+    MenuHome* home = MenuHome::Instance();
+    ASSERT_TRUE(home->heroFigure->Enabled());
+    EXPECT_FALSE(Shown(home->objHeroDrawing));
+    EXPECT_TRUE(std::ranges::any_of(home->heroFigure->pieces, [&](const engine::CollagePiece& p) {
+        return p.texture == prefabs::hero::TorsoPicture(roulette->willUnlock.bodyID).texture;
+    }));
+
+    // Without the hero's pictures the screens keep the look's colour and sign, and the drawing.
+    ui::looks::Use({});
+    roulette->slots[0]->SetTheme(7, 0);
+    EXPECT_FALSE(roulette->slots[0]->figure->Enabled());
+    EXPECT_TRUE(roulette->slots[0]->imgBody->Enabled());
+    home->DisplayHero();
+    EXPECT_TRUE(Shown(home->objHeroDrawing));
+    ui::looks::Use(prefabs::hero::LookPortrait);
 }
 
 TEST_F(InGameTest, TheRatingThanksAfterOneOrFiveStarsOrTheSecondMiddleRating) {

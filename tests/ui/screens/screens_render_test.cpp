@@ -10,7 +10,11 @@
 #include "engine/ui/UICanvas.h"
 #include "support/ScreenShot.h"
 #include "engine/render/Camera.h"
+#include "ui/BillBoardCamera.h"
+#include "engine/ui/RawImage.h"
 #include "ui/Roulette.h"
+#include "ui/UiKit.h"
+#include "ui/ScreenTransition.h"
 
 namespace {
 
@@ -34,8 +38,13 @@ protected:
     void TearDown() override {
         if (renderer) renderer->RemoveScreenLayer(ui.get());
     }
-    // Draws a frame and keeps it as screens_<name>_<width>x<height>.png.
+    // Draws a frame, once what just opened has come in, and keeps it as
+    // screens_<name>_<width>x<height>.png.
     void Shoot(const std::string& name) {
+        Seconds(ScreenTransition::SECONDS);
+        ShootNow(name);
+    }
+    void ShootNow(const std::string& name) {
         Frame();
         const Size size = GetParam();
         const std::string path = std::string(NUBBO_BINARY_DIR) + "/screens_" + name + "_" + std::to_string(size.width) + "x" +
@@ -93,6 +102,59 @@ TEST_P(ScreensRender, EveryScreen) {
     menu->OnHideRate();
     Seconds(Roulette::SPIN_SECONDS + 0.2);
     Shoot("roulette");
+}
+
+TEST_P(ScreensRender, TheWinPanelsBillboardShowsTheParticles) {
+    game->OnPlayGame(1);
+    UntilPlaying();
+    Decide(true);
+    Seconds(1);
+    BillBoardCamera* camera = BillBoardCamera::Instance();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->ParticleTexture().Width(), BillBoardCamera::TextureSide(float(GetParam().width)));
+    ASSERT_EQ(camera->effects[camera->curEffectIndex], "Confetti");
+    auto* picture = menu->_objWin->GetComponentInChildren<engine::RawImage>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->texture == camera->ParticleTexture());
+    const std::optional<engine::Rect> area = engine::UICanvas::Of(*picture->gameObject())->ScreenRectOf(*picture->gameObject());
+    ASSERT_TRUE(area);
+
+    // The confetti's red, green and blue bits: no other part of the win card above its buttons
+    // has those colours.
+    auto confettiPixels = [&] {
+        int found = 0;
+        for (float y = area->y; y < area->y + area->height; ++y)
+            for (float x = area->x; x < area->x + area->width; ++x) {
+                const engine::Color c = shot.At({x, y});
+                auto near = [&](engine::Color k) { return std::abs(c.r - k.r) + std::abs(c.g - k.g) + std::abs(c.b - k.b) < 0.12f; };
+                if (near(ui::palette::kDestroy) || near(ui::palette::kGo) || near(ui::palette::kSky)) ++found;
+            }
+        return found;
+    };
+    Shoot("win_billboard");
+    EXPECT_GT(confettiPixels(), 20);
+    picture->SetEnabled(false);
+    Shoot("win_billboard_off");
+    EXPECT_EQ(confettiPixels(), 0) << "the colours came from the billboard";
+}
+
+TEST_P(ScreensRender, AFullScreenFadesOutOverWhatComesNext) {
+    game->OnHome();
+    Shoot("home_at_rest");
+    auto* transition = MenuHome::Instance()->guiMain->GetComponent<ScreenTransition>();
+    ASSERT_TRUE(transition->Leaving());
+    EXPECT_FALSE(transition->Leaving()->gameObject()->ActiveSelf());
+
+    MenuHome::Instance()->OnPlayGame();
+    EXPECT_FALSE(Shown(MenuHome::Instance()->guiMain)) << "gone at once for the game";
+    engine::RawImage* leaving = transition->Leaving().Get();
+    ShootNow("home_leaving");
+    EXPECT_TRUE(leaving->gameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(leaving->texture);
+    EXPECT_NE(ui->RaycastAt(Screen({540, 1000})), leaving) << "what stays of it takes no presses";
+    EXPECT_LT(leaving->color.a, 1);
+    Seconds(ScreenTransition::SECONDS);
+    EXPECT_FALSE(leaving->gameObject()->ActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, ScreensRender, ::testing::Values(Size{540, 960}, Size{1080, 2340}),
