@@ -82,6 +82,12 @@ void MenuInGame::GameStart() {
 
 void MenuInGame::Update() {
     if (IsAvailableInScene() && TakeBackKey(*this)) OnBackKey();
+    OfferWhenVideoGetsReady();
+}
+
+void MenuInGame::OfferWhenVideoGetsReady() {
+    if (offeredWithVideo_ || !play::PlayState::Current().IsPlaying() || isWaitRewaredReturn) return;
+    if (ads::IsRewardedVideoReady()) ShowHintOrSkip();
 }
 
 void MenuInGame::OnBackKey() {
@@ -123,6 +129,7 @@ void MenuInGame::OnGameStart() {
 
 void MenuInGame::ShowHintOrSkip() {
     const bool ready = ads::IsRewardedVideoReady() && !isWaitRewaredReturn;
+    offeredWithVideo_ = ready;
     const TutorialController* tutorial = TutorialController::Instance();
     const bool hint = ready && tutorial && tutorial->IsHintAvailable();
     Show(_btnHint, hint);

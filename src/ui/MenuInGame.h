@@ -102,8 +102,11 @@ private:
     void ShowLevelName();
     void ShowWinStars(int stars);
     void ShowHintOrSkip();
+    // A video that gets ready while the level is played is offered then, not only at its start.
+    void OfferWhenVideoGetsReady();
     // Back to the level: end panels hidden, restart shown, title refreshed.
     void ShowPlaying();
 
     std::optional<Advance> rouletteAdvance_;
+    bool offeredWithVideo_ = false;  // whether the last offer saw a video ready
 };

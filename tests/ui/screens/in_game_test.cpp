@@ -193,6 +193,28 @@ TEST_F(InGameTest, HintShowsWithAVideoAndAHintFileOtherwiseSkip) {
     }
 }
 
+// At a cold start the first video is often still loading when the level begins.
+TEST_F(InGameTest, AVideoReadyAfterTheStartIsOfferedWhileTheLevelIsPlayed) {
+    engine::Resources::SetRoots({std::string(NUBBO_SOURCE_DIR) + "/tests/fixtures/hints",
+                                 std::string(NUBBO_SOURCE_DIR) + "/tests/fixtures/levels/play"});
+    VideoReady(false);
+    game->OnPlayGame(1);
+    UntilPlaying();
+    EXPECT_FALSE(Shown(menu->_btnHint));
+    VideoReady(true);
+    Frame();
+    EXPECT_TRUE(Shown(menu->_btnHint));
+    EXPECT_FALSE(Shown(menu->_btnSkip));
+
+    VideoReady(false);
+    menu->OnRestart();
+    UntilPlaying();
+    Decide(false);
+    VideoReady(true);
+    Frame();
+    EXPECT_FALSE(Shown(menu->_btnHint)) << "not once the level has ended";
+}
+
 TEST_F(InGameTest, AVideoClosedWithoutItsRewardFreesHintAndSkip) {
     game->OnPlayGame(1);
     UntilPlaying();
