@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Level generator: builds levels from recipes, each with the hint that solves it, and keeps a
-level only when the game itself, played headless with the hint's strokes, wins it and the
-recipe's plain wrong strokes lose it.
+level only when the game itself, played headless with the hint's strokes, wins it, the
+recipe's plain wrong strokes lose it and the game's level checker passes it.
 
     tools/levelgen/levelgen.py --game build/nubbo --out assets/Resources [--from 1 --to 100] [--recipe NAME]
 
@@ -25,6 +25,7 @@ GROUND_Y = -4.0          # the usual floor's centre
 GROUND_H = 0.7
 HERO_ABOVE_TOP = 0.67    # the hero's centre above the surface it stands on
 BAG_ABOVE_TOP = 0.47
+BOULDER_REST = 0.62      # a medium boulder's centre resting on a surface (its radius and a hair)
 SECONDS = 9              # a level is decided well within this, hint strokes included
 
 
@@ -265,14 +266,17 @@ def bee_guard(n, rng, destructive, o):
     hero = on(ground, hx, HERO_ABOVE_TOP)
     bx = 2.5 if hx < 0 else -2.5
     bag = dict(on(ground, bx, BAG_ABOVE_TOP), isWaitForBag=False)
-    bees = [{"x": round(rng.choice([-2.6, 2.6]), 2), "y": round(rng.uniform(3.0, 3.6), 2)}]
+    # The level is decided a few seconds after the first stroke: the bees wait near enough to
+    # reach the hero before then, the first on his side, a second lower across from him.
+    near = 2.6 if hx > 0 else -2.6
+    bees = [{"x": near, "y": round(rng.uniform(1.4, 2.2), 2)}]
     if o.get("bees", 1) > 1:
-        bees.append({"x": -bees[0]["x"], "y": round(rng.uniform(2.4, 3.6), 2)})
+        bees.append({"x": -near, "y": round(rng.uniform(0.6, 1.4), 2)})
     lists = {"listBee": bees}
     if o.get("rock"):
         lists["listObtacleSmall"] = [{"x": round(hx + rng.uniform(-0.2, 0.2), 2), "y": 3.0}]
     scenery(lists, o.get("scenery", []), 1 if hx < 0 else -1, rng, g)
-    data = level(n, hero, bag, [ground], stars_row(0.4), **lists)
+    data = level(n, hero, bag, [ground], stars_row(3.6), **lists)
     foils = [far_drop(bx, g), box(bees[0]["x"] * 0.5 - 0.3, 1.0, bees[0]["x"] * 0.5 + 0.3, 1.5)]
     return data, hint(arch(hx, g, 1.05, 1.9)), foils
 
@@ -359,7 +363,7 @@ def dynamite(n, rng, destructive, o):
     g = top(ground)
     hx = round(-side * rng.uniform(0.2, 0.8), 2)  # room on the dynamite's side for the boulder and the blast
     hero = on(ground, hx, HERO_ABOVE_TOP)
-    rock = {"x": round(hx + side * rng.uniform(1.4, 1.9), 2), "y": round(g + 0.5, 2)}
+    rock = {"x": round(hx + side * rng.uniform(1.4, 1.9), 2), "y": round(g + BOULDER_REST, 2)}
     dyn = {"x": round(rock["x"] + side * rng.uniform(1.0, 1.3), 2), "y": round(g + 0.3, 2)}
     bag = dict(on(ground, -side * 2.6, BAG_ABOVE_TOP), isWaitForBag=False)
     lists = {"listDynamite": [dyn], "listObtacleMedium": [rock], "listForbiddenObject": [guard(hx, g)]}
@@ -393,7 +397,7 @@ def rocket(n, rng, destructive, o):
         data = level(n, hero, bag, [ground], stars_row(4.0), **lists)
         return data, hint(grab), [far_drop(-side * 1.6, g), box(hx - 0.3, rock["y"] + 0.8, hx + 0.3, rock["y"] + 1.2)]
     shelf = platform(hx - side * 0.9, ry - 0.5, 1.0, 0.6)
-    rock = {"x": round(shelf["x"], 2), "y": round(top(shelf) + 0.55, 2)}
+    rock = {"x": round(shelf["x"], 2), "y": round(top(shelf) + BOULDER_REST, 2)}
     lists["listObtacleMedium"] = [rock]
     lists["listForbiddenObject"] = [guard(hx, g)]
     scenery(lists, o.get("scenery", []), side, rng, g)
@@ -436,8 +440,9 @@ def moving_ledge(n, rng, destructive, o):
     """Normal: the bag rides a lift beside the hero; the shove must meet it at the height it is
     at when the stroke lands. "turn": a paddle swings over the hero under a boulder, and no
     drawing is allowed below it; a block laid on the paddle takes the blow. Destructive: a
-    boulder hangs over a shelf that slides (or swings) to and fro above the hero; the shove
-    that sends it down must come when the shelf is out of the way."""
+    boulder rests on a shelf that slides to and fro beside the hero, and a shove sends it down
+    onto him; or on a shelf that swings away from him, so that it rolls off the far side and
+    only a ramp at the floor's far end sends it back to him."""
     ground = platform(0, GROUND_Y, 6.2, GROUND_H)
     g = top(ground)
     side = rng.choice([-1, 1])
@@ -471,19 +476,25 @@ def moving_ledge(n, rng, destructive, o):
     hx = round(-side * rng.uniform(0.4, 1.0), 2)
     hero = on(ground, hx, HERO_ABOVE_TOP)
     if o.get("turn"):
-        ledge = platform(side * 1.6, rng.uniform(-0.2, 0.8), 1.6, 0.5, speedRotate=round(rng.uniform(1.2, 2.2), 2),
-                         maxRotate=round(side * rng.uniform(12, 25)))
+        # It tips away from the hero, so the boulder it drops rolls off the far side.
+        ledge = platform(side * 1.3, rng.uniform(-0.2, 0.8), 1.6, 0.5, speedRotate=round(rng.uniform(1.2, 2.2), 2),
+                         maxRotate=round(-side * rng.uniform(12, 25)))
     else:
         ledge = platform(side * 1.6, rng.uniform(-0.2, 0.8), 1.4, 0.5, timeMoving=round(rng.uniform(1.5, 2.5), 2),
                          speed={"x": round(-side * rng.uniform(1.6, 2.6), 2), "y": 0})
     lt = top(ledge)
     cx = ledge["x"]
-    shove = box(cx + side * 0.25, lt + 1.2, cx + side * 0.85, lt + 1.7)
-    bag = dict(on(ground, side * 2.7, BAG_ABOVE_TOP), isWaitForBag=False)
-    lists["listObtacleMedium"] = [{"x": round(cx - side * 0.1, 2), "y": round(lt + 0.62, 2)}]
-    lists["listForbiddenObject"] = [{"x": hx, "y": round(g + 1.5, 2), "sizeX": 1.2, "sizeY": 1.6}]
+    if o.get("turn"):  # a ramp at the floor's far end sends the boulder back across to the hero
+        solution = [(side * 0.8, g + 0.25), (side * 3.2, g + 0.25), (side * 3.2, lt - 1.0)]
+        bag = dict(on(ground, -side * 2.7, BAG_ABOVE_TOP), isWaitForBag=False)
+    else:
+        solution = box(cx + side * 0.25, lt + 1.2, cx + side * 0.85, lt + 1.7)
+        bag = dict(on(ground, side * 2.7, BAG_ABOVE_TOP), isWaitForBag=False)
+    lists["listObtacleMedium"] = [{"x": round(cx - side * 0.1, 2), "y": round(lt + BOULDER_REST, 2)}]
+    lists["listForbiddenObject"] = [guard(hx, g)]
     data = level(n, hero, bag, [ground, ledge], stars_row(3.8), **lists)
-    return data, hint(shove), [far_drop(side * 2.6, g), box(hx - 0.25, g + 0.9, hx + 0.25, g + 1.4)]
+    return data, hint(solution), [far_drop(side * 2.6, g), dropped_on(hx)]
+
 
 RECIPES = {f.__name__: f for f in (shield, pit_roof, bag_drop, bee_guard, cannon, nail_bar, dynamite, rocket, seesaw,
                                    moving_ledge)}
@@ -535,16 +546,21 @@ def plan():
 
 # ---- checking a level in the game ---------------------------------------------------------
 
+def stage(root, level_data, hint_data, n, destructive):
+    """Lays the level and its hint out in `root` as a resources folder the game reads."""
+    suffix = "A" if destructive else ""
+    os.makedirs(os.path.join(root, "Levels"))
+    os.makedirs(os.path.join(root, "Hints"))
+    with open(os.path.join(root, "Levels", "Level%d%s.json" % (n, suffix)), "w") as f:
+        json.dump(level_data, f)
+    with open(os.path.join(root, "Hints", "Hint%d%s.json" % (n, suffix)), "w") as f:
+        json.dump(hint_data, f)
+
+
 def play(game, level_data, hint_data, n, destructive):
     """The report of a headless run of the level with the hint's strokes."""
     with tempfile.TemporaryDirectory() as root:
-        suffix = "A" if destructive else ""
-        os.makedirs(os.path.join(root, "Levels"))
-        os.makedirs(os.path.join(root, "Hints"))
-        with open(os.path.join(root, "Levels", "Level%d%s.json" % (n, suffix)), "w") as f:
-            json.dump(level_data, f)
-        with open(os.path.join(root, "Hints", "Hint%d%s.json" % (n, suffix)), "w") as f:
-            json.dump(hint_data, f)
+        stage(root, level_data, hint_data, n, destructive)
         report = os.path.join(root, "report.json")
         subprocess.run([game, "--headless", "--data-dir", os.path.join(root, "data"), "--resources", root,
                         "--level", str(n), "--mode", "destroy" if destructive else "save", "--play-hint",
@@ -557,6 +573,17 @@ def play(game, level_data, hint_data, n, destructive):
             return {"outcome": "none"}
 
 
+def passes_checker(game, level_data, hint_data, n, destructive):
+    """Whether the game's own level checker (its hint, no stroke, its plain wrong strokes, the
+    placement and the early motion) finds nothing wrong with the level."""
+    with tempfile.TemporaryDirectory() as root:
+        stage(root, level_data, hint_data, n, destructive)
+        run = subprocess.run([game, "--check-levels", "--from", str(n), "--to", str(n), "--jobs", "1",
+                              "--mode", "destroy" if destructive else "save", "--resources", root],
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+        return run.returncode == 0
+
+
 def make(n, destructive, attempt):
     recipe, options = plan()[n]
     rng = random.Random(n * 1000 + attempt * 2 + destructive)
@@ -564,14 +591,14 @@ def make(n, destructive, attempt):
 
 
 def check(job):
-    """Whether attempt `attempt` of level n wins with its hint and loses with every foil and
-    with no stroke at all."""
+    """Whether attempt `attempt` of level n wins with its hint, loses with every foil and with
+    no stroke at all, and passes the game's level checker."""
     game, n, destructive, attempt = job
     data, solution, foils = make(n, destructive, attempt)
     if play(game, data, solution, n, destructive)["outcome"] != "win":
         return False
     return all(play(game, data, hint(*wrong), n, destructive)["outcome"] != "win"
-               for wrong in [[]] + [[f] for f in foils])
+               for wrong in [[]] + [[f] for f in foils]) and passes_checker(game, data, solution, n, destructive)
 
 
 def write(out, name, data):
