@@ -163,3 +163,16 @@ TEST_F(ItemsPlay, AStickTakesTheFirstShapeAsPartOfItself) {
     EXPECT_NEAR(now.x, held.x, 1e-3f);
     EXPECT_NEAR(now.y, held.y, 1e-3f);
 }
+
+TEST_F(ItemsPlay, AWaitingBagUnderWaterHoversUntilTheFirstShapeThenFloatsUp) {
+    Play(21);
+    engine::GameObject* bag = loader->_LevelNubboBag.Get();
+    ASSERT_NE(bag, nullptr);
+    const engine::Vec2 at = bag->transform().Position();
+    Seconds(4);
+    EXPECT_NEAR(bag->transform().Position().y, at.y, 0.05f) << "no shape yet: the bubble waits";
+    EXPECT_FALSE(Ended());
+    ASSERT_NE(DrawSquare({-2.6f, -3.2f}, 0.4f), nullptr);
+    Seconds(1.5);
+    EXPECT_GT(bag->transform().Position().y, at.y + 0.3f) << "it floats up once a shape is placed";
+}

@@ -8,6 +8,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "items/ItemKinds.h"
 #include "items/balloon/GameItemBalloon.h"
@@ -121,6 +122,28 @@ TEST_F(ItemRules, AWallFallsOnlyWhenABallAMouseOrAWallHitsIt) {
         EXPECT_EQ(resize->_rigidbody->GravityScale(), falls ? 1.f : 0.f);
         Frames(30);
         EXPECT_EQ(wall->transform().Position().y < -0.1f, falls);
+        scene.Destroy(wall);
+        Frames(1);
+    }
+}
+
+TEST_F(ItemRules, AWallOfAnySizeCollidesOverItsWholeDrawnSize) {
+    // A thin wall must not lose its collider to the corner rounding.
+    for (const engine::Vec2 size : {engine::Vec2{2, 0.3f}, engine::Vec2{0.2f, 1.5f}, engine::Vec2{1.2f, 0.45f},
+                                    engine::Vec2{1.5f, 1.0f}, engine::Vec2{1.0f, 0.08f}}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        engine::GameObject* wall = scene.Instantiate(prefabs::ObstacleRect());
+        wall->GetComponent<engine::SpriteRenderer>()->size = size;
+        Frames(2);
+        const auto* box = wall->GetComponent<engine::BoxCollider2D>();
+        ASSERT_GT(box->ShapeCount(), 0);
+        const engine::Rect bounds = box->Bounds();
+        EXPECT_NEAR(bounds.width, size.x, 0.03f);
+        EXPECT_NEAR(bounds.height, size.y, 0.03f);
+        engine::GameObject* pebble = Body("pebble", "Obstacle", {0, size.y / 2 + 0.5f}, 1);
+        Frames(60);
+        EXPECT_NEAR(pebble->transform().Position().y, size.y / 2 + 0.2f, 0.05f) << "it rests on the wall";
+        scene.Destroy(pebble);
         scene.Destroy(wall);
         Frames(1);
     }

@@ -1,5 +1,6 @@
 #include "items/bag/BagSnap.h"
 
+#include "drawing/ZentrikDrawController.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "foundation/Logger.h"
 #include "play/PlayEvents.h"
@@ -12,10 +13,21 @@ void BagSnap::Start() {
     if (!isWaterLevel) return;
     if (ball) ball->SetActive(true);
     if (_collider) _collider->SetRadius(BUBBLE_RADIUS);
-    if (auto* body = GetComponent<engine::Rigidbody2D>()) body->SetGravityScale(BUBBLE_GRAVITY);
+    // The bubble hovers where the level put it until the first shape is placed, so that a
+    // waiting bag does not float out of the level before the player has drawn anything.
+    isHovering = true;
+    if (auto* body = GetComponent<engine::Rigidbody2D>()) body->SetGravityScale(0);
 }
 
 void BagSnap::Update() {
+    const auto* draw = Zentrik::UI::ZentrikDrawController::Instance();
+    if (isHovering && draw && draw->isStartFailing) {
+        isHovering = false;
+        if (auto* body = GetComponent<engine::Rigidbody2D>()) {
+            body->SetGravityScale(BUBBLE_GRAVITY);
+            body->WakeUp();  // it may have fallen asleep while it hovered
+        }
+    }
     if (!nubbo || !play::PlayState::Current().IsPlaying()) return;
     if (isWaterLevel && isWaitForBag && transform().Position().y > FLY_AWAY_HEIGHT) {
         play::ReportOutcome(false);
@@ -29,6 +41,10 @@ void BagSnap::OnTriggerEnter2D(engine::Collider2D* other) {
     const engine::GameObject* object = otherBody ? otherBody->gameObject() : other->gameObject();
     if (!object || !object->CompareTag("Spike")) return;
     if (ball) ball->SetActive(false);
-    if (auto* body = GetComponent<engine::Rigidbody2D>()) body->SetGravityScale(1);
+    isHovering = false;
+    if (auto* body = GetComponent<engine::Rigidbody2D>()) {
+        body->SetGravityScale(1);
+        body->WakeUp();
+    }
     if (_collider) _collider->SetRadius(BAG_RADIUS);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The bag: whether the level waits for the hero to reach it, and its bubble on water levels.
-// Under water the bag floats up inside its bubble; a waiting bag that rises out of the level
-// loses it, and a spike pops the bubble so that the bag sinks like any other.
+// Under water the bag hovers inside its bubble until the first shape is placed, then floats up;
+// a waiting bag that rises out of the level loses it, and a spike pops the bubble so that the
+// bag sinks like any other.
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/scene/GameObject.h"
 
@@ -18,6 +19,7 @@ public:
     engine::Vec2 bagScale{1, 1};            // the bag's scale on its first frame
     engine::Ref<engine::CircleCollider2D> _collider;
     bool isWaterLevel = false;
+    bool isHovering = false;  // under water, until the first shape is placed
 
     void Start() override;
     void Update() override;

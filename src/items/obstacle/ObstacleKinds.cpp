@@ -68,6 +68,7 @@ void BuildWall(engine::GameObject& root) {
         follower->shape = shape;
         follower->spriteRenderer = crate;
         follower->boxCollider2D = box;
+        follower->minColliderCore = PlatformScale::kMinCrateCore;  // a thin crate collides over its whole size
     }
     auto* resize = root.AddComponent<WallRectResize>();
     resize->_boxCollider = box;

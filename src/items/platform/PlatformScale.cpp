@@ -19,13 +19,15 @@ void PlatformScale::SetData(const PlatformData& platform) {
     maxRotate = platform.maxRotate;
 }
 
-void PlatformScale::FitCollider(engine::BoxCollider2D& box, engine::Vec2 size) {
-    // A platform thinner than its rounding is rounded by less, so that it keeps its whole
-    // outline. While it grows from nothing the collider waits until it is at least a
+void PlatformScale::FitCollider(engine::BoxCollider2D& box, engine::Vec2 size, float minCore) {
+    // The rounding is what the drawn size adds to the box, so the two together fill the drawn
+    // size; a thin one is rounded by less, down to a box of minCore (half its thickness when it
+    // is thinner still). While it grows from nothing the collider waits until it is at least a
     // centimetre each way.
-    const float rounding = std::min(kRounding, std::min(size.x, size.y) - kMinBox);
-    const bool hasArea = rounding > 0;
+    const float thinner = std::min(size.x, size.y);
+    const bool hasArea = thinner >= kMinColliderSize;
     if (hasArea) {
+        const float rounding = std::min(kRounding, thinner - std::min(minCore, thinner / 2));
         box.SetEdgeRadius(rounding / 2);
         box.SetSize({size.x - rounding, size.y - rounding});
     }

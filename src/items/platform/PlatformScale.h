@@ -12,7 +12,11 @@ class PlatformScale : public engine::Component {
 public:
     static constexpr float kRounding = 0.5f;     // drawn size minus the collider's box
     static constexpr float kMaskFraction = 0.75f;
-    static constexpr float kMinBox = 0.01f;      // a smaller box is no shape to collide with
+    // The thinnest box under the rounding: the levels are tuned to a platform's; a crate needs
+    // a thicker one, as things sink into a hair-thin box under a thick rounding.
+    static constexpr float kMinCore = 0.01f;
+    static constexpr float kMinCrateCore = 0.1f;
+    static constexpr float kMinColliderSize = 0.01f;  // a smaller drawn size has no collider yet
 
     engine::Ref<engine::SpriteRenderer> platformFill;  // inner fill, drawn at the platform's size
     float speedRotate = 0;                             // seconds per swing
@@ -35,7 +39,7 @@ public:
     // Fits a rounded box to a drawn size, the rule every stretchable outline's collider keeps:
     // a shape thinner than the rounding is rounded by less, and one too small to collide with
     // has its collider off.
-    static void FitCollider(engine::BoxCollider2D& box, engine::Vec2 drawnSize);
+    static void FitCollider(engine::BoxCollider2D& box, engine::Vec2 drawnSize, float minCore = kMinCore);
 
     void Start() override;
     void Update() override;

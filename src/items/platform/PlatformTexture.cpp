@@ -6,7 +6,7 @@ void PlatformTexture::Update() {
     if (!spriteRenderer) return;
     // The collider follows every size, a thin one too; the pieces follow the picture, and only
     // once they fit.
-    if (boxCollider2D) PlatformScale::FitCollider(*boxCollider2D, spriteRenderer->size);
+    if (boxCollider2D) PlatformScale::FitCollider(*boxCollider2D, spriteRenderer->size, minColliderCore);
     const auto* platform = spriteRenderer->GetComponent<PlatformScale>();
     const engine::Vec2 shown = platform ? platform->PictureSize() : spriteRenderer->size;
     const float w = shown.x, h = shown.y;

@@ -3,6 +3,7 @@
 // bands), kept in place as the platform's picture changes size; it also keeps the platform's
 // rounded collider fitted to the drawn size (PlatformScale::FitCollider).
 #include "engine/physics/BoxCollider2D.h"
+#include "items/platform/PlatformScale.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 
@@ -22,6 +23,7 @@ public:
     Shape shape = Shape::SquareHorizontal;
     engine::Ref<engine::SpriteRenderer> spriteRenderer;  // the platform's sprite, whose size it follows
     engine::Ref<engine::BoxCollider2D> boxCollider2D;
+    float minColliderCore = PlatformScale::kMinCore;
 
     void Update() override;
 };

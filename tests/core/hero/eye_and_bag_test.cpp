@@ -52,10 +52,14 @@ TEST_F(BagTest, TheEyesFindTheBagThroughThePlayController) {
 }
 
 TEST_F(BagTest, UnderWaterItFloatsInItsBubbleUntilASpikePopsIt) {
-    Play(5);
+    Play(10);
     EXPECT_TRUE(Snap()->isWaterLevel);
     EXPECT_TRUE(Snap()->ball->ActiveSelf());
     EXPECT_FLOAT_EQ(Radius(), BagSnap::BUBBLE_RADIUS);
+    EXPECT_EQ(Body()->GravityScale(), 0) << "it hovers until the first shape is placed";
+    Seconds(1);  // the first drawing waits a second after start-up
+    DrawSquare({-2.8f, -3.5f}, 0.4f);
+    for (int i = 0; i < 60 && Body()->GravityScale() == 0; ++i) Frame();
     EXPECT_LT(Body()->GravityScale(), 0);
 
     engine::GameObject* spike = Thing("Spike(Clone)", "Spike");
@@ -75,9 +79,11 @@ TEST_F(BagTest, UnderWaterItFloatsInItsBubbleUntilASpikePopsIt) {
 TEST_F(BagTest, AWaitedBagThatFloatsAwayLosesTheLevel) {
     for (bool waited : {true, false}) {
         SCOPED_TRACE(waited ? "waited for" : "not waited for");
-        Play(5);
+        Play(10);
         Snap()->isWaitForBag = waited;
         const int lines = LinesContaining("[Zentrik]Lose water level: Ball fly away");
+        Seconds(1);
+        DrawSquare({-2.8f, -3.5f}, 0.4f);  // the bubble floats once a shape is placed
         UntilEnded(4);
         EXPECT_EQ(Lost(), waited);
         EXPECT_EQ(LinesContaining("[Zentrik]Lose water level: Ball fly away") - lines, waited ? 1 : 0);
