@@ -109,7 +109,7 @@ def scenery(lists, kinds, side, rng, floor_top):
         elif kind == "medium_circle":
             lists.setdefault("listPlatformCircleMedium", []).append({"x": round(side * 2.6, 2), "y": 0.2})
         elif kind == "bouncy":
-            lists.setdefault("listBouncy", []).append({"x": round(side * 2.6, 2), "y": 2.0, "rotate": -side * 30})
+            lists.setdefault("listBouncy", []).append({"x": round(side * 2.45, 2), "y": 2.0, "rotate": -side * 30})
         elif kind == "wind":
             lists.setdefault("listWindObject", []).append(
                 {"x": round(side * 2.7, 2), "y": 0.6, "sizeX": 0.9, "sizeY": 3.2})
@@ -499,7 +499,7 @@ def bouncy_shot(n, rng, destructive, o):
     hx = round(side * rng.uniform(0.0, 0.35), 2)
     hero = on(ground, hx, HERO_ABOVE_TOP)
     tilt = rng.uniform(38, 50)
-    pad = {"x": round(side * 2.62, 2), "y": round(lt + 0.47 + rng.uniform(0.1, 0.6), 2), "rotate": round(side * tilt, 1)}
+    pad = {"x": round(side * 2.5, 2), "y": round(lt + 0.47 + rng.uniform(0.1, 0.6), 2), "rotate": round(side * tilt, 1)}
     lists = {"listBouncy": [pad],
              "listForbiddenObject": [{"x": side * 1.2, "y": round((lt + 1.0 + 5.2) / 2, 2), "sizeX": 1.5, "sizeY": round(5.2 - lt - 1.0, 2)}]}
     if o.get("tight"):
@@ -574,7 +574,7 @@ def balloon_ride(n, rng, destructive, o):
     shelf = platform(cx, cy, length, 0.5, rotate=round(side * tilt, 1))
     over = cx + side * (length / 2 - rng.uniform(0.5, 0.9))  # the balloon hangs over the shelf's high part
     by = round(cy + rng.uniform(1.8, 2.4), 2)
-    perch = platform(over + side * 0.75, by + rng.uniform(0.8, 1.1), 1.2, 0.4)
+    perch = platform(over + side * 0.75, by + rng.uniform(0.8, 1.1), 1.2, 0.5)
     edge = perch["x"] - side * 0.35
     bag = dict(on(perch, edge, BAG_ABOVE_TOP), isWaitForBag=True)
     lists = {"listBalloonObject": [{"x": round(over, 2), "y": by, "isFlyUp": False}]}
