@@ -668,16 +668,27 @@ def plan():
         ("bouncy_shot", [{}, {}, {"tight": True}, {"tight": True}]),
         ("water_rise", [{}, {}, {}, {}, {"scenery": ["spike"]}, {}, {"scenery": ["spike"]}, {}]),
     ]
-    mixed = [  # what came before, combined, with less room and more that must be read
-        ("bouncy_shot", {"tight": True, "scenery": ["wind"]}), ("wind_lift", {"scenery": ["bouncy"]}),
-        ("water_rise", {"scenery": ["spike"]}), ("balloon_ride", {"scenery": ["rope"]}),
-        ("cannon", {"wall": True, "scenery": ["balloon"]}), ("moving_ledge", {"turn": True, "scenery": ["wind"]}),
-        ("nail_bar", {"forbid": True, "scenery": ["bouncy"]}), ("bag_drop", {"teleport": True, "ball": True, "scenery": ["spike"]}),
-        ("wind_lift", {"scenery": ["rope"]}), ("bouncy_shot", {"tight": True, "scenery": ["medium_circle"]}),
-        ("dynamite", {"scenery": ["balloon"]}), ("water_rise", {"scenery": ["circles"]}),
-        ("rocket", {"scenery": ["medium_circle"]}), ("pit_roof", {"second": True, "scenery": ["balloon"]}),
-        ("seesaw", {"scenery": ["medium_circle"]}), ("shield", {"bee": True, "forbid": True, "stick": True}),
-        ("moving_ledge", {"scenery": ["circles"]}), ("bee_guard", {"bees": 2, "rock": True, "scenery": ["bouncy"]}),
+    # What came before, combined. "later": options added the second time a mix comes round;
+    # "precise": a stroke a little beside the hint's must fail too.
+    mixed = [
+        ("bouncy_shot", {"tight": True, "scenery": ["wind"], "later": {"precise": True}}),
+        ("wind_lift", {"scenery": ["bouncy"], "later": {"precise": True}}),
+        ("water_rise", {"scenery": ["spike"]}),
+        ("balloon_ride", {"scenery": ["rope"]}),
+        ("cannon", {"wall": True, "scenery": ["balloon"], "later": {"precise": True}}),
+        ("moving_ledge", {"turn": True, "scenery": ["wind"]}),
+        ("nail_bar", {"forbid": True, "scenery": ["bouncy"]}),
+        ("bag_drop", {"teleport": True, "ball": True, "scenery": ["spike"], "later": {"precise": True}}),
+        ("wind_lift", {"scenery": ["rope"], "later": {"precise": True}}),
+        ("bouncy_shot", {"tight": True, "scenery": ["medium_circle"], "later": {"precise": True}}),
+        ("dynamite", {"scenery": ["balloon"]}),
+        ("water_rise", {"scenery": ["circles"]}),
+        ("rocket", {"scenery": ["medium_circle"], "later": {"precise": True}}),
+        ("pit_roof", {"second": True, "scenery": ["balloon"]}),
+        ("seesaw", {"scenery": ["medium_circle"]}),
+        ("shield", {"bee": True, "forbid": True, "stick": True}),
+        ("moving_ledge", {"scenery": ["circles"], "later": {"precise": True}}),
+        ("bee_guard", {"bees": 2, "rock": True, "scenery": ["bouncy"]}),
     ]
     n = 13
     for recipe, variants in alone:
@@ -690,7 +701,9 @@ def plan():
             n += 1
     k = 0
     while n <= 100:
-        p[n] = mixed[k % len(mixed)]
+        recipe, options = mixed[k % len(mixed)]
+        # The second time round some get less room (their "later" options).
+        p[n] = (recipe, dict(options, **options.get("later", {})) if k >= len(mixed) else options)
         n += 1
         k += 1
     return p
@@ -723,7 +736,12 @@ def play(game, level_data, hint_data, n, destructive):
 def make(n, destructive, attempt):
     recipe, options = plan()[n]
     rng = random.Random(n * 1000 + attempt * 2 + destructive)
-    return RECIPES[recipe](n, rng, destructive, options)
+    data, solution, foils = RECIPES[recipe](n, rng, destructive, options)
+    strokes = solution["listLine"]
+    if options.get("precise") and len(strokes) == 1:
+        drawn = [(p["x"], p["y"]) for p in strokes[0]["listPoints"]]
+        foils = foils + [[(x + dx, y) for x, y in drawn] for dx in (-0.45, 0.45)]
+    return data, solution, foils
 
 
 def check(job):
