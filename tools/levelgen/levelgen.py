@@ -510,12 +510,12 @@ def bouncy_shot(n, rng, destructive, o):
     block_on_pad = box(pad["x"] - 0.25, pad["y"] + 1.2, pad["x"] + 0.25, pad["y"] + 1.7)
     if not destructive:
         bag = dict(on(ledge, edge, BAG_ABOVE_TOP), isWaitForBag=True)
-        data = level(n, hero, bag, [ground, ledge], stars_row(4.4), **lists)
+        data = level(n, hero, bag, [ground, ledge], stars_row(4.0), **lists)
         return data, hint(shot), [shove, block_on_pad, far_drop(-side * 2.6, g)]
     lists["listObtacleMedium"] = [{"x": edge, "y": round(lt + 0.62, 2)}]
     lists["listForbiddenObject"].append(guard(hx, g, 1.0))
     bag = dict(on(ground, -side * 2.6, BAG_ABOVE_TOP), isWaitForBag=False)
-    data = level(n, hero, bag, [ground, ledge], stars_row(4.4), **lists)
+    data = level(n, hero, bag, [ground, ledge], stars_row(4.0), **lists)
     beside = ball(pad["x"] + side * 0.75, pad["y"] + 1.5, 0.3)  # past the pad's end: it drops to the floor
     return data, hint(shot), [beside, far_drop(-side * 1.8, g), dropped_on(hx)]
 
@@ -579,7 +579,7 @@ def balloon_ride(n, rng, destructive, o):
     bag = dict(on(perch, edge, BAG_ABOVE_TOP), isWaitForBag=True)
     lists = {"listBalloonObject": [{"x": round(over, 2), "y": by, "isFlyUp": False}]}
     scenery(lists, o.get("scenery", []), -side, rng, g)
-    data = level(n, hero, bag, [ground, shelf, perch], stars_row(4.6), **lists)
+    data = level(n, hero, bag, [ground, shelf, perch], stars_row(4.0), **lists)
     b = top(perch) + BAG_ABOVE_TOP
     shove = box(edge + side * 0.15, b + 0.75, edge + side * 0.75, b + 1.35)
     pop = box(over - 0.25, by + rng.uniform(1.0, 1.5), over + 0.25, by + 1.9)
