@@ -110,7 +110,7 @@ def scenery(lists, kinds, side, rng, floor_top):
         elif kind == "medium_circle":
             lists.setdefault("listPlatformCircleMedium", []).append({"x": round(side * 2.6, 2), "y": 0.2})
         elif kind == "bouncy":
-            lists.setdefault("listBouncy", []).append({"x": round(side * 2.6, 2), "y": 2.0, "rotate": -side * 30})
+            lists.setdefault("listBouncy", []).append({"x": round(side * 2.45, 2), "y": 2.0, "rotate": -side * 30})
         elif kind == "wind":
             lists.setdefault("listWindObject", []).append(
                 {"x": round(side * 2.7, 2), "y": 0.6, "sizeX": 0.9, "sizeY": 3.2})
@@ -496,8 +496,160 @@ def moving_ledge(n, rng, destructive, o):
     return data, hint(solution), [far_drop(side * 2.6, g), dropped_on(hx)]
 
 
+def bouncy_shot(n, rng, destructive, o):
+    """The bag (destructive: a boulder) waits on a ledge over the hero, and the air over the
+    ledge is no place to draw. A ball dropped on the slanted spring pad beyond the ledge is
+    thrown sideways into it and knocks it down onto the hero. "tight": a second pad turned the
+    other way sits where a careless ball lands."""
+    side = rng.choice([-1, 1])
+    ground = platform(0, GROUND_Y, 6.2, GROUND_H)
+    g = top(ground)
+    ledge = platform(side * 1.2, GROUND_Y + rng.uniform(3.0, 3.9), 1.4, 0.5)
+    lt = top(ledge)
+    edge = side * 1.0
+    hx = round(side * rng.uniform(0.0, 0.35), 2)
+    hero = on(ground, hx, HERO_ABOVE_TOP)
+    tilt = rng.uniform(38, 50)
+    pad = {"x": round(side * 2.5, 2), "y": round(lt + 0.47 + rng.uniform(0.1, 0.6), 2), "rotate": round(side * tilt, 1)}
+    lists = {"listBouncy": [pad],
+             "listForbiddenObject": [{"x": side * 1.2, "y": round((lt + 1.0 + 5.2) / 2, 2), "sizeX": 1.5, "sizeY": round(5.2 - lt - 1.0, 2)}]}
+    if o.get("tight"):
+        lists["listBouncy"].append({"x": round(-side * 2.4, 2), "y": round(g + 1.6, 2), "rotate": round(side * 35, 1)})
+    scenery(lists, o.get("scenery", []), -side, rng, g)
+    shot = ball(pad["x"] + side * rng.uniform(-0.15, 0.15), pad["y"] + rng.uniform(1.2, 1.9), 0.3)
+    shove = box(edge + side * 0.15, lt + 1.2, edge + side * 0.85, lt + 1.8)
+    block_on_pad = box(pad["x"] - 0.25, pad["y"] + 1.2, pad["x"] + 0.25, pad["y"] + 1.7)
+    if not destructive:
+        bag = dict(on(ledge, edge, BAG_ABOVE_TOP), isWaitForBag=True)
+        data = level(n, hero, bag, [ground, ledge], stars_row(4.0), **lists)
+        return data, hint(shot), [shove, block_on_pad, far_drop(-side * 2.6, g)]
+    lists["listObtacleMedium"] = [{"x": edge, "y": round(lt + 0.62, 2)}]
+    lists["listForbiddenObject"].append(guard(hx, g, 1.0))
+    bag = dict(on(ground, -side * 2.6, BAG_ABOVE_TOP), isWaitForBag=False)
+    data = level(n, hero, bag, [ground, ledge], stars_row(4.0), **lists)
+    beside = ball(pad["x"] + side * 0.75, pad["y"] + 1.5, 0.3)  # past the pad's end: it drops to the floor
+    return data, hint(shot), [beside, far_drop(-side * 1.8, g), dropped_on(hx)]
+
+
+def wind_lift(n, rng, destructive, o):
+    """The hero stands on a high ledge beside an updraft that rises from a pocket on the floor.
+    Normal: the bag waits in the pocket beside the wind; a block shoves it in and the wind
+    carries it up to the hero. Destructive: a boulder drops into the pocket and is shoved in
+    the same way. A shove from the wrong side pushes it away from the wind."""
+    side = rng.choice([-1, 1])
+    ground = platform(0, GROUND_Y, 6.2, GROUND_H)
+    g = top(ground)
+    ledge_top = round(g + rng.uniform(2.6, 3.4), 2)
+    ledge = platform(side * 2.1, ledge_top - 0.3, 2.2, 0.6)
+    lt = top(ledge)
+    wx = side * rng.uniform(0.3, 0.6)
+    hx = round(wx + side * rng.uniform(0.85, 1.0), 2)  # clear of the wind
+    hero = on(ledge, hx, HERO_ABOVE_TOP)
+    wind_top = lt + rng.uniform(0.2, 1.2)
+    wind = {"x": round(wx, 2), "y": round((g + wind_top) / 2, 2), "sizeX": 0.9, "sizeY": round(wind_top - g, 2)}
+    lists = {"listWindObject": [wind]}
+    scenery(lists, o.get("scenery", []), -side, rng, g)
+    sx = wx - side * rng.uniform(1.0, 1.15)  # what waits beside the wind, on the far side from the hero
+    if not destructive:
+        bag = dict(on(ground, sx, BAG_ABOVE_TOP), isWaitForBag=True)
+        b = g + BAG_ABOVE_TOP
+    else:
+        bag = dict(on(ground, -side * 2.7, BAG_ABOVE_TOP), isWaitForBag=False)
+        lists["listObtacleMedium"] = [{"x": round(sx, 2), "y": round(g + rng.uniform(1.2, 2.0), 2)}]
+        lists["listForbiddenObject"] = [guard(hx, lt, 1.0)]
+        b = g + 0.6
+    data = level(n, hero, bag, [ground, ledge], stars_row(4.2), **lists)
+    shove = box(sx - side * 0.85, b + 0.75, sx - side * 0.15, b + 1.35)
+    wrong = box(sx + side * 0.15, b + 0.75, sx + side * 0.85, b + 1.35)
+    foils = [wrong, far_drop(side * 2.2, lt)] + ([dropped_on(hx)] if destructive else [])
+    return data, hint(shove), foils
+
+
+def balloon_ride(n, rng, destructive, o):
+    """Normal: the bag waits on a perch beside a balloon that hangs still; shoved off, it falls
+    into the balloon, which catches it and holds it in the air. A second shape that pops the
+    balloon lets the bag go, onto a slanted shelf that rolls it down to the hero; a shape
+    dropped where the bag would land without the balloon does nothing. Destructive: the ramp
+    level, with a balloon on the quiet side."""
+    if destructive:
+        return shield(n, rng, True, dict(o, scenery=o.get("scenery", []) + ["balloon"]))
+    side = rng.choice([-1, 1])
+    ground = platform(0, GROUND_Y, 6.2, GROUND_H)
+    g = top(ground)
+    hx = round(-side * rng.uniform(1.6, 2.4), 2)
+    hero = on(ground, hx, HERO_ABOVE_TOP)
+    tilt = rng.uniform(10, 18)
+    length = 2.6
+    cx = side * rng.uniform(0.9, 1.3)
+    cy = g + rng.uniform(1.2, 2.0)
+    shelf = platform(cx, cy, length, 0.5, rotate=round(side * tilt, 1))
+    over = cx + side * (length / 2 - rng.uniform(0.5, 0.9))  # the balloon hangs over the shelf's high part
+    by = round(cy + rng.uniform(1.8, 2.4), 2)
+    perch = platform(over + side * 0.75, by + rng.uniform(0.8, 1.1), 1.2, 0.5)
+    edge = perch["x"] - side * 0.35
+    bag = dict(on(perch, edge, BAG_ABOVE_TOP), isWaitForBag=True)
+    lists = {"listBalloonObject": [{"x": round(over, 2), "y": by, "isFlyUp": False}]}
+    scenery(lists, o.get("scenery", []), -side, rng, g)
+    data = level(n, hero, bag, [ground, shelf, perch], stars_row(4.0), **lists)
+    b = top(perch) + BAG_ABOVE_TOP
+    shove = box(edge + side * 0.15, b + 0.75, edge + side * 0.75, b + 1.35)
+    pop = box(over - 0.25, by + rng.uniform(1.0, 1.5), over + 0.25, by + 1.9)
+    low = cx - side * (length / 2 - rng.uniform(0.3, 0.7))
+    foils = [shove, pop, box(low - 0.25, cy + 2.0, low + 0.25, cy + 2.5), far_drop(hx + side * 1.2, g)]
+    return data, hint(shove, pop), foils
+
+
+def water_rise(n, rng, destructive, o):
+    """Under water what hangs in the level floats up once a shape is placed, and drawn shapes
+    still sink. Normal: a boulder waits under a slanted roof that runs up to the hero on his
+    ledge; a block stood on the ledge under the roof's end stops it. Destructive: the boulder
+    waits under the far end of a seesaw beside the hero's ledge and would lift that end and
+    float off; a weight on that end tips the plank the other way and the boulder slides along
+    under it into the hero. "spike": a spike strip under the roof pops the bag's bubble."""
+    side = rng.choice([-1, 1])
+    ground = platform(0, GROUND_Y, 6.2, GROUND_H)
+    g = top(ground)
+    ledge_top = round(rng.uniform(-1.6, -0.6), 2)
+    inner = 0.5  # the ledge runs from here to the wall on the hero's side
+    ledge = platform(side * (inner + 3.2) / 2, ledge_top - 0.3, 3.2 - inner, 0.6)
+    lt = top(ledge)
+    hx = round(side * rng.uniform(1.4, 1.7), 2)
+    hero = on(ledge, hx, HERO_ABOVE_TOP)
+    bag = dict(on(ground, side * 2.5, 0.75), isWaitForBag=False)  # in its bubble under the ledge
+    lists = {}
+    if not destructive:
+        end = abs(hx) - 0.55  # the roof's high end, short of the hero
+        length = end + rng.uniform(1.6, 2.2)
+        tilt = rng.uniform(8, 14)
+        under_end = lt + rng.uniform(1.35, 1.55)
+        mid = end - length / 2
+        mid_under = under_end - math.tan(math.radians(tilt)) * length / 2
+        roof = platform(side * mid, mid_under + 0.2 * math.cos(math.radians(tilt)), length, 0.4, rotate=round(side * tilt, 1))
+        far = end - length + 0.7
+        rock_y = mid_under - math.tan(math.radians(tilt)) * (mid - far) - rng.uniform(0.9, 1.6)
+        lists["listObtacleMedium"] = [{"x": round(side * far, 2), "y": round(rock_y, 2)}]
+        scenery(lists, o.get("scenery", []), -side, rng, g)
+        data = level(n, hero, bag, [ground, ledge, roof], stars_row(3.6), isWaterLevel=True, **lists)
+        wedge = box(side * (inner + 0.05), lt + 0.12, side * (inner + 0.45), under_end - 0.45)
+        foils = [far_drop(-side * 2.4, g), box(side * (mid - 0.2), under_end + 0.4, side * (mid + 0.2), under_end + 0.8),
+                 box(side * (far - 0.25), g + 0.1, side * (far + 0.25), g + 0.6)]
+        return data, hint(wedge), foils
+    # Destructive: the boulder floats up under a short roof beside the ledge and stays there;
+    # the dynamite on a shelf behind it blasts it along under the roof into the hero.
+    rock = {"x": round(side * (inner - rng.uniform(0.8, 1.0)), 2), "y": round(lt + rng.uniform(0.6, 0.8), 2)}
+    roof = platform(rock["x"] - side * 0.1, rock["y"] + 0.85, 1.5, 0.4)
+    shelf = platform(rock["x"] - side * rng.uniform(1.2, 1.4), lt, 0.9, 0.5)
+    dyn = {"x": round(shelf["x"], 2), "y": round(top(shelf) + 0.3, 2)}
+    lists = {"listObtacleMedium": [rock], "listDynamite": [dyn], "listForbiddenObject": [guard(hx, lt, 1.0)]}
+    scenery(lists, o.get("scenery", []), -side, rng, g)
+    data = level(n, hero, bag, [ground, ledge, roof, shelf], stars_row(3.6), isWaterLevel=True, **lists)
+    drop = box(dyn["x"] - 0.2, dyn["y"] + 0.5, dyn["x"] + 0.2, dyn["y"] + 0.9)
+    return data, hint(drop), [far_drop(rock["x"], g), dropped_on(hx),
+                              box(roof["x"] - 0.2, top(roof) + 0.2, roof["x"] + 0.2, top(roof) + 0.6)]
+
+
 RECIPES = {f.__name__: f for f in (shield, pit_roof, bag_drop, bee_guard, cannon, nail_bar, dynamite, rocket, seesaw,
-                                   moving_ledge)}
+                                   moving_ledge, water_rise, bouncy_shot, wind_lift, balloon_ride)}
 
 
 # ---- the curve: which recipe (and what it adds) makes each level ---------------------------
@@ -521,24 +673,48 @@ def plan():
         ("rocket", [{}, {}, {}, {}]),
         ("moving_ledge", [{}, {"turn": True}, {}, {"turn": True}]),
     ]
-    mixed = [  # what came before, with more going on around it
-        ("shield", {"stick": True, "scenery": ["rope"]}), ("cannon", {"scenery": ["circles"]}),
-        ("seesaw", {"scenery": ["wind"]}), ("bee_guard", {"bees": 2, "scenery": ["balloon"]}),
-        ("nail_bar", {"forbid": True, "scenery": ["spike"]}), ("bag_drop", {"teleport": True, "scenery": ["bouncy"]}),
-        ("dynamite", {"scenery": ["rope"]}), ("pit_roof", {"second": True, "scenery": ["circles"]}),
-        ("rocket", {"scenery": ["medium_circle"]}), ("moving_ledge", {"scenery": ["spike"]}),
-        ("shield", {"bee": True, "forbid": True}), ("cannon", {"wall": True, "scenery": ["bouncy"]}),
-        ("bee_guard", {"rock": True, "scenery": ["wind"]}), ("seesaw", {"scenery": ["balloon"]}),
-        ("moving_ledge", {"turn": True, "scenery": ["rope"]}),
+    newer = [  # the later mechanics, each the key to its level, alone first
+        ("wind_lift", [{}, {}, {}, {"scenery": ["spike"]}]),
+        ("balloon_ride", [{}, {}, {}, {"scenery": ["circles"]}]),
+        ("bouncy_shot", [{}, {}, {"tight": True}, {"tight": True}]),
+        ("water_rise", [{}, {}, {}, {}, {"scenery": ["spike"]}, {}, {"scenery": ["spike"]}, {}]),
+    ]
+    # What came before, combined. "later": options added the second time a mix comes round;
+    # "precise": a stroke a little beside the hint's must fail too.
+    mixed = [
+        ("bouncy_shot", {"tight": True, "scenery": ["wind"], "later": {"precise": True}}),
+        ("wind_lift", {"scenery": ["bouncy"], "later": {"precise": True}}),
+        ("water_rise", {"scenery": ["spike"]}),
+        ("balloon_ride", {"scenery": ["rope"]}),
+        ("cannon", {"wall": True, "scenery": ["balloon"], "later": {"precise": True}}),
+        ("moving_ledge", {"turn": True, "scenery": ["wind"]}),
+        ("nail_bar", {"forbid": True, "scenery": ["bouncy"]}),
+        ("bag_drop", {"teleport": True, "ball": True, "scenery": ["spike"], "later": {"precise": True}}),
+        ("wind_lift", {"scenery": ["rope"], "later": {"precise": True}}),
+        ("bouncy_shot", {"tight": True, "scenery": ["medium_circle"], "later": {"precise": True}}),
+        ("dynamite", {"scenery": ["balloon"]}),
+        ("water_rise", {"scenery": ["circles"]}),
+        ("rocket", {"scenery": ["medium_circle"], "later": {"precise": True}}),
+        ("pit_roof", {"second": True, "scenery": ["balloon"]}),
+        ("seesaw", {"scenery": ["medium_circle"]}),
+        ("shield", {"bee": True, "forbid": True, "stick": True}),
+        ("moving_ledge", {"scenery": ["circles"], "later": {"precise": True}}),
+        ("bee_guard", {"bees": 2, "rock": True, "scenery": ["bouncy"]}),
     ]
     n = 13
     for recipe, variants in alone:
         for v in variants:
             p[n] = (recipe, v)
             n += 1
+    for recipe, variants in newer:
+        for v in variants:
+            p[n] = (recipe, v)
+            n += 1
     k = 0
     while n <= 100:
-        p[n] = mixed[k % len(mixed)]
+        recipe, options = mixed[k % len(mixed)]
+        # The second time round some get less room (their "later" options).
+        p[n] = (recipe, dict(options, **options.get("later", {})) if k >= len(mixed) else options)
         n += 1
         k += 1
     return p
@@ -587,7 +763,12 @@ def passes_checker(game, level_data, hint_data, n, destructive):
 def make(n, destructive, attempt):
     recipe, options = plan()[n]
     rng = random.Random(n * 1000 + attempt * 2 + destructive)
-    return RECIPES[recipe](n, rng, destructive, options)
+    data, solution, foils = RECIPES[recipe](n, rng, destructive, options)
+    strokes = solution["listLine"]
+    if options.get("precise") and len(strokes) == 1:
+        drawn = [(p["x"], p["y"]) for p in strokes[0]["listPoints"]]
+        foils = foils + [[(x + dx, y) for x, y in drawn] for dx in (-0.45, 0.45)]
+    return data, solution, foils
 
 
 def check(job):
