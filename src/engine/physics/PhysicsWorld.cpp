@@ -301,6 +301,17 @@ void PhysicsWorld::OnFixedStep(float dt) {
     contacts_->DispatchStep();
 }
 
+bool PhysicsWorld::AnyBodyMoving() const {
+    for (const b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
+        if (!body->IsAwake()) continue;
+        if (body->GetType() == b2_dynamicBody) return true;
+        if (body->GetType() == b2_kinematicBody &&
+            (body->GetLinearVelocity().LengthSquared() > 0 || body->GetAngularVelocity() != 0))
+            return true;
+    }
+    return false;
+}
+
 void PhysicsWorld::OnBeforeRender(float stepFraction) {
     for (Rigidbody2D* rb : bodies_) rb->ShowBetweenSteps(stepFraction);
 }

@@ -75,6 +75,9 @@ public:
     // this by themselves).
     void SyncPending();
 
+    // Whether any body moves: a dynamic one awake, or a kinematic one given a velocity.
+    bool AnyBodyMoving() const;
+
     // The Box2D world itself, for tests and measurements.
     b2World& Box2D() { return *world_; }
 
