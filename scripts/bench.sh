@@ -2,13 +2,15 @@
 # Builds the benchmarks and prints one table of ratios, each figure against its baseline
 # measured in the same run. Google Benchmark figures are medians of REPS repetitions; the
 # whole-process figures (start-up, memory, a still level's CPU) are medians of RUNS runs of the
-# game and of a bare SDL window, taken in turn. Needs a display; gets a virtual one when none is set.
-#   REPS=5 RUNS=5 ./scripts/bench.sh
+# game and of a bare SDL window, taken in turn. Start-up is timed from the process's start to its
+# first frame on screen (bench/tools/first_present.cpp, preloaded), not to its exit.
+# Needs a display; gets a virtual one when none is set.
+#   REPS=5 RUNS=5 JOBS=6 ./scripts/bench.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DNUBBO_BENCHMARKS=ON >/dev/null
-cmake --build "$BUILD" -j"$(nproc)" >/dev/null
+cmake --build "$BUILD" -j"${JOBS:-$(nproc)}" >/dev/null
 export BUILD REPS=${REPS:-5} RUNS=${RUNS:-5}
 
 measure() {
@@ -48,10 +50,19 @@ def process(cmd):  # wall seconds, CPU seconds, peak resident KiB of one run
     if status != 0: print("warning: %s exited with %d" % (cmd[0], status), file=sys.stderr)
     return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
 
-def paired(game, bare):  # RUNS runs of each, in turn, after one warm-up each
-    process(game); process(bare)
-    pairs = [(process(game), process(bare)) for _ in range(runs)]
+def paired(game, bare, run=None):  # RUNS runs of each, in turn, after one warm-up each
+    run = run or process
+    run(game); run(bare)
+    pairs = [(run(game), run(bare)) for _ in range(runs)]
     return pairs
+
+def first_frame(cmd):  # seconds from start to the first frame on screen, told by the preloaded library
+    told = os.path.join(out, "first_present.txt")
+    if os.path.exists(told): os.remove(told)
+    env = dict(os.environ, LD_PRELOAD=os.path.abspath(os.path.join(build, "libfirst_present.so")), FIRST_PRESENT_FILE=told)
+    start = time.monotonic()
+    subprocess.run(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return float(open(told).read()) - start
 
 rows = []
 def row(what, figure, baseline, ratio, target=""):
@@ -81,9 +92,9 @@ data = os.path.join(out, "data")
 nubbo = [os.path.join(build, "nubbo"), "--data-dir", data]
 bare = os.path.join(build, "bare_window")
 print("running the game and a bare window", file=sys.stderr, flush=True)
-start = paired(nubbo + ["--seconds", "0.017"], [bare, "0"])
-g, b = statistics.median(p[0][0] for p in start), statistics.median(p[1][0] for p in start)
-row("start-up to first frame, whole process / bare window", "%.3f s" % g, "%.3f s" % b, g / b, "game <= 0.15 s")
+start = paired(nubbo + ["--seconds", "0.017"], [bare, "0"], first_frame)
+g, b = statistics.median(p[0] for p in start), statistics.median(p[1] for p in start)
+row("start to first frame on screen / bare window's", "%.3f s" % g, "%.3f s" % b, g / b, "game <= 0.15 s")
 still = paired(nubbo + ["--level", "1", "--seconds", "8"], [bare, "8"])
 g = statistics.median(p[0][1] / p[0][0] for p in still)
 b = statistics.median(p[1][1] / p[1][0] for p in still)

@@ -28,6 +28,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/tween/TweenManager.h"
 #include "foundation/OfflineData.h"
 #include "progress/Constant.h"
 #include "ui/MenuInGame.h"
@@ -207,9 +208,13 @@ void App::FeedScript(double until) {
 void App::Frame(float dt) {
     if (renderer_ && !options_.headless) input_.PollEvents();
     FeedScript(scene_->time.unscaledTime + dt);
+    const bool input = input_.HasPendingEvents();
     // Finished requests complete before the frame, so the sequences awaiting them go on in it.
     engine::net::HttpClient::Main().Poll();
     scene_->Tick(dt);
+    if (PacesFrames())
+        frameInterval_ = pace_.Next({dt, input || input_.PointerHeld(), physics_->AnyBodyMoving(),
+                                     scene_->Tweens().RunningCount() > 0});
     if (!screenshotDue_ && !options_.screenshotFile.empty() && scene_->time.unscaledTime + 1e-9 >= options_.screenshotAt) {
         screenshotDue_ = true;
         screenshotTaken_ = renderer_ && renderer_->SaveScreenshot(options_.screenshotFile);
@@ -219,7 +224,8 @@ void App::Frame(float dt) {
 
 int App::Run() {
     if (!SetUp()) return 1;
-    last_ = deadline_ = Clock::now();
+    // The first frame is due at once.
+    last_ = deadline_ = Clock::now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
 #ifdef __EMSCRIPTEN__
     // The browser owns the loop: it calls back once per animation frame, and main never returns.
     running_ = this;
@@ -248,15 +254,22 @@ bool App::Step() {
     return true;
 }
 
+bool App::PacesFrames() const { return renderer_ && !options_.headless && !script_; }
+
 float App::RealFrameTime() {
     auto now = Clock::now();
 #ifndef __EMSCRIPTEN__
     // Never faster than the target frame rate. Paced by a deadline that moves a frame at a time,
     // so the sleeps' overshoot does not add up to lost frames. (The browser paces its own loop.)
-    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
+    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameInterval_));
     deadline_ += frame;
-    if (now < deadline_) std::this_thread::sleep_until(deadline_);
-    else if (now - deadline_ > frame) deadline_ = now;  // after a stall, no burst to catch up
+    if (now >= deadline_) {
+        if (now - deadline_ > frame) deadline_ = now;  // after a stall, no burst to catch up
+    } else if (!pace_.Idle()) {
+        std::this_thread::sleep_until(deadline_);
+    } else if (input_.WaitEvents(int(std::chrono::ceil<std::chrono::milliseconds>(deadline_ - now).count()))) {
+        deadline_ = Clock::now();  // input: its frame now, and the full rate from there
+    }
     now = Clock::now();
 #endif
     float dt = float(std::chrono::duration<double>(now - last_).count());

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/CommandLine.h"
+#include "app/FramePace.h"
 #include "app/InputScript.h"
 #include "app/RunReport.h"
 #include "app/SceneContent.h"
@@ -51,8 +52,11 @@ private:
     // One pass of the loop, the same for the desktop's loop and the browser's; false once the
     // run is over.
     bool Step();
-    // Seconds since the last frame, real time.
+    // Seconds since the last frame, real time, after waiting for the frame to be due.
     float RealFrameTime();
+    // Whether the frame rate follows what moves (FramePace): in a window, unless a script
+    // gives the input, whose times need every frame.
+    bool PacesFrames() const;
     void Frame(float dt);
     // After the last frame: the report and the screenshot's check; the exit code.
     int Finish();
@@ -73,6 +77,8 @@ private:
     std::optional<InputScript> script_;
     using Clock = std::chrono::steady_clock;
     Clock::time_point last_, deadline_;  // of the real-time pacing
+    FramePace pace_;
+    double frameInterval_ = 1 / FramePace::kFullRate;
     bool paused_ = false;
     bool quit_ = false;
     bool screenshotDue_ = false;    // its time came

@@ -91,7 +91,14 @@ void GameDataController::LoadData() {
     }
 }
 
-void GameDataController::SaveData() { OfflineData::SetString(DefineString::DEFINE_SAVE_GAME_DATA, RecordToJson(gameData)); }
+void GameDataController::SaveData() {
+    // Saves come after every change and also when nothing changed (start-up saves what it just
+    // loaded): a record the store already holds is not written again, which spares a committed
+    // transaction and its sync to disk.
+    const std::string& key = DefineString::DEFINE_SAVE_GAME_DATA;
+    std::string text = RecordToJson(gameData);
+    if (OfflineData::GetString(key, "") != text) OfflineData::SetString(key, text);
+}
 
 void GameDataController::AddDefaultEpisole() {
     for (int i = 0; i < DefineString::DEFINE_TOTAL_EPISODE; ++i) gameData.listEpisodes.push_back(DefaultEpisode(i));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "StoreFixture.h"
 #include "progress/GameDataController.h"
 #include "support/LogCapture.h"
@@ -12,6 +14,14 @@ const std::string kKey = "DEFINE_SAVE_GAME_DATA";
 class GameDataStorageTest : public StoreFixture {
 protected:
     std::string Stored() const { return store.GetString(kKey); }
+    // SQLite's file change counter: every committed write moves it.
+    uint32_t Writes() const {
+        std::ifstream file(store.File(), std::ios::binary);
+        unsigned char bytes[4] = {};
+        file.seekg(24);
+        file.read(reinterpret_cast<char*>(bytes), 4);
+        return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
+    }
 };
 }  // namespace
 
@@ -34,6 +44,21 @@ TEST_F(GameDataStorageTest, FreshRecordIsStoredInItsFieldOrder) {
         R"("currentBody":0,"currentHat":0,"currentEpisole":0,"currentLevelId":1,"isHome":true})";
     ASSERT_GE(text.size(), tail.size());
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+}
+
+TEST_F(GameDataStorageTest, ASaveWithNothingChangedWritesNothingAndAChangeIsStillStored) {
+    GDC::LoadData();
+    GDC::SaveData();
+    const uint32_t first = Writes();
+    GDC::LoadData();
+    GDC::SaveData();  // as start-up does
+    EXPECT_EQ(Writes(), first);
+    GDC::gameData.currentLevelId = 9;  // changed in place, as the screens do, then saved
+    GDC::SaveData();
+    EXPECT_GT(Writes(), first);
+    GDC::gameData = GameData{};
+    GDC::LoadData();
+    EXPECT_EQ(GDC::gameData.currentLevelId, 9);
 }
 
 TEST_F(GameDataStorageTest, StoredRecordComesBackAsItWas) {

@@ -11,19 +11,24 @@
 namespace engine::audio {
 namespace {
 bool open = false;
+// Kept up after a failed open too: quitting it waits out the device-watching thread's sleep
+// (a tenth of a second with ALSA), which would hold up the first frame.
+bool subsystemUp = false;
 constexpr int kRate = 44100;
 constexpr int kChunkSamples = 1024;
 }  // namespace
 
 bool Open() {
     if (open) return true;
-    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log(LogLevel::Warning, std::string("no sound: ") + SDL_GetError());
-        return false;
+    if (!subsystemUp) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            Log(LogLevel::Warning, std::string("no sound: ") + SDL_GetError());
+            return false;
+        }
+        subsystemUp = true;
     }
     if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkSamples) != 0) {
         Log(LogLevel::Warning, std::string("no sound: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     open = true;
@@ -32,12 +37,14 @@ bool Open() {
 }
 
 void Close() {
-    if (!open) return;
-    AudioSource::ForgetAllChannels();
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    open = false;
+    if (open) {
+        AudioSource::ForgetAllChannels();
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        open = false;
+    }
+    if (subsystemUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystemUp = false;
 }
 
 bool IsOpen() { return open; }

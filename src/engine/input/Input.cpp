@@ -172,6 +172,14 @@ void Input::PollEvents() {
     while (SDL_PollEvent(&event)) ReadSdlEvent(&event);
 }
 
+bool Input::WaitEvents(int milliseconds) {
+    SDL_Event event;
+    if (!SDL_WaitEventTimeout(&event, milliseconds)) return false;
+    ReadSdlEvent(&event);
+    PollEvents();
+    return true;
+}
+
 void Input::ReadSdlEvent(const void* raw) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
     using K = Event::Kind;

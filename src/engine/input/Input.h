@@ -40,7 +40,12 @@ public:
     // Reads every pending SDL event into the queue; window and app events go to the listener
     // at once. Call once per frame before Scene::Tick, only when SDL video is running.
     void PollEvents();
+    // Sleeps until an SDL event comes or `milliseconds` pass, then reads what came as
+    // PollEvents does; true when something came.
+    bool WaitEvents(int milliseconds);
     void SetLifecycleListener(LifecycleListener* listener) { lifecycle_ = listener; }
+    // Events queued and not yet applied to a frame.
+    bool HasPendingEvents() const { return !queue_.empty(); }
 
     // Primary pointer. Position in screen pixels, origin top left, y down.
     bool PointerDown() const { return pointerDown_; }  // pressed this frame

@@ -37,6 +37,14 @@ public:
             prev_[k] = (k + n - 1) % n;
             next_[k] = (k + 1) % n;
         }
+        clipped_.assign(n, false);
+        // About one point a cell, so an ear test looks only at the points near its triangle.
+        columns_ = rows_ = std::max(1, static_cast<int>(std::sqrt(double(n))));
+        originX_ = minX, originY_ = minY;
+        cellWidth_ = (maxX - minX) / columns_, cellHeight_ = (maxY - minY) / rows_;
+        slack_ = 1e-6 * extent;
+        cells_.resize(static_cast<size_t>(columns_) * rows_);
+        for (int k = 0; k < n; ++k) cells_[Cell(Column(points_[k].x), Row(points_[k].y))].push_back(k);
     }
 
     std::vector<std::array<int, 3>> Run() {
@@ -67,17 +75,37 @@ public:
 private:
     double TurnAt(int k) const { return Turn(points_[prev_[k]], points_[k], points_[next_[k]]); }
 
+    // No other corner left in the ring lies in the triangle of k and its neighbours (within the
+    // flatness tolerance). Only the grid cells under the triangle are searched: a point passing
+    // the tolerant test lies within 2 * flat / turn of the triangle's size beyond its bounds.
     bool IsEar(int k) const {
-        if (TurnAt(k) <= flat_) return false;
-        Point a = points_[prev_[k]], b = points_[k], c = points_[next_[k]];
-        for (int j = next_[next_[k]]; j != prev_[k]; j = next_[j]) {
-            Point p = points_[j];
-            if (p == a || p == b || p == c) continue;
-            if (TurnAt(j) > flat_) continue;  // in a simple outline only reflex corners can intrude
-            if (Turn(a, b, p) >= -flat_ && Turn(b, c, p) >= -flat_ && Turn(c, a, p) >= -flat_) return false;
-        }
+        const double turn = TurnAt(k);
+        if (turn <= flat_) return false;
+        const int ia = prev_[k], ic = next_[k];
+        Point a = points_[ia], b = points_[k], c = points_[ic];
+        const double lowX = std::min({a.x, b.x, c.x}), highX = std::max({a.x, b.x, c.x});
+        const double lowY = std::min({a.y, b.y, c.y}), highY = std::max({a.y, b.y, c.y});
+        const double margin = 3 * (flat_ / turn) * std::max(highX - lowX, highY - lowY) + slack_;
+        const int c0 = Column(lowX - margin), c1 = Column(highX + margin);
+        const int r0 = Row(lowY - margin), r1 = Row(highY + margin);
+        for (int row = r0; row <= r1; ++row)
+            for (int column = c0; column <= c1; ++column)
+                for (int j : cells_[Cell(column, row)]) {
+                    if (clipped_[j] || j == ia || j == k || j == ic) continue;
+                    Point p = points_[j];
+                    if (p == a || p == b || p == c) continue;
+                    if (TurnAt(j) > flat_) continue;  // in a simple outline only reflex corners can intrude
+                    if (Turn(a, b, p) >= -flat_ && Turn(b, c, p) >= -flat_ && Turn(c, a, p) >= -flat_) return false;
+                }
         return true;
     }
+
+    int Column(double x) const { return Slot(x - originX_, cellWidth_, columns_); }
+    int Row(double y) const { return Slot(y - originY_, cellHeight_, rows_); }
+    static int Slot(double offset, double size, int count) {
+        return size > 0 ? static_cast<int>(std::clamp(std::floor(offset / size), 0.0, double(count - 1))) : 0;
+    }
+    size_t Cell(int column, int row) const { return static_cast<size_t>(row) * columns_ + column; }
 
     // A straight corner first (its triangle has no area), else the most convex one.
     int FallbackCorner(int start, int remaining) const {
@@ -101,12 +129,19 @@ private:
     void Unlink(int k) {
         next_[prev_[k]] = next_[k];
         prev_[next_[k]] = prev_[k];
+        clipped_[k] = true;
     }
 
     std::vector<int> ring_;  // outline indices
     std::vector<Point> points_;
     std::vector<int> prev_, next_;
+    std::vector<bool> clipped_;
     double flat_ = 0;
+    // A uniform grid over the outline's bounds: the ring positions of the points in each cell.
+    std::vector<std::vector<int>> cells_;
+    int columns_ = 1, rows_ = 1;
+    double originX_ = 0, originY_ = 0, cellWidth_ = 0, cellHeight_ = 0;
+    double slack_ = 0;  // beyond rounding in the turn tests
 };
 
 }  // namespace

@@ -287,6 +287,7 @@ void PhysicsWorld::WriteBack() {
 
 void PhysicsWorld::OnFixedStep(float dt) {
     if (!(dt > 0)) return;
+    lastStep_ = dt;
     DetectChanges();
     SyncPending();
     for (Rigidbody2D* rb : bodies_) {
@@ -299,6 +300,22 @@ void PhysicsWorld::OnFixedStep(float dt) {
     WriteBack();
     contacts_->FindKinematicOverlaps(*world_, bodies_);
     contacts_->DispatchStep();
+}
+
+bool PhysicsWorld::AnyBodyMoving() const {
+    // Judged by the latest step's travel, so that kinematic bodies moved by MovePosition (whose
+    // velocity lasts only through the step) count. Below Box2D's own rest tolerance a body is
+    // on its way to sleep, not moving.
+    const float linear = b2_linearSleepTolerance * lastStep_, angular = b2_angularSleepTolerance * kRadToDeg * lastStep_;
+    for (const Rigidbody2D* rb : bodies_) {
+        const b2Body* body = rb->body_;
+        if (!body || !body->IsEnabled() || body->GetType() == b2_staticBody || !(body->IsAwake() || rb->wasAwake_))
+            continue;
+        if ((rb->syncedPosition_ - rb->previousPosition_).Length() > linear ||
+            std::fabs(rb->syncedRotation_ - rb->previousRotation_) > angular)
+            return true;
+    }
+    return false;
 }
 
 void PhysicsWorld::OnBeforeRender(float stepFraction) {

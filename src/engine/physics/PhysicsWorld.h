@@ -75,6 +75,9 @@ public:
     // this by themselves).
     void SyncPending();
 
+    // Whether any body moved in the latest step, faster than Box2D's rest tolerance.
+    bool AnyBodyMoving() const;
+
     // The Box2D world itself, for tests and measurements.
     b2World& Box2D() { return *world_; }
 
@@ -109,6 +112,7 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<HingeJoint2D*> joints_;
     bool pending_ = false;
+    float lastStep_ = 0;  // seconds
 };
 
 }  // namespace engine

@@ -235,6 +235,10 @@ bool TweenManager::IsRunning(TweenId id) const {
     return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& t) { return t->id == id && !t->over; });
 }
 
+size_t TweenManager::RunningCount() const {
+    return std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->over; });
+}
+
 void TweenManager::Update(const Time& time) {
     ++updating_;
     // Tweens made by callbacks during this pass first run next frame.

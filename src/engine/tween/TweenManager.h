@@ -87,6 +87,8 @@ public:
     // Drops every tween whose target is one of these objects (they are being destroyed).
     void CancelTargetsOf(const std::vector<GameObject*>& objects);
     bool IsRunning(TweenId id) const;
+    // Tweens not yet over, those still in their delay included.
+    size_t RunningCount() const;
 
     void Update(const Time& time);
 

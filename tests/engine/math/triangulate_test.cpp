@@ -82,6 +82,50 @@ TEST(Triangulate, DegenerateOutlinesEndWithoutProperTriangles) {
     for (const Case& c : cases) EXPECT_EQ(Triangulate(c.points).size(), c.triangles) << c.name;
 }
 
+// Outlines of the size a player draws, dense and deeply concave: a wavy flower, and a thick
+// zig-zag band (a comb of narrow teeth) whose corners crowd each other's triangles.
+std::vector<Vec2> Flower(int n) {
+    std::vector<Vec2> p;
+    for (int i = 0; i < n; ++i) {
+        double a = 2 * 3.14159265358979 * i / n, r = 2 + 0.6 * std::sin(9 * a);
+        p.push_back({float(r * std::cos(a)), float(r * std::sin(a))});
+    }
+    return p;
+}
+
+std::vector<Vec2> ZigZagBand(int teeth) {
+    std::vector<Vec2> upper, lower;
+    for (int i = 0; i <= 2 * teeth; ++i) {
+        float x = 0.05f * i, y = i % 2 ? 1.5f : 0.f;
+        upper.push_back({x, y + 0.06f});
+        lower.push_back({x, y - 0.06f});
+    }
+    std::vector<Vec2> p(lower.begin(), lower.end());
+    p.insert(p.end(), upper.rbegin(), upper.rend());
+    return p;
+}
+
+bool StrictlyInside(Vec2 a, Vec2 b, Vec2 c, Vec2 p) {
+    auto turn = [](Vec2 o, Vec2 u, Vec2 v) { return double(u.x - o.x) * (v.y - o.y) - double(u.y - o.y) * (v.x - o.x); };
+    return turn(a, b, p) > 1e-9 && turn(b, c, p) > 1e-9 && turn(c, a, p) > 1e-9;
+}
+
+TEST(Triangulate, LargeConcaveOutlinesGetTrianglesWithNoCornerInside) {
+    for (const auto& outline : {Flower(1000), ZigZagBand(400)}) {
+        auto triangles = Triangulate(outline);
+        ASSERT_EQ(triangles.size(), outline.size() - 2);
+        double sum = 0;
+        for (const auto& t : triangles) {
+            ASSERT_GT(TriangleArea(outline, t), 0);
+            sum += TriangleArea(outline, t);
+            for (const Vec2& p : outline)
+                ASSERT_FALSE(StrictlyInside(outline[t[0]], outline[t[1]], outline[t[2]], p))
+                    << "a corner inside triangle " << t[0] << " " << t[1] << " " << t[2];
+        }
+        EXPECT_NEAR(sum, std::fabs(SignedArea(outline)), 1e-3);
+    }
+}
+
 TEST(Triangulate, EndsOnScribbles) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> coordinate(-1, 1);

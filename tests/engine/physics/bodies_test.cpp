@@ -38,6 +38,35 @@ TEST(Bodies, ABoxFallsAndComesToRestOnAStaticPlatform) {
     EXPECT_TRUE(body->IsSleeping());
 }
 
+TEST(Bodies, TheWorldTellsWhetherAnyBodyMoves) {
+    PhysicsScene s;
+    s.Box("Platform", {0, -0.25f}, {4, 0.5f});
+    GameObject* box = s.Box("Box", {0.3f, 3}, {1, 1});
+    box->AddComponent<Rigidbody2D>();
+    s.Step();
+    EXPECT_TRUE(s.world.AnyBodyMoving()) << "falling";
+    int restedAwake = 0;  // steps settled but not yet asleep: on the way to rest, not moving
+    for (int i = 0; i < 300 && !box->GetComponent<Rigidbody2D>()->IsSleeping(); ++i, s.Step())
+        restedAwake += !s.world.AnyBodyMoving();
+    EXPECT_GT(restedAwake, 10);
+    EXPECT_FALSE(s.world.AnyBodyMoving()) << "asleep";
+
+    GameObject* lift = s.Box("Lift", {3, 0}, {1, 0.2f});
+    auto* liftBody = lift->AddComponent<Rigidbody2D>();
+    liftBody->SetBodyType(RigidbodyType2D::Kinematic);
+    s.Step();
+    EXPECT_FALSE(s.world.AnyBodyMoving()) << "a kinematic body standing still";
+    liftBody->SetVelocity({0, 1});
+    s.Step();
+    EXPECT_TRUE(s.world.AnyBodyMoving()) << "a kinematic body given a velocity";
+    liftBody->SetVelocity({});
+    s.Step();
+    EXPECT_FALSE(s.world.AnyBodyMoving());
+    liftBody->MovePosition(lift->transform().Position() + Vec2{0.1f, 0});
+    s.Step();
+    EXPECT_TRUE(s.world.AnyBodyMoving()) << "a kinematic body moved by MovePosition";
+}
+
 TEST(Bodies, AutomaticMassIsAreaTimesDensity) {
     struct Case {
         const char* name;
