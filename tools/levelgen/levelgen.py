@@ -675,7 +675,7 @@ def plan():
     ]
     newer = [  # the later mechanics, each the key to its level, alone first
         ("wind_lift", [{}, {}, {}, {"scenery": ["spike"]}]),
-        ("balloon_ride", [{}, {}, {}, {"scenery": ["circles"]}]),
+        ("balloon_ride", [{}, {}, {}, {"scenery": ["rope"]}]),
         ("bouncy_shot", [{}, {}, {"tight": True}, {"tight": True}]),
         ("water_rise", [{}, {}, {}, {}, {"scenery": ["spike"]}, {}, {"scenery": ["spike"]}, {}]),
     ]
@@ -687,7 +687,7 @@ def plan():
         ("water_rise", {"scenery": ["spike"]}),
         ("balloon_ride", {"scenery": ["rope"]}),
         ("cannon", {"wall": True, "scenery": ["balloon"], "later": {"precise": True}}),
-        ("moving_ledge", {"turn": True, "scenery": ["wind"]}),
+        ("moving_ledge", {"turn": True, "scenery": ["wind"], "later": {"turn": False}}),
         ("nail_bar", {"forbid": True, "scenery": ["bouncy"]}),
         ("bag_drop", {"teleport": True, "ball": True, "scenery": ["spike"], "later": {"precise": True}}),
         ("wind_lift", {"scenery": ["rope"], "later": {"precise": True}}),
@@ -797,7 +797,7 @@ def main():
     args.add_argument("--from", dest="first", type=int, default=1)
     args.add_argument("--to", dest="last", type=int, default=100)
     args.add_argument("--recipe", action="append", help="only the levels made by this recipe (repeatable)")
-    args.add_argument("--tries", type=int, default=64)
+    args.add_argument("--tries", type=int, default=256)
     args.add_argument("--jobs", type=int, default=os.cpu_count())
     a = args.parse_args()
     levels = [n for n in range(a.first, a.last + 1) if not a.recipe or plan()[n][0] in a.recipe]
