@@ -1,12 +1,9 @@
 #include "ui/BackgroundController.h"
 
-#include <cmath>
-#include <cstdint>
-#include <vector>
-
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/paint/Painting.h"
 #include "engine/scene/Scene.h"
 #include "locale_audio/SoundCues.h"
 #include "play/PlayEvents.h"
@@ -18,27 +15,26 @@
 using namespace ui;
 
 namespace {
-// Deeper blue toward the bottom, with a few bubbles.
+// Deeper blue toward the bottom, with a few round bubbles; painted with soft edges, since it is
+// stretched over the whole view.
 engine::Texture WaterTexture() {
+    namespace paint = engine::paint;
     engine::TextureCache& cache = engine::TextureCache::Main();
     if (cache.Contains("bg_water")) return cache.Get("bg_water");
-    constexpr int kW = 64, kH = 128;
-    std::vector<uint8_t> rgba(kW * kH * 4);
-    const engine::Vec2 bubbles[] = {{12, 30}, {48, 52}, {22, 88}, {52, 104}, {36, 70}};
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const float depth = static_cast<float>(y) / kH;  // rows top first
-            float a = 0.10f + 0.22f * depth;
-            for (engine::Vec2 b : bubbles)
-                if (std::hypot(x - b.x, y - b.y) < 3) a = 0.5f;
-            uint8_t* p = &rgba[(y * kW + x) * 4];
-            const bool bubble = a == 0.5f;
-            p[0] = bubble ? 255 : 64;
-            p[1] = bubble ? 255 : 140;
-            p[2] = bubble ? 255 : 216;
-            p[3] = static_cast<uint8_t>(a * 255);
-        }
-    return cache.Register("bg_water", kW, kH, rgba);
+    paint::Painting water({0, 0, 64, 128}, 4);
+    water.FillPattern([](engine::Vec2 p) { return engine::Color::Hex(0x408CD8, 0.32f - 0.22f * p.y / 128); });
+    struct Bubble {
+        engine::Vec2 centre;
+        float radius;
+    };
+    const Bubble bubbles[] = {{{12, 98}, 3}, {{48, 76}, 2.2f}, {{22, 40}, 2.6f}, {{52, 24}, 3.4f}, {{36, 58}, 1.8f}};
+    const engine::Color rim = engine::Color::Hex(0xFFFFFF, 0.75f), inside = engine::Color::Hex(0xFFFFFF, 0.06f);
+    for (const Bubble& b : bubbles) {
+        water.Fill(paint::Disc(b.centre, b.radius), inside);
+        water.Fill(paint::Ring(b.centre, b.radius, 0.2f), rim);
+        water.Fill(paint::Disc(b.centre + engine::Vec2{-b.radius * 0.35f, b.radius * 0.35f}, b.radius * 0.25f), rim);
+    }
+    return water.Bake("bg_water", cache);
 }
 }  // namespace
 

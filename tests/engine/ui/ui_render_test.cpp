@@ -87,7 +87,9 @@ protected:
     }
 
     void Shoot() {
-        ASSERT_TRUE(shot.Take(*renderer, NUBBO_BINARY_DIR "/ui_render_test.png"));
+        // One file a test: ctest runs the cases side by side.
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        ASSERT_TRUE(shot.Take(*renderer, NUBBO_BINARY_DIR "/ui_render_" + name + ".png"));
     }
     Pixel At(int x, int y) const {
         Color c = shot.At({float(x), float(y)});
