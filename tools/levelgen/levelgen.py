@@ -646,11 +646,11 @@ def spike_detour(n, rng, o):
 def water_rise(n, rng, destructive, o):
     """Under water what hangs in the level floats up once a shape is placed, and drawn shapes
     still sink. Normal: a boulder waits under a slanted roof that runs up to the hero on his
-    ledge; a block stood on the ledge under the roof's end stops it; "detour": the bag's way
-    up passes a spike strip instead (spike_detour). Destructive: the boulder
-    waits under the far end of a seesaw beside the hero's ledge and would lift that end and
-    float off; a weight on that end tips the plank the other way and the boulder slides along
-    under it into the hero. "spike": a spike strip under the roof pops the bag's bubble."""
+    ledge; a block stood on the ledge under the roof's end stops it. "detour": the bag's way
+    up passes a spike strip instead (spike_detour). Destructive: the boulder waits under the
+    far end of a seesaw beside the hero's ledge and would lift that end and float off; a weight
+    on that end tips the plank the other way and the boulder slides along under it into the
+    hero. "spike": a spike strip under the roof pops the bag's bubble."""
     if o.get("detour") and not destructive:
         return spike_detour(n, rng, o)
     side = rng.choice([-1, 1])
