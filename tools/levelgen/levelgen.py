@@ -599,13 +599,60 @@ def balloon_ride(n, rng, destructive, o):
     return data, hint(shove, pop), foils
 
 
+def slanted_bar(x0, y0, x1, y1, thick=0.3):
+    """A bar from (x0, y0) to (x1, y1) along its underside, `thick` above it."""
+    dx, dy = x1 - x0, y1 - y0
+    k = thick / math.hypot(dx, dy)
+    nx, ny = -dy * k, dx * k
+    if ny < 0:
+        nx, ny = -nx, -ny
+    return [(x0, y0), (x1, y1), (x1 + nx, y1 + ny), (x0 + nx, y0 + ny), (x0, y0 + 0.05)]
+
+
+def spike_detour(n, rng, o):
+    """Under water the bag's bubble floats straight up into a spike strip, pops, and the bag
+    sinks. Two nails hold a slanted bar drawn across them as a roof that runs up to the hero on
+    his ledge: the bubble slides along under it and into him."""
+    side = rng.choice([-1, 1])
+    ground = platform(0, GROUND_Y, 6.2, GROUND_H)
+    g = top(ground)
+    hx = round(side * rng.uniform(1.6, 2.0), 2)
+    bx = round(-side * rng.uniform(0.3, 0.9), 2)
+    bag = {"x": bx, "y": round(g + 0.75, 2), "isWaitForBag": True}
+    tilt = math.tan(math.radians(rng.uniform(10, 15)))
+    in_column = round(rng.uniform(-1.1, -0.5), 2)  # the roof's underside over the bag
+    end = hx + side * 0.3  # the roof's high end, just past the hero's head
+    under_end = in_column + tilt * abs(end - bx)
+    lt = round(under_end - rng.uniform(1.75, 1.95), 2)
+    edge = hx - side * 0.7
+    ledge = platform((edge + side * 3.2) / 2, lt - 0.3, abs(side * 3.2 - edge), 0.6)
+    hero = on(ledge, hx, HERO_ABOVE_TOP)
+    start = bx - side * 1.2
+
+    def under(x):
+        return under_end - tilt * abs(end - x)
+
+    nails = [{"x": round(x, 2), "y": round(under(x) + 0.15, 2)} for x in (bx - side * 0.9, edge)]
+    spike = {"x": bx, "y": round(in_column + rng.uniform(0.9, 1.3), 2), "width": 1.2, "height": 0.4}
+    lists = {"listSpikeObject": [spike], "listNail": nails}
+    data = level(n, hero, bag, [ground, ledge], stars_row(3.6), isWaterLevel=True, **lists)
+    roof = slanted_bar(start, under(start), end, under_end)
+    flat = bar(bx - 0.6, in_column, bx + 0.6)  # a flat lid over the bag, on no nail
+    foils = [flat, ball(bx, in_column + 0.3, 0.35), far_drop(-side * 2.6, g),
+             slanted_bar(edge - side * 0.6, under(edge), end, under_end)]
+    return data, hint(roof), foils
+
+
 def water_rise(n, rng, destructive, o):
     """Under water what hangs in the level floats up once a shape is placed, and drawn shapes
     still sink. Normal: a boulder waits under a slanted roof that runs up to the hero on his
-    ledge; a block stood on the ledge under the roof's end stops it. Destructive: the boulder
-    waits under the far end of a seesaw beside the hero's ledge and would lift that end and
-    float off; a weight on that end tips the plank the other way and the boulder slides along
-    under it into the hero. "spike": a spike strip under the roof pops the bag's bubble."""
+    ledge; a block stood on the ledge under the roof's end stops it. "detour": the bag's way
+    up passes a spike strip instead (spike_detour). Destructive: the boulder waits under the
+    far end of a seesaw beside the hero's ledge and would lift that end and float off; a weight
+    on that end tips the plank the other way and the boulder slides along under it into the
+    hero. "spike": a spike strip under the roof pops the bag's bubble."""
+    if o.get("detour") and not destructive:
+        return spike_detour(n, rng, o)
     side = rng.choice([-1, 1])
     ground = platform(0, GROUND_Y, 6.2, GROUND_H)
     g = top(ground)
@@ -677,7 +724,7 @@ def plan():
         ("wind_lift", [{}, {}, {}, {"scenery": ["spike"]}]),
         ("balloon_ride", [{}, {}, {}, {"scenery": ["rope"]}]),
         ("bouncy_shot", [{}, {}, {"tight": True}, {"tight": True}]),
-        ("water_rise", [{}, {}, {}, {}, {"scenery": ["spike"]}, {}, {"scenery": ["spike"]}, {}]),
+        ("water_rise", [{}, {}, {}, {}, {"scenery": ["spike"], "detour": True}, {}, {"scenery": ["spike"], "detour": True}, {}]),
     ]
     # What came before, combined. "later": options added the second time a mix comes round;
     # "precise": a stroke a little beside the hint's must fail too.
