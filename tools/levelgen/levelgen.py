@@ -611,10 +611,11 @@ def slanted_bar(x0, y0, x1, y1, thick=0.3):
 
 def spike_detour(n, rng, o):
     """Under water the bag's bubble floats straight up into a spike strip, pops, and the bag
-    sinks. Two nails hold a slanted bar drawn across them as a roof that runs up to the hero on
+    sinks out of the level. Two nails hold a slanted bar drawn across them as a roof that runs up to the hero on
     his ledge: the bubble slides along under it and into him."""
     side = rng.choice([-1, 1])
-    ground = platform(0, GROUND_Y, 6.2, GROUND_H)
+    # No floor under the bag: once its bubble pops it sinks out of the level, which loses it.
+    ground = platform(-side * 2.4, GROUND_Y, 1.4, GROUND_H)
     g = top(ground)
     hx = round(side * rng.uniform(1.6, 2.0), 2)
     bx = round(-side * rng.uniform(0.3, 0.9), 2)
@@ -633,7 +634,8 @@ def spike_detour(n, rng, o):
         return under_end - tilt * abs(end - x)
 
     nails = [{"x": round(x, 2), "y": round(under(x) + 0.15, 2)} for x in (bx - side * 0.9, edge)]
-    spike = {"x": bx, "y": round(in_column + rng.uniform(0.9, 1.3), 2), "width": 1.2, "height": 0.4}
+    # Hung point down, toward the bubble coming up.
+    spike = {"x": bx, "y": round(in_column + rng.uniform(0.9, 1.3), 2), "rotate": 180, "width": 1.2, "height": 0.4}
     lists = {"listSpikeObject": [spike], "listNail": nails}
     data = level(n, hero, bag, [ground, ledge], stars_row(3.6), isWaterLevel=True, **lists)
     roof = slanted_bar(start, under(start), end, under_end)
