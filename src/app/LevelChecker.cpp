@@ -21,11 +21,13 @@
 #include "engine/platform/Resources.h"
 #endif
 
-const TrialFindings* LevelCheck::Find(Trial trial) const {
-    for (const auto& [played, findings] : trials)
+TrialFindings* LevelCheck::Find(Trial trial) {
+    for (auto& [played, findings] : trials)
         if (played == trial) return &findings;
     return nullptr;
 }
+
+const TrialFindings* LevelCheck::Find(Trial trial) const { return const_cast<LevelCheck*>(this)->Find(trial); }
 
 std::vector<std::string> LevelCheck::Failures() const {
     const std::string head = "level " + std::to_string(level) + (destructive ? " destroy: " : " save: ");
@@ -150,11 +152,8 @@ std::vector<LevelCheck> CheckLevels(const LevelCheckPlan& plan) {
             if (pid < 0) {
                 if (running.empty()) {  // nothing will free a slot: give up on the rest
                     std::perror("nubbo: cannot start a level checker worker");
-                    for (; next < tasks.size(); ++next) {
-                        auto& slot = checks[tasks[next].check].trials;
-                        for (auto& [trial, findings] : slot)
-                            if (trial == tasks[next].trial) findings.error = "no worker process could be started";
-                    }
+                    for (; next < tasks.size(); ++next)
+                        checks[tasks[next].check].Find(tasks[next].trial)->error = "no worker process could be started";
                 }
                 break;
             }
@@ -167,8 +166,7 @@ std::vector<LevelCheck> CheckLevels(const LevelCheckPlan& plan) {
         if (found == running.end()) continue;
         const Task& task = tasks[found->second];
         running.erase(found);
-        for (auto& [trial, findings] : checks[task.check].trials)
-            if (trial == task.trial) findings = FinishWorker(task, status);
+        *checks[task.check].Find(task.trial) = FinishWorker(task, status);
     }
     std::error_code ec;
     std::filesystem::remove_all(root, ec);

@@ -24,6 +24,7 @@ struct LevelCheck {
     std::string missing;  // the level file that is not there; then no trial was played
     std::vector<std::pair<Trial, TrialFindings>> trials;  // in the plan's order
 
+    TrialFindings* Find(Trial trial);
     const TrialFindings* Find(Trial trial) const;
     // One line per failure, e.g. "level 12 destroy: no stroke wins".
     std::vector<std::string> Failures() const;

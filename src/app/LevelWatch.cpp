@@ -85,10 +85,7 @@ std::string Describe(const engine::GameObject* object, const KindsOfObjects& kin
 
 engine::Rect ViewRect() {
     engine::Camera* camera = engine::Camera::Main();
-    if (!camera) return {};
-    const engine::Vec2 a = camera->ScreenToWorld({0, 0});
-    const engine::Vec2 b = camera->ScreenToWorld(engine::Camera::ScreenSize());
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    return camera ? camera->ViewRect() : engine::Rect{};
 }
 
 bool Inside(const engine::Rect& inner, const engine::Rect& outer, float margin) {
