@@ -26,9 +26,9 @@
 namespace {
 
 // Kinds whose bodies move by themselves from the start: the platforms a level drives (the
-// others are static and cannot move), bees, balloons, swinging ropes and seesaws, and the
-// cannons' mice.
-constexpr std::array<std::string_view, 6> kMovingKinds = {"platform_rect", "Bee", "Balloon", "Rope", "Seesaw", "Cannon"};
+// others are static and cannot move), bees, balloons, seesaws and the cannons' mice. Ropes
+// are held until the first shape, so they are not among them.
+constexpr std::array<std::string_view, 5> kMovingKinds = {"platform_rect", "Bee", "Balloon", "Seesaw", "Cannon"};
 
 // Resting bodies sink by Box2D's slop, settling ones jitter: anything less is not a fault.
 constexpr float kOverlapDepth = 0.03f;

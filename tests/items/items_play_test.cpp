@@ -176,3 +176,37 @@ TEST_F(ItemsPlay, AWaitingBagUnderWaterHoversUntilTheFirstShapeThenFloatsUp) {
     Seconds(1.5);
     EXPECT_GT(bag->transform().Position().y, at.y + 0.3f) << "it floats up once a shape is placed";
 }
+
+class RopePlay : public ItemsFixture {
+protected:
+    engine::GameObject* Ball() const {
+        engine::GameObject* rope = First("Rope");
+        engine::Transform* ball = rope ? rope->transform().Find("Ball") : nullptr;
+        return ball ? ball->gameObject() : nullptr;
+    }
+};
+
+TEST_F(RopePlay, ARaisedRopeWaitsForTheFirstShapeThenItsBallHitsTheHero) {
+    Play(22);
+    engine::GameObject* ball = Ball();
+    ASSERT_NE(ball, nullptr);
+    const engine::Vec2 raised = ball->transform().Position();
+    EXPECT_LT(raised.x, -1.5f) << "raised to the left";
+    Seconds(3);
+    EXPECT_NEAR(ball->transform().Position().x, raised.x, 1e-3f) << "held until a shape is placed";
+    EXPECT_NEAR(ball->transform().Position().y, raised.y, 1e-3f);
+    ASSERT_NE(DrawSquare({-2.7f, -3.3f}, 0.3f), nullptr);  // under the raised ball: only lets the rope go
+    Seconds(3);
+    ASSERT_TRUE(game->Result().has_value());
+    EXPECT_FALSE(game->Result()->isPass) << "the ball swung into the hero";
+}
+
+TEST_F(RopePlay, AButtressThatTakesTheBlowWinsThoughTheBallKeepsTouchingIt) {
+    Play(22);
+    // Upright on the hero's side, sloped toward the swing, clear of him.
+    Stroke({{-0.25f, -3.6f}, {-1.47f, -3.6f}, {-0.25f, -1.97f}, {-0.25f, -3.55f}});
+    ASSERT_EQ(draw->DrawObjects().size(), 1u);
+    Seconds(4);
+    ASSERT_TRUE(game->Result().has_value()) << "a ball that settles against the shape touches it again and again";
+    EXPECT_TRUE(game->Result()->isPass);
+}

@@ -100,7 +100,9 @@ def scenery(lists, kinds, side, rng, floor_top):
     """Adds each named kind on the quiet side of a level (side: -1 left, 1 right)."""
     for kind in kinds:
         if kind == "rope":
-            lists.setdefault("listRope", []).append({"x": round(side * rng.uniform(2.2, 2.8), 2), "y": 4.1})
+            # Its ball hangs at about 2: beside a balloon (at 2.7, 1.4) it hangs further in.
+            reach = (1.4, 1.8) if "balloon" in kinds else (2.2, 2.8)
+            lists.setdefault("listRope", []).append({"x": round(side * rng.uniform(*reach), 2), "y": 4.1})
         elif kind == "spike":
             lists.setdefault("listSpikeObject", []).append(
                 {"x": round(side * 1.75, 2), "y": round(floor_top + 0.2, 2), "width": 0.9, "height": 0.4})
@@ -696,9 +698,62 @@ def water_rise(n, rng, destructive, o):
     return data, hint(drop), [far_drop(rock["x"], g), dropped_on(hx),
                               box(roof["x"] - 0.2, top(roof) + 0.2, roof["x"] + 0.2, top(roof) + 0.6)]
 
+ROPE_REACH = 2.12        # a rope's ring to the centre of the iron ball at its end
+
+
+def rope_swing(n, rng, destructive, o):
+    """A rope hangs raised to one side, held until the first shape is placed; then its iron
+    ball swings down through the bottom of its arc. Normal: the hero stands just past the
+    bottom, and a buttress drawn on the floor under the swing takes the blow, clear of him (a low
+    block under the swing does nothing). Destructive: the ball knocks a boulder at the bottom of its arc along
+    the floor, into a pit before the hero; a plank laid over the pit rolls it on to him."""
+    side = rng.choice([-1, 1])  # the rope is raised on this side and swings toward the other
+    if not destructive:
+        ax = round(side * rng.uniform(0.3, 0.8), 2)
+        raise_ = round(side * rng.uniform(50, 75), 1)
+        ground = platform(0, GROUND_Y, 6.2, GROUND_H)
+        g = top(ground)
+        low = g + rng.uniform(0.75, 0.95)  # the ball's centre at the bottom of its arc: the hero's chest
+        ay = round(low + ROPE_REACH, 2)
+        hx = round(ax - side * rng.uniform(1.15, 1.35), 2)
+        hero = on(ground, hx, HERO_ABOVE_TOP)
+        bag = dict(on(ground, round(-side * 2.6, 2), BAG_ABOVE_TOP), isWaitForBag=False)
+        lists = {"listRope": [{"x": ax, "y": ay, "rotate": raise_}]}
+        scenery(lists, o.get("scenery", []), side, rng, g)
+        data = level(n, hero, bag, [ground], stars_row(3.4), **lists)
+        # A buttress: upright on the hero's side, its slope toward the swing, so the blow pushes
+        # it down onto the floor rather than over.
+        # It must not touch the hero: a drawn shape that does loses the level.
+        near, foot = ax - side * 0.05, ax + side * rng.uniform(1.0, 1.3)
+        wall = [(near, g + 0.05), (foot, g + 0.05), (near, g + rng.uniform(1.6, 1.9)), (near, g + 0.1)]
+        under = box(ax - 0.3, g + 0.05, ax + 0.3, g + 0.3)
+        return data, hint(wall), [under, far_drop(side * 2.6, g), ball(hx, 4.0, 0.35)]
+    tilt = rng.uniform(30, 38)
+    raise_ = round(side * tilt, 1)
+    ax = round(side * (2.85 - ROPE_REACH * math.sin(math.radians(tilt))), 2)  # the raised ball just in view
+    g = GROUND_Y + GROUND_H / 2
+    rock = {"x": round(ax - side * 0.95, 2), "y": round(g + BOULDER_REST, 2)}
+    ay = round(rock["y"] + ROPE_REACH, 2)  # the ball meets the boulder at the bottom of its arc
+    edge = rock["x"] - side * rng.uniform(0.6, 0.7)  # where the floor under the rope ends
+    far_edge = edge - side * rng.uniform(1.1, 1.3)
+    near_floor = platform((edge + side * 3.1) / 2, GROUND_Y, abs(side * 3.1 - edge), GROUND_H)
+    far_floor = platform((far_edge - side * 3.1) / 2, GROUND_Y, abs(far_edge + side * 3.1), GROUND_H)
+    hx = round(far_edge - side * rng.uniform(0.5, 0.6), 2)
+    hero = on(far_floor, hx, HERO_ABOVE_TOP)
+    bag = dict(on(far_floor, round(-side * 2.7, 2), BAG_ABOVE_TOP), isWaitForBag=False)
+    lists = {"listRope": [{"x": ax, "y": ay, "rotate": raise_}], "listObtacleMedium": [rock],
+             "listForbiddenObject": [guard(hx, g)]}
+    scenery(lists, o.get("scenery", []), side, rng, g)
+    data = level(n, hero, bag, [near_floor, far_floor], stars_row(3.4), **lists)
+    ends = (edge + side * 0.05, far_edge - side * 0.12)  # short of the boulder and of the hero
+    plank = bar(min(ends), g + 0.08, max(ends), 0.25)
+    in_pit = box((edge + far_edge) / 2 - 0.25, g - 0.6, (edge + far_edge) / 2 + 0.25, g - 0.1)
+    return data, hint(plank), [in_pit, far_drop(side * 2.0, g), dropped_on(hx)]
+
 
 RECIPES = {f.__name__: f for f in (shield, pit_roof, bag_drop, bee_guard, cannon, nail_bar, dynamite, rocket, seesaw,
-                                   moving_ledge, water_rise, bouncy_shot, wind_lift, balloon_ride)}
+                                   moving_ledge, water_rise, bouncy_shot, wind_lift, balloon_ride,
+                                   rope_swing)}
 
 
 # ---- the curve: which recipe (and what it adds) makes each level ---------------------------
@@ -724,6 +779,7 @@ def plan():
     ]
     newer = [  # the later mechanics, each the key to its level, alone first
         ("wind_lift", [{}, {}, {}, {"scenery": ["spike"]}]),
+        ("rope_swing", [{}, {}, {}, {"scenery": ["nail"]}]),
         ("balloon_ride", [{}, {}, {}, {"scenery": ["rope"]}]),
         ("bouncy_shot", [{}, {}, {"tight": True}, {"tight": True}]),
         ("water_rise", [{}, {}, {}, {}, {"scenery": ["spike"], "detour": True}, {}, {"scenery": ["spike"], "detour": True}, {}]),
@@ -743,12 +799,13 @@ def plan():
         ("bouncy_shot", {"tight": True, "scenery": ["medium_circle"], "later": {"precise": True}}),
         ("dynamite", {"scenery": ["balloon"]}),
         ("water_rise", {"scenery": ["circles"]}),
-        ("rocket", {"scenery": ["medium_circle"], "later": {"precise": True}}),
+        ("rocket", {"scenery": ["medium_circle"]}),
         ("pit_roof", {"second": True, "scenery": ["balloon"]}),
         ("seesaw", {"scenery": ["medium_circle"]}),
         ("shield", {"bee": True, "forbid": True, "stick": True}),
         ("moving_ledge", {"scenery": ["circles"], "later": {"precise": True}}),
         ("bee_guard", {"bees": 2, "rock": True, "scenery": ["bouncy"]}),
+        ("rope_swing", {"scenery": ["circles"], "later": {"precise": True}}),
     ]
     n = 13
     for recipe, variants in alone:

@@ -37,7 +37,9 @@ void DropObjectWaitingFalling::Update() {
 }
 
 void DropObjectWaitingFalling::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    if (Zentrik::UI::ZentrikDrawObject::IsDrawnShape(collision.gameObject)) countingWinLose = TOUCH_COUNT;
+    if (!Zentrik::UI::ZentrikDrawObject::IsDrawnShape(collision.gameObject)) return;
+    if (countingWinLose > 0 && collision.relativeVelocity.Length() < retouchSpeed) return;
+    countingWinLose = TOUCH_COUNT;
 }
 
 void DropObjectWaitingFalling::StartFalling() {

@@ -19,6 +19,9 @@ public:
     bool _isObstacle = false;  // false on walls: only their fall out of a destructive level counts
     engine::Ref<engine::Rigidbody2D> _rigidbody;
     float countingWinLose = 0;
+    // A touch slower than this while the count runs does not start it again: a ball hanging on
+    // a rope that rests against the shape keeps touching it anew.
+    float retouchSpeed = 0;
 
 private:
     void StartFalling();

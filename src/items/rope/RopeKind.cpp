@@ -1,13 +1,18 @@
-// A rope: a fixed ring at the root and a chain of links hanging from it on hinges (down at
-// rotation 0).
+// A rope: a fixed ring at the root, a chain of links hanging from it on hinges (down at
+// rotation 0) and an iron ball at its end. Turned, it is raised to one side and held there
+// until the first shape is placed; the ball then swings down and hurts whoever it hits, as an
+// obstacle does.
 #include "items/ItemKinds.h"
 #include <string>
 
 #include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "items/art/LevelArt.h"
 #include "items/art/PrefabParts.h"
+#include "items/obstacle/DropObjectWaitingFalling.h"
+#include "items/rope/RopeSwing.h"
 
 namespace prefabs {
 namespace {
@@ -15,13 +20,18 @@ namespace {
 constexpr int kLinks = 6;
 constexpr float kLinkLength = 0.3f;
 constexpr float kLinkWidth = 0.12f;
+constexpr float kBallRadius = 0.32f;
+constexpr float kBallDensity = 2.5f;  // heavy enough that a light shape does not stop it
+constexpr float kRetouchSpeed = 1;    // slower touches are the ball settling against a shape
 
 void Build(engine::GameObject& root) {
     AddSprite(*Child(root, "Anchor"), art::kNail, {0.24f, 0.24f}, order::kItem + 2);
+    auto* swing = root.AddComponent<RopeSwing>();
     engine::Rigidbody2D* above = nullptr;  // none: the first link hangs from the world
     for (int i = 0; i < kLinks; ++i) {
         engine::GameObject* link = Child(root, "Link" + std::to_string(i), {0, -(i + 0.5f) * kLinkLength});
         auto* body = link->AddComponent<engine::Rigidbody2D>();
+        body->SetBodyType(engine::RigidbodyType2D::Kinematic);
         body->SetUseAutoMass(true);
         body->SetAngularDrag(0.5f);
         link->AddComponent<engine::CapsuleCollider2D>()->SetSize({kLinkWidth, kLinkLength});
@@ -29,8 +39,28 @@ void Build(engine::GameObject& root) {
         auto* hinge = link->AddComponent<engine::HingeJoint2D>();
         hinge->SetAnchor({0, kLinkLength / 2});
         hinge->SetConnectedBody(above);
+        swing->bodies.push_back(body);
         above = body;
     }
+    engine::GameObject* ball = Child(root, "Ball", {0, -kLinks * kLinkLength - kBallRadius});
+    ball->tag = "Obstacle";
+    auto* body = ball->AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    body->SetUseAutoMass(true);
+    body->SetCollisionDetection(engine::CollisionDetectionMode2D::Continuous);
+    auto* solid = ball->AddComponent<engine::CircleCollider2D>();
+    solid->SetRadius(kBallRadius);
+    solid->SetDensity(kBallDensity);
+    AddSprite(*ball, art::kIronBall, {2 * kBallRadius, 2 * kBallRadius}, order::kItem + 1);
+    auto* hinge = ball->AddComponent<engine::HingeJoint2D>();
+    hinge->SetAnchor({0, kBallRadius});
+    hinge->SetConnectedBody(above);
+    swing->bodies.push_back(body);
+    // The obstacle's rules: in a normal level a drawn shape that holds it off for a second wins.
+    auto* rules = ball->AddComponent<DropObjectWaitingFalling>();
+    rules->_isObstacle = true;
+    rules->_rigidbody = body;
+    rules->retouchSpeed = kRetouchSpeed;
 }
 
 }  // namespace
