@@ -100,9 +100,10 @@ def scenery(lists, kinds, side, rng, floor_top):
     """Adds each named kind on the quiet side of a level (side: -1 left, 1 right)."""
     for kind in kinds:
         if kind == "rope":
-            # Its ball hangs at about 2: beside a balloon (at 2.7, 1.4) it hangs further in.
+            # Hung below the top row of stars; its ball hangs at about 1.2, so beside a balloon
+            # (at 2.7, 1.4) it hangs further in.
             reach = (1.4, 1.8) if "balloon" in kinds else (2.2, 2.8)
-            lists.setdefault("listRope", []).append({"x": round(side * rng.uniform(*reach), 2), "y": 4.1})
+            lists.setdefault("listRope", []).append({"x": round(side * rng.uniform(*reach), 2), "y": 3.3})
         elif kind == "spike":
             lists.setdefault("listSpikeObject", []).append(
                 {"x": round(side * 1.75, 2), "y": round(floor_top + 0.2, 2), "width": 0.9, "height": 0.4})
