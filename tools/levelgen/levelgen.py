@@ -735,19 +735,21 @@ def rope_swing(n, rng, destructive, o):
     g = GROUND_Y + GROUND_H / 2
     rock = {"x": round(ax - side * 0.95, 2), "y": round(g + BOULDER_REST, 2)}
     ay = round(rock["y"] + ROPE_REACH, 2)  # the ball meets the boulder at the bottom of its arc
-    edge = rock["x"] - side * rng.uniform(0.6, 0.7)  # where the floor under the rope ends
-    far_edge = edge - side * rng.uniform(1.1, 1.3)
+    edge = rock["x"] - side * rng.uniform(0.85, 0.95)  # where the floor under the rope ends
+    far_edge = edge - side * rng.uniform(1.0, 1.15)
     near_floor = platform((edge + side * 3.1) / 2, GROUND_Y, abs(side * 3.1 - edge), GROUND_H)
     far_floor = platform((far_edge - side * 3.1) / 2, GROUND_Y, abs(far_edge + side * 3.1), GROUND_H)
-    hx = round(far_edge - side * rng.uniform(0.5, 0.6), 2)
+    hx = round(far_edge - side * rng.uniform(0.75, 0.85), 2)
     hero = on(far_floor, hx, HERO_ABOVE_TOP)
-    bag = dict(on(far_floor, round(-side * 2.7, 2), BAG_ABOVE_TOP), isWaitForBag=False)
+    shelf = platform(-side * 2.4, rng.uniform(0.6, 1.4), 1.1, 0.4)  # the bag, out of the way
+    bag = dict(on(shelf, shelf["x"], BAG_ABOVE_TOP), isWaitForBag=False)
     lists = {"listRope": [{"x": ax, "y": ay, "rotate": raise_}], "listObtacleMedium": [rock],
              "listForbiddenObject": [guard(hx, g)]}
     scenery(lists, o.get("scenery", []), side, rng, g)
-    data = level(n, hero, bag, [near_floor, far_floor], stars_row(3.4), **lists)
-    ends = (edge + side * 0.05, far_edge - side * 0.12)  # short of the boulder and of the hero
-    plank = bar(min(ends), g + 0.08, max(ends), 0.25)
+    data = level(n, hero, bag, [near_floor, far_floor, shelf], stars_row(3.4), **lists)
+    # The plank rests well on both floors, under the boulder's curve and short of the hero.
+    ends = (edge + side * 0.3, far_edge - side * 0.3)
+    plank = bar(min(ends), g + 0.05, max(ends), 0.15)
     in_pit = box((edge + far_edge) / 2 - 0.25, g - 0.6, (edge + far_edge) / 2 + 0.25, g - 0.1)
     return data, hint(plank), [in_pit, far_drop(side * 2.0, g), dropped_on(hx)]
 
@@ -780,7 +782,7 @@ def plan():
     ]
     newer = [  # the later mechanics, each the key to its level, alone first
         ("wind_lift", [{}, {}, {}, {"scenery": ["spike"]}]),
-        ("rope_swing", [{}, {}, {}, {"scenery": ["nail"]}]),
+        ("rope_swing", [{"sturdy": True}, {"sturdy": True}, {"sturdy": True}, {"sturdy": True, "scenery": ["nail"]}]),
         ("balloon_ride", [{}, {}, {}, {"scenery": ["rope"]}]),
         ("bouncy_shot", [{}, {}, {"tight": True}, {"tight": True}]),
         ("water_rise", [{}, {}, {}, {}, {"scenery": ["spike"], "detour": True}, {}, {"scenery": ["spike"], "detour": True}, {}]),
@@ -806,7 +808,7 @@ def plan():
         ("seesaw", {"scenery": ["medium_circle"]}),
         ("moving_ledge", {"scenery": ["circles"], "later": {"precise": True}}),
         ("bee_guard", {"bees": 2, "rock": True, "scenery": ["bouncy"]}),
-        ("rope_swing", {"scenery": ["circles"], "later": {"precise": True}}),
+        ("rope_swing", {"sturdy": True, "scenery": ["circles"], "later": {"precise": True}}),
     ]
     n = 13
     for recipe, variants in alone:
@@ -867,23 +869,35 @@ def passes_checker(game, level_data, hint_data, n, destructive):
         return run.returncode == 0
 
 
+# "sturdy": the hint's stroke drawn a little off (as a finger would) must win as well.
+STURDY_NUDGES = ((-0.12, 0), (0.12, 0), (0, 0.06), (0.06, 0.03))
+
+
 def make(n, destructive, attempt):
+    """The level, its hint, the strokes that must lose and the strokes that must win too."""
     recipe, options = plan()[n]
     rng = random.Random(n * 1000 + attempt * 2 + destructive)
     data, solution, foils = RECIPES[recipe](n, rng, destructive, options)
     strokes = solution["listLine"]
-    if options.get("precise") and len(strokes) == 1:
+    also_winning = []
+    if len(strokes) == 1:
         drawn = [(p["x"], p["y"]) for p in strokes[0]["listPoints"]]
-        foils = foils + [[(x + dx, y) for x, y in drawn] for dx in (-0.45, 0.45)]
-    return data, solution, foils
+        if options.get("precise"):
+            foils = foils + [[(x + dx, y) for x, y in drawn] for dx in (-0.45, 0.45)]
+        if options.get("sturdy"):
+            also_winning = [[(x + dx, y + dy) for x, y in drawn] for dx, dy in STURDY_NUDGES]
+    return data, solution, foils, also_winning
 
 
 def check(job):
-    """Whether attempt `attempt` of level n wins with its hint, loses with every foil and with
-    no stroke at all, and passes the game's level checker."""
+    """Whether attempt `attempt` of level n wins with its hint (and its nudged copies, where
+    asked), loses with every foil and with no stroke at all, and passes the game's level
+    checker."""
     game, n, destructive, attempt = job
-    data, solution, foils = make(n, destructive, attempt)
+    data, solution, foils, also_winning = make(n, destructive, attempt)
     if play(game, data, solution, n, destructive)["outcome"] != "win":
+        return False
+    if any(play(game, data, hint(nudged), n, destructive)["outcome"] != "win" for nudged in also_winning):
         return False
     return all(play(game, data, hint(*wrong), n, destructive)["outcome"] != "win"
                for wrong in [[]] + [[f] for f in foils]) and passes_checker(game, data, solution, n, destructive)
@@ -929,7 +943,7 @@ def main():
                 failed.append("%d%s" % (n, suffix))
                 print("level %d%s: %s found no solvable variant" % (n, suffix, plan()[n][0]))
                 continue
-            data, solution, foils = make(n, destructive, attempt)
+            data, solution, foils, _ = make(n, destructive, attempt)
             write(a.out, "Levels/Level%d%s.json" % (n, suffix), data)
             write(a.out, "Hints/Hint%d%s.json" % (n, suffix), solution)
             print("level %d%s: %s %s, try %d, %d foils" % (n, suffix, plan()[n][0], plan()[n][1], attempt + 1, len(foils)))
