@@ -42,8 +42,8 @@ BackgroundController* BackgroundController::Create(engine::Scene& scene) {
     GameObject* root = scene.CreateObject("Background");
     // The water fills the camera's view behind everything of the level.
     GameObject* water = scene.CreateObject("Water", &root->transform());
+    // Painted when a water level first shows it, not at start.
     auto* sprite = water->AddComponent<engine::SpriteRenderer>();
-    sprite->texture = WaterTexture();
     sprite->size = {4, 8};
     sprite->sortingOrder = -100;
     water->AddComponent<ScaleBG>();
@@ -82,6 +82,9 @@ engine::Sequence BackgroundController::Bubbling() {
 
 void BackgroundController::OnUpdateBackground() {
     const bool water = play::PlayState::Current().isWaterLevel;
+    if (water && objWater)
+        if (auto* sprite = objWater->GetComponent<engine::SpriteRenderer>(); sprite && !sprite->texture)
+            sprite->texture = WaterTexture();
     Show(objWater, water);
     if (engine::Camera* camera = engine::Camera::Main()) camera->backgroundColor = water ? waterColor : normalColor;
     if (water) {

@@ -1,8 +1,9 @@
-// The desktop's web requests, on libcurl. The browser build has none (OfflineHttpClient.cpp).
+// The desktop's web requests, on libcurl (opened on first use: CurlLibrary). The browser build
+// has none (OfflineHttpClient.cpp).
 #ifndef __EMSCRIPTEN__
 #include "engine/net/HttpClient.h"
 
-#include <curl/curl.h>
+#include "engine/net/CurlLibrary.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,18 +23,20 @@ struct UrlParts {
 };
 
 std::optional<UrlParts> ParseUrl(const std::string& url) {
-    CURLU* handle = curl_url();
+    const CurlLibrary* curl = CurlLibrary::Get();
+    if (!curl) return std::nullopt;
+    CURLU* handle = curl->url();
     if (!handle) return std::nullopt;
     std::optional<UrlParts> parts;
-    if (curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    if (curl->url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
         char *scheme = nullptr, *host = nullptr;
-        if (curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-            curl_url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK)
+        if (curl->url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+            curl->url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK)
             parts = UrlParts{Lower(scheme), Lower(host)};
-        curl_free(scheme);
-        curl_free(host);
+        curl->free(scheme);
+        curl->free(host);
     }
-    curl_url_cleanup(handle);
+    curl->url_cleanup(handle);
     return parts;
 }
 
@@ -49,11 +52,6 @@ std::string Refusal(const std::string& url) {
     if (parts->scheme == "http") return IsLoopbackHost(parts->host) ? "" : "plain http is only for loopback hosts";
     return "only http and https are fetched";
 }
-
-struct CurlInit {
-    CurlInit() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    ~CurlInit() { curl_global_cleanup(); }
-};
 
 }  // namespace
 
@@ -90,14 +88,11 @@ struct HttpClient::Transfer {
     }
 };
 
-HttpClient::HttpClient() {
-    static CurlInit init;
-    multi_ = curl_multi_init();
-}
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
     while (!transfers_.empty()) Finish(*transfers_.back(), {Outcome::NetworkError, 0, {}, "the client closed"});
-    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (multi_) CurlLibrary::Get()->multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 HttpClient& HttpClient::Main() {
@@ -116,14 +111,17 @@ std::shared_ptr<WebRequest> HttpClient::Send(Request request) {
         result->response_ = {Outcome::NetworkError, 0, {}, "refused: " + why};
         return result;
     }
+    // A client that never sends opens no library.
+    const CurlLibrary* curl = CurlLibrary::Get();
+    if (curl && !multi_) multi_ = curl->multi_init();
     auto t = std::make_unique<Transfer>();
     t->request = result;
-    t->easy = curl_easy_init();
+    t->easy = curl ? curl->easy_init() : nullptr;
     t->maxBytes = request.maxBodyBytes;
     t->body = std::move(request.body);
     if (!t->easy || !multi_) {
         result->response_ = {Outcome::NetworkError, 0, {}, "no transfer could be made"};
-        if (t->easy) curl_easy_cleanup(t->easy);
+        if (t->easy) curl->easy_cleanup(t->easy);
         return result;
     }
     if (!request.saveTo.empty()) {
@@ -131,42 +129,42 @@ std::shared_ptr<WebRequest> HttpClient::Send(Request request) {
         t->out = std::fopen(request.saveTo.c_str(), "wb");
         if (!t->out) {
             result->response_ = {Outcome::NetworkError, 0, {}, "cannot write " + request.saveTo.string()};
-            curl_easy_cleanup(t->easy);
+            curl->easy_cleanup(t->easy);
             return result;
         }
     }
     CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::Write);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
-    if (request.timeoutSeconds > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT, long(request.timeoutSeconds));
+    curl->easy_setopt(e, CURLOPT_URL, request.url.c_str());
+    curl->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl->easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+    curl->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl->easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl->easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+    curl->easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::Write);
+    curl->easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl->easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    if (request.timeoutSeconds > 0) curl->easy_setopt(e, CURLOPT_TIMEOUT, long(request.timeoutSeconds));
     if (request.method == "POST") {
-        curl_easy_setopt(e, CURLOPT_POST, 1L);
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->body.c_str());
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(t->body.size()));
+        curl->easy_setopt(e, CURLOPT_POST, 1L);
+        curl->easy_setopt(e, CURLOPT_POSTFIELDS, t->body.c_str());
+        curl->easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(t->body.size()));
     } else if (!t->body.empty()) {
-        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->body.c_str());
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(t->body.size()));
+        curl->easy_setopt(e, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        curl->easy_setopt(e, CURLOPT_POSTFIELDS, t->body.c_str());
+        curl->easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(t->body.size()));
     }
     // A POST without a body must not announce a form type; curl adds one unless told not to.
-    if (t->body.empty()) t->headers = curl_slist_append(t->headers, "Content-Type:");
-    t->headers = curl_slist_append(t->headers, "Expect:");
+    if (t->body.empty()) t->headers = curl->slist_append(t->headers, "Content-Type:");
+    t->headers = curl->slist_append(t->headers, "Expect:");
     for (const auto& [name, value] : request.headers)
-        t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+        t->headers = curl->slist_append(t->headers, (name + ": " + value).c_str());
+    curl->easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
 
-    if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) {
+    if (curl->multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) {
         Finish(*t, {Outcome::NetworkError, 0, {}, "the transfer could not start"});
         return result;
     }
@@ -175,6 +173,7 @@ std::shared_ptr<WebRequest> HttpClient::Send(Request request) {
 }
 
 void HttpClient::Finish(Transfer& t, Response response) {
+    const CurlLibrary* curl = CurlLibrary::Get();  // open: a transfer was made with it
     if (t.out) {
         std::fclose(t.out);
         t.out = nullptr;
@@ -184,10 +183,10 @@ void HttpClient::Finish(Transfer& t, Response response) {
         }
     }
     if (t.easy) {
-        curl_multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
-        curl_easy_cleanup(t.easy);
+        curl->multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
+        curl->easy_cleanup(t.easy);
     }
-    curl_slist_free_all(t.headers);
+    curl->slist_free_all(t.headers);
     t.request->response_ = std::move(response);
     auto it = std::find_if(transfers_.begin(), transfers_.end(), [&](auto& p) { return p.get() == &t; });
     if (it != transfers_.end()) transfers_.erase(it);
@@ -195,24 +194,25 @@ void HttpClient::Finish(Transfer& t, Response response) {
 
 void HttpClient::Poll() {
     if (transfers_.empty()) return;
+    const CurlLibrary* curl = CurlLibrary::Get();
     auto* multi = static_cast<CURLM*>(multi_);
     int running = 0;
-    curl_multi_perform(multi, &running);
+    curl->multi_perform(multi, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* msg = curl->multi_info_read(multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         Transfer* t = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        curl->easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
         if (!t) continue;
         Response r;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &r.status);
+        curl->easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &r.status);
         const CURLcode code = msg->data.result;
         if (code != CURLE_OK) {
             r.outcome = Outcome::NetworkError;
             r.error = t->tooLarge    ? "the answer is larger than " + std::to_string(t->maxBytes) + " bytes"
                       : t->writeFailed ? "the answer could not be written to its file"
                       : t->errorText[0] ? std::string(t->errorText)
-                                        : std::string(curl_easy_strerror(code));
+                                        : std::string(curl->easy_strerror(code));
             r.status = 0;
         } else if (r.status >= 400) {
             r.outcome = Outcome::HttpError;

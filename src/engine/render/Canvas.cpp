@@ -130,7 +130,10 @@ void Canvas::Flush() {
         const TextureData* data = batchTexture_.Data();
         fingerprint_.Value(data);
         fingerprint_.Value(data ? static_cast<const void*>(data->pixels) : nullptr);
-        fingerprint_.Bytes(positions_.data(), positions_.size() * sizeof(float));
+        // Positions to a fraction of a pixel: a sprite drifting by less (a breathing hero)
+        // looks the same, and is not worth a frame. The drift counts from the picture on
+        // screen, so it never adds up to more unseen.
+        for (float p : positions_) fingerprint_.Value(int32_t(std::lround(p * kFingerprintSubpixels)));
         fingerprint_.Bytes(colors_.data(), colors_.size());
         fingerprint_.Bytes(uvs_.data(), uvs_.size() * sizeof(float));
         fingerprint_.Bytes(indices_.data(), indices_.size() * sizeof(int));

@@ -125,13 +125,16 @@ public:
     // Off: one call per draw. Only for measuring what batching saves.
     void SetBatching(bool on) { batching_ = on; }
     // On: nothing reaches the GPU; what would have is added to Fingerprint() instead, so a
-    // frame can be compared with the last one drawn before spending anything on it. Turning
+    // frame can be compared with the last one drawn before spending anything on it (a move too
+    // small to see leaves it unchanged: kFingerprintSubpixels). Turning
     // it on starts a new fingerprint; turning it off keeps the one made.
     void SetFingerprinting(bool on) {
         if (on && !fingerprinting_) fingerprint_.Reset();
         fingerprinting_ = on;
     }
     uint64_t Fingerprint() const { return fingerprint_.Value(); }
+    // The fingerprint tells positions apart to 1/kFingerprintSubpixels of a pixel.
+    static constexpr float kFingerprintSubpixels = 8;
 
 private:
     struct TextCache;

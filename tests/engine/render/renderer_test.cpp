@@ -209,6 +209,25 @@ TEST_F(RendererTest, AStillPictureIsNotDrawnAgainButEveryChangeIs) {
     };
     for (const auto& c : changes) EXPECT_EQ(presentedAfter(c.change), 1u) << c.name;
 
+    // A drift too small to see is not drawn, however many frames it takes; once it adds up
+    // to a visible step from the picture on screen, it is.
+    const float pixel = 2 * camera->orthographicSize / 960;  // world units a pixel
+    const float drift = pixel / (16 * Canvas::kFingerprintSubpixels);
+    sprite->transform().localPosition.x = 0;  // its corners on whole pixels
+    sprite->transform().localRotation = 0;
+    scene.Tick(1.f / 60);
+    uint64_t drifting = renderer->FramesPresented();
+    for (int frame = 0; frame < 3; ++frame) {
+        sprite->transform().localPosition.x += drift;
+        scene.Tick(1.f / 60);
+    }
+    EXPECT_EQ(renderer->FramesPresented(), drifting) << "a drift of under a fraction of a pixel";
+    for (int frame = 0; frame < 16 && renderer->FramesPresented() == drifting; ++frame) {
+        sprite->transform().localPosition.x += drift;
+        scene.Tick(1.f / 60);
+    }
+    EXPECT_EQ(renderer->FramesPresented(), drifting + 1) << "the drift added up";
+
     // Whatever stays unseen (a texture changed in place), it is drawn again before long.
     uint64_t before = renderer->FramesPresented();
     for (int frame = 0; frame < Renderer::kMostFramesKept; ++frame) scene.Tick(1.f / 60);

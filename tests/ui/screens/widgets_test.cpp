@@ -31,9 +31,13 @@ TEST_F(WidgetsTest, AWaterLevelShowsItsWaterAndAnyOtherLevelStopsIt) {
     engine::Resources::SetRoots({std::string(NUBBO_SOURCE_DIR) + "/tests/fixtures/levels/far"});
     BackgroundController* background = BackgroundController::Instance();
     ASSERT_NE(background, nullptr);
+    auto* water = background->objWater->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(water, nullptr);
+    EXPECT_FALSE(water->texture) << "the water is painted when a level first needs it, not at start";
     game->OnPlayGame(39);
     UntilLoaded();
     EXPECT_TRUE(Shown(background->objWater));
+    EXPECT_TRUE(water->texture);
     EXPECT_EQ(engine::Camera::Main()->backgroundColor, background->waterColor);
     EXPECT_NE(std::ranges::find(played, "waterAmb"), played.end());
     Seconds(2.1);
