@@ -24,38 +24,44 @@ constexpr float kBallRadius = 0.32f;
 constexpr float kBallDensity = 2.5f;  // heavy enough that a light shape does not stop it
 constexpr float kRetouchSpeed = 1;    // slower touches are the ball settling against a shape
 
+// A body of the rope, held (kinematic) until the swing lets it go.
+engine::Rigidbody2D* HeldBody(engine::GameObject& part, RopeSwing& swing) {
+    auto* body = part.AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    body->SetUseAutoMass(true);
+    swing.bodies.push_back(body);
+    return body;
+}
+
+// Hangs `part` from `above` (none: from the world) at a point `anchor` above its centre.
+void HingeTo(engine::GameObject& part, float anchor, engine::Rigidbody2D* above) {
+    auto* hinge = part.AddComponent<engine::HingeJoint2D>();
+    hinge->SetAnchor({0, anchor});
+    hinge->SetConnectedBody(above);
+}
+
 void Build(engine::GameObject& root) {
     AddSprite(*Child(root, "Anchor"), art::kNail, {0.24f, 0.24f}, order::kItem + 2);
     auto* swing = root.AddComponent<RopeSwing>();
     engine::Rigidbody2D* above = nullptr;  // none: the first link hangs from the world
     for (int i = 0; i < kLinks; ++i) {
         engine::GameObject* link = Child(root, "Link" + std::to_string(i), {0, -(i + 0.5f) * kLinkLength});
-        auto* body = link->AddComponent<engine::Rigidbody2D>();
-        body->SetBodyType(engine::RigidbodyType2D::Kinematic);
-        body->SetUseAutoMass(true);
+        auto* body = HeldBody(*link, *swing);
         body->SetAngularDrag(0.5f);
         link->AddComponent<engine::CapsuleCollider2D>()->SetSize({kLinkWidth, kLinkLength});
         AddSprite(*link, art::kRopeLink, {kLinkWidth * 1.4f, kLinkLength}, order::kItem + 1);
-        auto* hinge = link->AddComponent<engine::HingeJoint2D>();
-        hinge->SetAnchor({0, kLinkLength / 2});
-        hinge->SetConnectedBody(above);
-        swing->bodies.push_back(body);
+        HingeTo(*link, kLinkLength / 2, above);
         above = body;
     }
     engine::GameObject* ball = Child(root, "Ball", {0, -kLinks * kLinkLength - kBallRadius});
     ball->tag = "Obstacle";
-    auto* body = ball->AddComponent<engine::Rigidbody2D>();
-    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
-    body->SetUseAutoMass(true);
+    auto* body = HeldBody(*ball, *swing);
     body->SetCollisionDetection(engine::CollisionDetectionMode2D::Continuous);
     auto* solid = ball->AddComponent<engine::CircleCollider2D>();
     solid->SetRadius(kBallRadius);
     solid->SetDensity(kBallDensity);
     AddSprite(*ball, art::kIronBall, {2 * kBallRadius, 2 * kBallRadius}, order::kItem + 1);
-    auto* hinge = ball->AddComponent<engine::HingeJoint2D>();
-    hinge->SetAnchor({0, kBallRadius});
-    hinge->SetConnectedBody(above);
-    swing->bodies.push_back(body);
+    HingeTo(*ball, kBallRadius, above);
     // The obstacle's rules: in a normal level a drawn shape that holds it off for a second wins.
     auto* rules = ball->AddComponent<DropObjectWaitingFalling>();
     rules->_isObstacle = true;
