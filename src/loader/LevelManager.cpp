@@ -127,6 +127,7 @@ engine::Sequence LevelManager::LoadLevelData(int lid) {
     }
 
     play::PlayState::Edit().currentStar = 0;
+    destructive_ = destructive;
     isLoadingDone = true;
     play::Events().levelLoaded->Raise(lid);
 }
@@ -274,7 +275,7 @@ int LevelManager::CountLiveObstacles() const {
 }
 
 void LevelManager::GameUpdate() {
-    if (!isLoadingDone || !Constant::IS_DESTRUCTIVE() || CountLiveObstacles() > 0) return;
+    if (!isLoadingDone || !destructive_ || CountLiveObstacles() > 0) return;
     play::ReportOutcome(false);
     Logger::Important("Destructive level no destructive object");
 }

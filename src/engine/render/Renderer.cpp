@@ -7,6 +7,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RasterThreads.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/GameObject.h"
 
@@ -17,6 +18,7 @@ std::unique_ptr<Renderer> Renderer::Create(Scene& scene, const RendererDef& def)
         Log(LogLevel::Warning, std::string("No display for the renderer: ") + SDL_GetError());
         return nullptr;
     }
+    SuggestSoftwareRasterThreads(def.width, def.height);
     Uint32 flags = (def.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | (def.resizable ? SDL_WINDOW_RESIZABLE : 0);
     SDL_Window* window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           std::max(1, def.width), std::max(1, def.height), flags);

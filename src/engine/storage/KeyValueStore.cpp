@@ -126,8 +126,7 @@ int KeyValueStore::Open(const std::string& file, std::string& why) {
         const char* sql;
         sqlite3_stmt** statement;
     } const statements[] = {
-        {"SELECT value FROM entries WHERE key = ?1 AND kind = ?2", &select_},
-        {"SELECT 1 FROM entries WHERE key = ?1", &contains_},
+        {"SELECT kind, value FROM entries WHERE key = ?1", &select_},
         {"INSERT OR REPLACE INTO entries(key, kind, value) VALUES(?1, ?2, ?3)", &upsert_},
     };
     for (const auto& s : statements) {
@@ -138,7 +137,7 @@ int KeyValueStore::Open(const std::string& file, std::string& why) {
 }
 
 void KeyValueStore::Close() {
-    for (sqlite3_stmt** statement : {&select_, &contains_, &upsert_}) {
+    for (sqlite3_stmt** statement : {&select_, &upsert_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -146,65 +145,77 @@ void KeyValueStore::Close() {
     db_ = nullptr;
 }
 
-bool KeyValueStore::Contains(std::string_view key) const {
-    if (!contains_) return false;
-    StatementUse use{contains_};
-    BindText(contains_, 1, key);
-    return sqlite3_step(contains_) == SQLITE_ROW;
-}
+bool KeyValueStore::Contains(std::string_view key) const { return Find(key).has_value(); }
 
-bool KeyValueStore::Find(std::string_view key, Kind kind) const {
-    if (!select_) return false;
-    BindText(select_, 1, key);
-    sqlite3_bind_int(select_, 2, static_cast<int>(kind));
-    return sqlite3_step(select_) == SQLITE_ROW;
+const std::optional<KeyValueStore::Entry>& KeyValueStore::Find(std::string_view key) const {
+    if (auto known = read_.find(key); known != read_.end()) return known->second;
+    std::optional<Entry> entry;
+    if (select_) {
+        StatementUse use{select_};
+        BindText(select_, 1, key);
+        if (sqlite3_step(select_) == SQLITE_ROW) {
+            switch (static_cast<Kind>(sqlite3_column_int(select_, 0))) {
+                case Kind::Int: entry = Entry{Kind::Int, sqlite3_column_int(select_, 1)}; break;
+                case Kind::Float: entry = Entry{Kind::Float, sqlite3_column_double(select_, 1)}; break;
+                case Kind::String: {
+                    const unsigned char* text = sqlite3_column_text(select_, 1);
+                    int size = sqlite3_column_bytes(select_, 1);
+                    entry = Entry{Kind::String, text ? std::string(reinterpret_cast<const char*>(text), size)
+                                                     : std::string()};
+                    break;
+                }
+            }
+        }
+    }
+    return read_.emplace(std::string(key), std::move(entry)).first->second;
 }
 
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
-    StatementUse use{select_};
-    return Find(key, Kind::Int) ? sqlite3_column_int(select_, 0) : defaultValue;
+    const auto& entry = Find(key);
+    return entry && entry->kind == Kind::Int ? std::get<int>(entry->value) : defaultValue;
 }
 
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
-    StatementUse use{select_};
-    return Find(key, Kind::Float) ? static_cast<float>(sqlite3_column_double(select_, 0)) : defaultValue;
+    const auto& entry = Find(key);
+    return entry && entry->kind == Kind::Float ? static_cast<float>(std::get<double>(entry->value)) : defaultValue;
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    StatementUse use{select_};
-    if (!Find(key, Kind::String)) return std::string(defaultValue);
-    const unsigned char* text = sqlite3_column_text(select_, 0);
-    int size = sqlite3_column_bytes(select_, 0);
-    return text ? std::string(reinterpret_cast<const char*>(text), size) : std::string();
+    const auto& entry = Find(key);
+    return entry && entry->kind == Kind::String ? std::get<std::string>(entry->value) : std::string(defaultValue);
 }
 
 bool KeyValueStore::SetInt(std::string_view key, int value) {
     if (!upsert_) return false;
     sqlite3_bind_int(upsert_, 3, value);
-    return Write(key, Kind::Int);
+    return Write(key, {Kind::Int, value});
 }
 
 bool KeyValueStore::SetFloat(std::string_view key, float value) {
     if (!upsert_) return false;
     sqlite3_bind_double(upsert_, 3, value);
-    return Write(key, Kind::Float);
+    // Read back as SQLite keeps it, a double, so memory and file agree.
+    return Write(key, {Kind::Float, double(value)});
 }
 
 bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
     if (!upsert_) return false;
     BindText(upsert_, 3, value);
-    return Write(key, Kind::String);
+    return Write(key, {Kind::String, std::string(value)});
 }
 
-bool KeyValueStore::Write(std::string_view key, Kind kind) {
+bool KeyValueStore::Write(std::string_view key, Entry entry) {
     StatementUse use{upsert_};
     BindText(upsert_, 1, key);
-    sqlite3_bind_int(upsert_, 2, static_cast<int>(kind));
+    sqlite3_bind_int(upsert_, 2, static_cast<int>(entry.kind));
     // Outside an explicit transaction each statement commits on its own before step returns.
     if (sqlite3_step(upsert_) == SQLITE_DONE) {
+        read_.insert_or_assign(std::string(key), std::move(entry));
         platform::PersistSaves();
         return true;
     }
+    // What the file holds now is read again, not assumed.
+    if (auto known = read_.find(key); known != read_.end()) read_.erase(known);
     LogError("could not store \"" + std::string(key) + "\" in " + file_.string() + ": " + sqlite3_errmsg(db_));
     return false;
 }

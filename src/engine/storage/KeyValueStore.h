@@ -3,9 +3,15 @@
 // Every set is its own committed transaction, so a value is on disk once the set returns and
 // survives the process being killed. Reading a key as a kind other than the one stored gives
 // the default, as a phone's preference store does. Setting a key as another kind replaces it.
+// A key is read from the file once and then from memory (the game asks for some every frame):
+// while a store is open it is taken to be its file's only writer.
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -41,22 +47,27 @@ public:
 
 private:
     enum class Kind : int { Int = 1, Float = 2, String = 3 };
+    struct Entry {
+        Kind kind;
+        std::variant<int, double, std::string> value;
+    };
 
     // Opens `file` with its table and statements ready. On failure closes again, sets `why`
     // and returns the SQLite result code.
     int Open(const std::string& file, std::string& why);
     void Close();
-    // Binds `key` and `kind` to the select and steps it; true when a value is ready to read.
-    bool Find(std::string_view key, Kind kind) const;
-    // Runs the upsert whose value (parameter 3) the caller has bound.
-    bool Write(std::string_view key, Kind kind);
+    // The key's entry, from memory once it has been read; none for a key not stored.
+    const std::optional<Entry>& Find(std::string_view key) const;
+    // Runs the upsert whose value (parameter 3) the caller has bound; on success `entry` is
+    // what the key reads from then on.
+    bool Write(std::string_view key, Entry entry);
 
     std::filesystem::path file_;
     bool persistent_ = false;
     sqlite3* db_ = nullptr;
-    sqlite3_stmt* select_ = nullptr;    // value of (key, kind)
-    sqlite3_stmt* contains_ = nullptr;  // any value of key
-    sqlite3_stmt* upsert_ = nullptr;    // (key, kind, value)
+    sqlite3_stmt* select_ = nullptr;  // kind and value of key
+    sqlite3_stmt* upsert_ = nullptr;  // (key, kind, value)
+    mutable std::map<std::string, std::optional<Entry>, std::less<>> read_;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RasterThreads.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
@@ -330,4 +331,30 @@ TEST_F(RendererTest, AnOffScreenCameraFilmsOnlyItsLayerIntoItsTexture) {
     ExpectNear(At({0.75f, 0}), {0, 0, 1, 1}, "the film leaves out the default layer");
     ExpectNear(At({0.75f, 0.75f}), {0, 0, 1, 1}, "the film's background");
     ExpectNear(At({-1.5f, 2}), kBackground, "the main camera leaves out layer 3");
+}
+
+TEST(SoftwareRasterThreads, TwoPerPhoneScreenOfPixelsWithinTheCores) {
+    struct Case {
+        int width, height, cores, threads;
+    } const cases[] = {
+        {540, 960, 16, 2},    // the game's window
+        {100, 100, 16, 2},    // never fewer than two
+        {541, 960, 16, 4},    // a little over one screen
+        {1080, 1920, 16, 8},  // four screens
+        {1080, 1920, 6, 6},   // no more than the cores
+        {540, 960, 1, 2},     // one core still gets two, as Mesa would start more
+        {0, -5, 16, 2},       // a nonsense size reads as the smallest
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SoftwareRasterThreads(c.width, c.height, c.cores), c.threads) << c.width << "x" << c.height;
+}
+
+TEST(SoftwareRasterThreads, ACountSetBeforehandIsKept) {
+    const char* before = std::getenv("LP_NUM_THREADS");
+    const std::string saved = before ? before : "";
+    setenv("LP_NUM_THREADS", "7", 1);
+    SuggestSoftwareRasterThreads(540, 960);
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "7");
+    if (before) setenv("LP_NUM_THREADS", saved.c_str(), 1);
+    else unsetenv("LP_NUM_THREADS");
 }

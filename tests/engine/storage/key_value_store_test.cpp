@@ -38,16 +38,26 @@ TEST(KeyValueStore, TypedValuesSurviveReopenAndReadOnlyAsTheirKind) {
         EXPECT_TRUE(store.SetFloat("f", -0.1f));
         EXPECT_TRUE(store.SetString("s", text));
         EXPECT_TRUE(store.SetString("empty", ""));
+        // The writer reads its own values from memory: they must be the ones in the file.
+        EXPECT_EQ(store.GetInt("min", 7), INT_MIN);
+        EXPECT_EQ(store.GetFloat("f", 7), -0.1f);
+        EXPECT_EQ(store.GetString("s", "d"), text);
+        EXPECT_EQ(store.GetInt("s", 7), 7);
+        EXPECT_FALSE(store.Contains("missing"));
+        EXPECT_TRUE(store.SetInt("missing", 5));  // a key read as absent, then set
+        EXPECT_EQ(store.GetInt("missing", 7), 5);
+        EXPECT_TRUE(store.SetInt("missing", 6));
     }
     KeyValueStore store(dir / "prefs.db");
+    EXPECT_EQ(store.GetInt("missing", 7), 6);
     EXPECT_EQ(store.GetInt("min", 7), INT_MIN);
     EXPECT_EQ(store.GetInt("max", 7), INT_MAX);
     EXPECT_EQ(store.GetFloat("f", 7), -0.1f);
     EXPECT_EQ(store.GetString("s", "d"), text);
     EXPECT_TRUE(store.Contains("empty"));
     EXPECT_EQ(store.GetString("empty", "d"), "");
-    EXPECT_FALSE(store.Contains("missing"));
-    EXPECT_EQ(store.GetInt("missing", 7), 7);
+    EXPECT_FALSE(store.Contains("absent"));
+    EXPECT_EQ(store.GetInt("absent", 7), 7);
 
     // Another kind reads as the default, as a phone's preference store does.
     EXPECT_EQ(store.GetFloat("max", 7), 7);
@@ -59,6 +69,7 @@ TEST(KeyValueStore, TypedValuesSurviveReopenAndReadOnlyAsTheirKind) {
     EXPECT_TRUE(store.SetString("max", "now text"));
     EXPECT_EQ(store.GetInt("max", 7), 7);
     EXPECT_EQ(store.GetString("max"), "now text");
+    EXPECT_EQ(KeyValueStore(dir / "prefs.db").GetString("max"), "now text");
 }
 
 TEST(KeyValueStore, KeysAndValuesAreDataNotSql) {
