@@ -137,21 +137,70 @@ void Canvas::Flush() {
         fingerprint_.Bytes(colors_.data(), colors_.size());
         fingerprint_.Bytes(uvs_.data(), uvs_.size() * sizeof(float));
         fingerprint_.Bytes(indices_.data(), indices_.size() * sizeof(int));
-        indices_.clear();  // drawn as far as the GPU goes
-    }
-    SDL_Texture* gpu = indices_.empty() ? nullptr : GpuTexture(batchTexture_);
-    // A texture that cannot be shown draws nothing, not a flat box in its tint.
-    if (!indices_.empty() && (gpu || !batchTexture_)) {
-        SDL_RenderGeometryRaw(renderer_, gpu, positions_.data(), sizeof(float) * 2,
-                              reinterpret_cast<const SDL_Color*>(colors_.data()), sizeof(SDL_Color), uvs_.data(),
-                              sizeof(float) * 2, static_cast<int>(positions_.size() / 2), indices_.data(),
-                              static_cast<int>(indices_.size()), sizeof(int));
-        ++drawCalls_;
+        recording_.push_back({.kind = Step::Kind::Draw,
+                              .texture = batchTexture_,
+                              .firstVertex = recordedPositions_.size() / 2,
+                              .vertexCount = positions_.size() / 2,
+                              .firstIndex = recordedIndices_.size(),
+                              .indexCount = indices_.size()});
+        recordedPositions_.insert(recordedPositions_.end(), positions_.begin(), positions_.end());
+        recordedColors_.insert(recordedColors_.end(), colors_.begin(), colors_.end());
+        recordedUvs_.insert(recordedUvs_.end(), uvs_.begin(), uvs_.end());
+        recordedIndices_.insert(recordedIndices_.end(), indices_.begin(), indices_.end());
+    } else if (!indices_.empty()) {
+        SendDraw(batchTexture_, positions_.data(), colors_.data(), uvs_.data(), positions_.size() / 2, indices_.data(),
+                 indices_.size());
     }
     positions_.clear();
     colors_.clear();
     uvs_.clear();
     indices_.clear();
+}
+
+void Canvas::SendDraw(const Texture& texture, const float* positions, const uint8_t* colors, const float* uvs,
+                      size_t vertexCount, const int* indices, size_t indexCount) {
+    SDL_Texture* gpu = GpuTexture(texture);
+    // A texture that cannot be shown draws nothing, not a flat box in its tint.
+    if (!gpu && texture) return;
+    SDL_RenderGeometryRaw(renderer_, gpu, positions, sizeof(float) * 2, reinterpret_cast<const SDL_Color*>(colors),
+                          sizeof(SDL_Color), uvs, sizeof(float) * 2, static_cast<int>(vertexCount), indices,
+                          static_cast<int>(indexCount), sizeof(int));
+    ++drawCalls_;
+}
+
+void Canvas::SetFingerprinting(bool on) {
+    if (on && !fingerprinting_) {
+        fingerprint_.Reset();
+        ForgetRecording();
+    }
+    fingerprinting_ = on;
+}
+
+void Canvas::ForgetRecording() {
+    recording_.clear();
+    recordedPositions_.clear();
+    recordedColors_.clear();
+    recordedUvs_.clear();
+    recordedIndices_.clear();
+}
+
+void Canvas::Replay() {
+    if (fingerprinting_ || !renderer_) return;
+    for (const Step& step : recording_) {
+        switch (step.kind) {
+            case Step::Kind::Clear: SendClear(step.color); break;
+            case Step::Kind::Target:
+                SendTarget(step.texture, step.clears ? std::optional<Color>(step.color) : std::nullopt);
+                break;
+            case Step::Kind::Clip: SendClip(step.clip); break;
+            case Step::Kind::Draw:
+                SendDraw(step.texture, &recordedPositions_[2 * step.firstVertex], &recordedColors_[4 * step.firstVertex],
+                         &recordedUvs_[2 * step.firstVertex], step.vertexCount, &recordedIndices_[step.firstIndex],
+                         step.indexCount);
+                break;
+        }
+    }
+    ForgetRecording();
 }
 
 void Canvas::DrawTexture(const Texture& texture, const Quad& quad) {
@@ -268,16 +317,24 @@ void Canvas::SetFallbackFont(std::string font) { FontLibrary::SetFallback(std::m
 void Canvas::ApplyClip() {
     if (!renderer_) return;
     const auto& clips = targets_.back().clips;
-    if (clips.empty() || Discarding()) {
-        if (fingerprinting_) fingerprint_.Value(SDL_Rect{});
-        else SDL_RenderSetClipRect(renderer_, nullptr);
+    std::optional<ClipRect> clip;
+    if (!clips.empty() && !Discarding()) {
+        const Rect& c = clips.back();
+        int x0 = int(std::floor(c.x)), y0 = int(std::floor(c.y));
+        clip = ClipRect{x0, y0, int(std::ceil(c.x + c.width)) - x0, int(std::ceil(c.y + c.height)) - y0};
+    }
+    if (!fingerprinting_) return SendClip(clip);
+    fingerprint_.Value(clip.value_or(ClipRect{}));
+    recording_.push_back({.kind = Step::Kind::Clip, .clip = clip});
+}
+
+void Canvas::SendClip(const std::optional<ClipRect>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const Rect& c = clips.back();
-    int x0 = int(std::floor(c.x)), y0 = int(std::floor(c.y));
-    SDL_Rect rect{x0, y0, int(std::ceil(c.x + c.width)) - x0, int(std::ceil(c.y + c.height)) - y0};
-    if (fingerprinting_) fingerprint_.Value(rect);
-    else SDL_RenderSetClipRect(renderer_, &rect);
+    SDL_Rect rect{clip->x, clip->y, clip->width, clip->height};
+    SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void Canvas::PushClip(Rect rect) {
@@ -336,13 +393,17 @@ void Canvas::PushTarget(const Texture& target, std::optional<Color> clearTo) {
     if (renderer_ && !usable) Log(LogLevel::Error, "Canvas: not a render target of this canvas");
     targets_.push_back({target, {}, usable});
     if (!usable) return;
-    if (fingerprinting_) {
-        fingerprint_.Value(data);
-        fingerprint_.Value(clearTo.value_or(Color{-1, -1, -1, -1}));
-        return;  // starts with no clip, as ApplyClip would find
-    }
-    SDL_SetRenderTarget(renderer_, data->gpu);
-    ApplyClip();
+    // A new target starts with no clip.
+    if (!fingerprinting_) return SendTarget(target, clearTo);
+    fingerprint_.Value(data);
+    fingerprint_.Value(clearTo.value_or(Color{-1, -1, -1, -1}));
+    recording_.push_back({.kind = Step::Kind::Target, .color = clearTo.value_or(Color{}), .clears = bool(clearTo),
+                          .texture = target});
+}
+
+void Canvas::SendTarget(const Texture& target, std::optional<Color> clearTo) {
+    SDL_SetRenderTarget(renderer_, target ? target.Data()->gpu : nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     if (clearTo) {
         const Color& c = *clearTo;
         SDL_SetRenderDrawColor(renderer_, ToByte(c.r * c.a), ToByte(c.g * c.a), ToByte(c.b * c.a), ToByte(c.a));
@@ -359,8 +420,12 @@ void Canvas::PopTarget() {
     targets_.pop_back();
     if (!renderer_) return;
     const Texture& below = targets_.back().target;
-    if (fingerprinting_) fingerprint_.Value(below.Data());
-    else SDL_SetRenderTarget(renderer_, below ? below.Data()->gpu : nullptr);
+    if (fingerprinting_) {
+        fingerprint_.Value(below.Data());
+        recording_.push_back({.kind = Step::Kind::Target, .texture = below});
+    } else {
+        SendTarget(below, std::nullopt);
+    }
     ApplyClip();
 }
 
@@ -371,10 +436,12 @@ void Canvas::Clear(Color color) {
     if (targets_.size() > 1) Log(LogLevel::Error, "Canvas: a render target was left pushed");
     targets_.resize(1);
     targets_[0].clips.clear();
-    if (fingerprinting_) {
-        fingerprint_.Value(color);
-        return;
-    }
+    if (!fingerprinting_) return SendClear(color);
+    fingerprint_.Value(color);
+    recording_.push_back({.kind = Step::Kind::Clear, .color = color});
+}
+
+void Canvas::SendClear(Color color) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);

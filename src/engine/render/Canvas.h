@@ -126,12 +126,12 @@ public:
     void SetBatching(bool on) { batching_ = on; }
     // On: nothing reaches the GPU; what would have is added to Fingerprint() instead, so a
     // frame can be compared with the last one drawn before spending anything on it (a move too
-    // small to see leaves it unchanged: kFingerprintSubpixels). Turning
-    // it on starts a new fingerprint; turning it off keeps the one made.
-    void SetFingerprinting(bool on) {
-        if (on && !fingerprinting_) fingerprint_.Reset();
-        fingerprinting_ = on;
-    }
+    // small to see leaves it unchanged: kFingerprintSubpixels). It is kept as well: Replay()
+    // then draws it without laying the frame out again. Turning it on starts a new fingerprint
+    // and recording; turning it off keeps the ones made.
+    void SetFingerprinting(bool on);
+    // Sends what was drawn while fingerprinting, exact positions and all, and lets it go.
+    void Replay();
     uint64_t Fingerprint() const { return fingerprint_.Value(); }
     // The fingerprint tells positions apart to 1/kFingerprintSubpixels of a pixel.
     static constexpr float kFingerprintSubpixels = 8;
@@ -143,10 +143,29 @@ private:
         std::vector<Rect> clips;
         bool usable = true;       // false: a bad target, its draws are dropped
     };
+    struct ClipRect {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    // One call to the GPU, as recorded while fingerprinting.
+    struct Step {
+        enum class Kind { Clear, Target, Clip, Draw } kind;
+        Color color{};                  // Clear: its colour; Target: what it is cleared to
+        bool clears = false;            // Target
+        Texture texture{};              // Target (empty: the window); Draw
+        std::optional<ClipRect> clip{}; // Clip: none for no clip
+        size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;  // Draw
+    };
     SDL_Texture* GpuTexture(const Texture& texture);
     void Append(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices);
     void ApplyClip();
     bool Discarding() const;
+    // What reaches the GPU, drawn now or replayed.
+    void SendClear(Color color);
+    void SendTarget(const Texture& target, std::optional<Color> clearTo);
+    void SendClip(const std::optional<ClipRect>& clip);
+    void SendDraw(const Texture& texture, const float* positions, const uint8_t* colors, const float* uvs,
+                  size_t vertexCount, const int* indices, size_t indexCount);
+    void ForgetRecording();
 
     SDL_Renderer* renderer_;
     uint64_t id_;
@@ -161,6 +180,12 @@ private:
     bool batching_ = true;
     bool fingerprinting_ = false;
     FrameFingerprint fingerprint_;
+    std::vector<Step> recording_;
+    // The recorded draws' vertices, one after the other.
+    std::vector<float> recordedPositions_;
+    std::vector<uint8_t> recordedColors_;
+    std::vector<float> recordedUvs_;
+    std::vector<int> recordedIndices_;
 };
 
 }  // namespace engine

@@ -141,14 +141,16 @@ void Renderer::DrawWorld(const Camera& camera) {
 
 void Renderer::OnRender() {
     // The frame is laid out once without the GPU; a picture equal to the one on screen is not
-    // drawn again, which is what makes a still screen cheap. Whatever moves, fades, animates or
+    // drawn again, which is what makes a still screen cheap, and one that differs is drawn
+    // from what was laid out. Whatever moves, fades, animates or
     // answers input changes what would be sent, so it is drawn.
     canvas_->SetFingerprinting(true);
     Compose();
     canvas_->SetFingerprinting(false);
     uint64_t picture = canvas_->Fingerprint();
     if (picture == onScreen_ && !repaint_ && ++framesKept_ < kMostFramesKept) return;
-    DrawFrame();
+    canvas_->Replay();
+    drawCallsLastFrame_ = canvas_->DrawCalls();
     SDL_RenderPresent(renderer_);
     onScreen_ = picture;
     repaint_ = false;

@@ -53,9 +53,14 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        AppendComponents(out);
+        return out;
+    }
+    // GetComponents into a list the caller keeps, for searches over many objects.
+    template <class T>
+    void AppendComponents(std::vector<T*>& out) const {
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
-        return out;
     }
     // Searches this object and its descendants, depth first.
     template <class T>
@@ -88,7 +93,7 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
+        AppendComponents(out);
         for (Transform* child : transform_.Children()) child->gameObject()->CollectInChildren(out, includeInactive);
     }
     void Attach(std::unique_ptr<Component> component);

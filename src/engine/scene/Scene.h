@@ -71,7 +71,7 @@ public:
         std::vector<T*> out;
         for (auto& o : objects_)
             if (!o->destroyPending_ && (includeInactive || o->activeInHierarchy_))
-                for (T* t : o->GetComponents<T>()) out.push_back(t);
+                o->AppendComponents(out);
         return out;
     }
     std::vector<GameObject*> Roots() const;

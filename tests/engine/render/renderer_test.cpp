@@ -235,6 +235,53 @@ TEST_F(RendererTest, AStillPictureIsNotDrawnAgainButEveryChangeIs) {
     EXPECT_EQ(renderer->FramesPresented() - before, 1u);
 }
 
+TEST_F(RendererTest, AReplayedFrameDrawsWhatDrawingItDirectlyWould) {
+    Texture checker = Solid("replay_checker", {Color::White(), Color::Black(), Color::Black(), Color::White()}, 2);
+    Canvas& canvas = renderer->GetCanvas();
+    auto paint = [&](const Texture& into) {
+        canvas.PushTarget(into, Color{0.1f, 0.2f, 0.3f, 1});
+        canvas.FillRect({4, 4, 40, 20}, {1, 0, 0, 0.5f});
+        canvas.PushClip({0, 0, 32, 64});  // the left half only
+        canvas.DrawTexture(checker, Rect{8.3f, 28.6f, 48, 24});
+        canvas.PopClip();
+        Quad bar;
+        bar.dest = {40, 40, 20, 6};
+        bar.rotation = 30;
+        bar.tint = {0, 1, 0, 1};
+        canvas.DrawTexture(Texture{}, bar);
+        canvas.PopTarget();
+    };
+    Texture direct = canvas.CreateTarget(64, 64), replayed = canvas.CreateTarget(64, 64);
+    paint(direct);
+    canvas.Flush();
+    canvas.SetFingerprinting(true);
+    paint(replayed);
+    canvas.SetFingerprinting(false);
+    canvas.Replay();
+
+    struct SideBySide : ScreenLayer {
+        Texture left, right;
+        void DrawScreen(Canvas& c) override {
+            c.DrawTexture(left, Rect{0, 0, 256, 256});
+            c.DrawTexture(right, Rect{256, 0, 256, 256});
+        }
+    } shown;
+    shown.left = direct;
+    shown.right = replayed;
+    renderer->AddScreenLayer(&shown);
+    Shoot();
+    renderer->RemoveScreenLayer(&shown);
+    int differing = 0, painted = 0;
+    for (float y = 0.5f; y < 256; y += 2)
+        for (float x = 0.5f; x < 256; x += 2) {
+            Pixel a = AtScreen({x, y}), b = AtScreen({x + 256, y});
+            differing += a.r != b.r || a.g != b.g || a.b != b.b;
+            painted += a.r != 26 || a.g != 51 || a.b != 77;  // not the target's clear colour
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(painted, 1000) << "the comparison saw what was drawn";
+}
+
 TEST_F(RendererTest, LineCoversItsPathAndSpacesBeyondItsWidth) {
     auto* line = scene.CreateObject("Line")->AddComponent<LineRenderer>();
     line->points = {{-2, 0}, {0, 0}, {0, 2}};
