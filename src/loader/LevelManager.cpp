@@ -127,7 +127,6 @@ engine::Sequence LevelManager::LoadLevelData(int lid) {
     }
 
     play::PlayState::Edit().currentStar = 0;
-    destructive_ = destructive;
     isLoadingDone = true;
     play::Events().levelLoaded->Raise(lid);
 }
@@ -275,7 +274,7 @@ int LevelManager::CountLiveObstacles() const {
 }
 
 void LevelManager::GameUpdate() {
-    if (!isLoadingDone || !destructive_ || CountLiveObstacles() > 0) return;
+    if (!isLoadingDone || !Constant::IS_DESTRUCTIVE() || CountLiveObstacles() > 0) return;
     play::ReportOutcome(false);
     Logger::Important("Destructive level no destructive object");
 }

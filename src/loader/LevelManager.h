@@ -111,5 +111,4 @@ private:
     std::vector<ObjectList> objects_;        // one list per entry of LevelKinds()
     std::vector<engine::Ref<engine::Rigidbody2D>> held_;
     uint64_t loads_ = 0;  // counts started loads: a load that is no longer the latest stops
-    bool destructive_ = false;  // the loaded level's mode, not read from the store every frame
 };

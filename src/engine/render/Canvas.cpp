@@ -102,7 +102,8 @@ void Canvas::Append(const Texture& texture, std::span<const Vertex> vertices, st
         batchTexture_ = texture;
     }
     bool premultiply = texture && texture.Data()->premultiplied;
-    int base = static_cast<int>(positions_.size() / 2);
+    // Indices count from the batch's first vertex.
+    int base = static_cast<int>(positions_.size() / 2 - batchVertex_);
     for (const Vertex& v : vertices) {
         positions_.push_back(v.position.x);
         positions_.push_back(v.position.y);
@@ -126,35 +127,37 @@ void Canvas::Append(const Texture& texture, std::span<const Vertex> vertices, st
 }
 
 void Canvas::Flush() {
-    if (fingerprinting_ && !indices_.empty()) {
+    const size_t vertexCount = positions_.size() / 2 - batchVertex_, indexCount = indices_.size() - batchIndex_;
+    if (!fingerprinting_) {
+        // After a recording that was not replayed the batch starts where it ends; the recording goes.
+        if (indexCount > 0)
+            SendDraw(batchTexture_, &positions_[2 * batchVertex_], &colors_[4 * batchVertex_], &uvs_[2 * batchVertex_],
+                     vertexCount, &indices_[batchIndex_], indexCount);
+        ForgetRecording();
+        return;
+    }
+    if (indexCount > 0) {
         const TextureData* data = batchTexture_.Data();
         fingerprint_.Value(data);
         fingerprint_.Value(data ? static_cast<const void*>(data->pixels) : nullptr);
         // Positions to a fraction of a pixel: a sprite drifting by less (a breathing hero)
         // looks the same, and is not worth a frame. The drift counts from the picture on
         // screen, so it never adds up to more unseen.
-        for (float p : positions_) fingerprint_.Value(int32_t(std::lround(p * kFingerprintSubpixels)));
-        fingerprint_.Bytes(colors_.data(), colors_.size());
-        fingerprint_.Bytes(uvs_.data(), uvs_.size() * sizeof(float));
-        fingerprint_.Bytes(indices_.data(), indices_.size() * sizeof(int));
+        for (size_t k = 2 * batchVertex_; k < positions_.size(); ++k)
+            fingerprint_.Value(int32_t(std::lround(positions_[k] * kFingerprintSubpixels)));
+        fingerprint_.Bytes(&colors_[4 * batchVertex_], 4 * vertexCount);
+        fingerprint_.Bytes(&uvs_[2 * batchVertex_], 2 * vertexCount * sizeof(float));
+        fingerprint_.Bytes(&indices_[batchIndex_], indexCount * sizeof(int));
         recording_.push_back({.kind = Step::Kind::Draw,
                               .texture = batchTexture_,
-                              .firstVertex = recordedPositions_.size() / 2,
-                              .vertexCount = positions_.size() / 2,
-                              .firstIndex = recordedIndices_.size(),
-                              .indexCount = indices_.size()});
-        recordedPositions_.insert(recordedPositions_.end(), positions_.begin(), positions_.end());
-        recordedColors_.insert(recordedColors_.end(), colors_.begin(), colors_.end());
-        recordedUvs_.insert(recordedUvs_.end(), uvs_.begin(), uvs_.end());
-        recordedIndices_.insert(recordedIndices_.end(), indices_.begin(), indices_.end());
-    } else if (!indices_.empty()) {
-        SendDraw(batchTexture_, positions_.data(), colors_.data(), uvs_.data(), positions_.size() / 2, indices_.data(),
-                 indices_.size());
+                              .firstVertex = batchVertex_,
+                              .vertexCount = vertexCount,
+                              .firstIndex = batchIndex_,
+                              .indexCount = indexCount});
     }
-    positions_.clear();
-    colors_.clear();
-    uvs_.clear();
-    indices_.clear();
+    // The batch stays where it is, for Replay; the next one starts after it.
+    batchVertex_ = positions_.size() / 2;
+    batchIndex_ = indices_.size();
 }
 
 void Canvas::SendDraw(const Texture& texture, const float* positions, const uint8_t* colors, const float* uvs,
@@ -170,6 +173,7 @@ void Canvas::SendDraw(const Texture& texture, const float* positions, const uint
 
 void Canvas::SetFingerprinting(bool on) {
     if (on && !fingerprinting_) {
+        Flush();  // what was drawn before goes to the GPU, not into the fingerprint
         fingerprint_.Reset();
         ForgetRecording();
     }
@@ -178,10 +182,11 @@ void Canvas::SetFingerprinting(bool on) {
 
 void Canvas::ForgetRecording() {
     recording_.clear();
-    recordedPositions_.clear();
-    recordedColors_.clear();
-    recordedUvs_.clear();
-    recordedIndices_.clear();
+    positions_.clear();
+    colors_.clear();
+    uvs_.clear();
+    indices_.clear();
+    batchVertex_ = batchIndex_ = 0;
 }
 
 void Canvas::Replay() {
@@ -194,9 +199,8 @@ void Canvas::Replay() {
                 break;
             case Step::Kind::Clip: SendClip(step.clip); break;
             case Step::Kind::Draw:
-                SendDraw(step.texture, &recordedPositions_[2 * step.firstVertex], &recordedColors_[4 * step.firstVertex],
-                         &recordedUvs_[2 * step.firstVertex], step.vertexCount, &recordedIndices_[step.firstIndex],
-                         step.indexCount);
+                SendDraw(step.texture, &positions_[2 * step.firstVertex], &colors_[4 * step.firstVertex],
+                         &uvs_[2 * step.firstVertex], step.vertexCount, &indices_[step.firstIndex], step.indexCount);
                 break;
         }
     }

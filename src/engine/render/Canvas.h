@@ -171,21 +171,19 @@ private:
     uint64_t id_;
     std::vector<TargetState> targets_;
     Texture batchTexture_;
+    // The batch being gathered; while fingerprinting, after the frame's earlier batches, which
+    // stay for Replay.
     std::vector<float> positions_;
     std::vector<uint8_t> colors_;  // r g b a bytes a vertex
     std::vector<float> uvs_;
     std::vector<int> indices_;
+    size_t batchVertex_ = 0, batchIndex_ = 0;  // where the batch being gathered starts
     std::unique_ptr<TextCache> text_;
     int drawCalls_ = 0;
     bool batching_ = true;
     bool fingerprinting_ = false;
     FrameFingerprint fingerprint_;
-    std::vector<Step> recording_;
-    // The recorded draws' vertices, one after the other.
-    std::vector<float> recordedPositions_;
-    std::vector<uint8_t> recordedColors_;
-    std::vector<float> recordedUvs_;
-    std::vector<int> recordedIndices_;
+    std::vector<Step> recording_;  // its draws' vertices are in the batch arrays
 };
 
 }  // namespace engine
