@@ -3,17 +3,20 @@
 // drawing moves: the screen is in place and takes presses from its first frame, so no flow
 // and no test waits for the animation. Runs on unscaled time, so a paused game still shows it.
 //
-// A full screen can also fade out: it is then drawn through a picture of itself, which stays
-// for a moment over what comes next once the screen is gone (nothing of it takes presses any
-// more). The picture also makes the fade-in one see-through layer rather than many. Without a
-// renderer the screen simply goes.
+// A full screen can also fade out: a picture of it then stays for a moment over what comes
+// next once the screen is gone (nothing of it takes presses any more). While it comes in the
+// screen is drawn through that picture, which makes it one see-through layer rather than many;
+// at rest it is drawn straight, what it drew kept, and the picture is made from that when it
+// goes. Without a renderer the screen simply goes.
 #include "engine/math/Vec2.h"
+#include "engine/render/CanvasExcerpt.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/PaintModifier.h"
 
 namespace engine {
+class Canvas;
 class RawImage;
 }
 
@@ -41,9 +44,15 @@ public:
     void EndPaint(engine::UIPainter& painter) override;
 
 private:
+    void TakePicture();
+    bool MakePicture(engine::Canvas& canvas);  // sized to the canvas's target
+
     float elapsed_ = SECONDS;
-    engine::Texture picture_;   // the screen as last drawn
-    bool capturing_ = false;    // this draw goes into the picture
+    engine::Texture picture_;
+    bool pictureCurrent_ = false;      // the picture is the screen as last drawn
+    engine::CanvasExcerpt lastDrawn_;  // otherwise this is
+    bool capturing_ = false;           // this draw goes into the picture
+    bool keeping_ = false;             // this draw goes straight, and is kept
     engine::Vec2 pixelOffset_;  // of this draw
     engine::Ref<engine::RawImage> leaving_;
 };

@@ -95,12 +95,16 @@ bool Canvas::Discarding() const {
     return !top.clips.empty() && (top.clips.back().width <= 0 || top.clips.back().height <= 0);
 }
 
+void Canvas::UseBatchTexture(const Texture& texture) {
+    if (texture == batchTexture_) return;
+    Flush();
+    batchTexture_ = texture;
+}
+
 void Canvas::Append(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     if (!renderer_ || vertices.empty() || Discarding()) return;
-    if (!(texture == batchTexture_)) {
-        Flush();
-        batchTexture_ = texture;
-    }
+    if (fingerprinting_ && !texture && CoversWindow(vertices, indices) && FillWindow(vertices[0].color)) return;
+    UseBatchTexture(texture);
     bool premultiply = texture && texture.Data()->premultiplied;
     // Indices count from the batch's first vertex.
     int base = static_cast<int>(positions_.size() / 2 - batchVertex_);
@@ -126,8 +130,117 @@ void Canvas::Append(const Texture& texture, std::span<const Vertex> vertices, st
     if (!batching_) Flush();
 }
 
+void Canvas::AppendSent(const Texture& texture, const float* positions, const uint8_t* colors, const float* uvs,
+                        size_t vertexCount, const int* indices, size_t indexCount) {
+    if (!renderer_ || vertexCount == 0 || Discarding()) return;
+    UseBatchTexture(texture);
+    const int base = static_cast<int>(positions_.size() / 2 - batchVertex_);
+    positions_.insert(positions_.end(), positions, positions + 2 * vertexCount);
+    colors_.insert(colors_.end(), colors, colors + 4 * vertexCount);
+    uvs_.insert(uvs_.end(), uvs, uvs + 2 * vertexCount);
+    for (size_t i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
+    if (!batching_) Flush();
+}
+
+bool Canvas::CoversWindow(std::span<const Vertex> vertices, std::span<const int> indices) const {
+    if (targets_.size() != 1 || !targets_[0].clips.empty() || vertices.size() < 3) return false;
+    float x0 = vertices[0].position.x, y0 = vertices[0].position.y, x1 = x0, y1 = y0;
+    for (const Vertex& v : vertices) {
+        if (v.color.a < 1 || !(v.color == vertices[0].color)) return false;
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    const Vec2 size = Size();
+    if (x0 > 0 || y0 > 0 || x1 < size.x || y1 < size.y) return false;
+    // Corners of the box: 0 top left, 1 top right, 2 bottom left, 3 bottom right.
+    auto corner = [&](int i) {
+        if (i < 0 || size_t(i) >= vertices.size()) return -1;
+        const Vec2 p = vertices[size_t(i)].position;
+        if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return -1;
+        return (p.x == x1 ? 1 : 0) + (p.y == y1 ? 2 : 0);
+    };
+    unsigned without = 0;  // bit k: a triangle of the three corners other than k
+    const size_t count = indices.empty() ? vertices.size() : indices.size();
+    for (size_t t = 0; t + 2 < count; t += 3) {
+        int c[3];
+        for (size_t k = 0; k < 3; ++k) {
+            c[k] = corner(indices.empty() ? int(t + k) : indices[t + k]);
+            if (c[k] < 0) return false;
+        }
+        if (c[0] != c[1] && c[1] != c[2] && c[0] != c[2]) without |= 1u << (6 - c[0] - c[1] - c[2]);
+    }
+    // The triangles without two opposite corners meet along the other diagonal: the whole box.
+    return (without & 0b1001) == 0b1001 || (without & 0b0110) == 0b0110;
+}
+
+bool Canvas::FillWindow(Color color) {
+    Flush();
+    auto clear = std::find_if(recording_.rbegin(), recording_.rend(), [](const Step& s) { return s.kind == Step::Kind::Clear; });
+    if (clear == recording_.rend()) return false;
+    // What went into targets meanwhile stays: the window may show it later.
+    bool onWindow = true;
+    recording_.erase(std::remove_if(clear.base(), recording_.end(),
+                                    [&](const Step& s) {
+                                        if (s.kind == Step::Kind::Target) onWindow = !s.texture;
+                                        return s.kind == Step::Kind::Draw && onWindow;
+                                    }),
+                     recording_.end());
+    clear->color = color;
+    fingerprint_.Value(color);
+    if (excerpt_ && excerptTarget_ == 1) {
+        excerpt_ = CanvasExcerpt{};
+        excerpt_->fill_ = color;
+    }
+    return true;
+}
+
+void Canvas::KeepInExcerpt(const float* positions, const uint8_t* colors, const float* uvs, size_t vertexCount,
+                           const int* indices, size_t indexCount) {
+    if (!excerpt_ || targets_.size() != excerptTarget_) return;
+    CanvasExcerpt& e = *excerpt_;
+    const std::vector<Rect>& clips = targets_.back().clips;
+    e.draws_.push_back({.texture = batchTexture_,
+                        .clip = clips.empty() ? std::nullopt : std::optional<Rect>(clips.back()),
+                        .firstVertex = e.positions_.size() / 2,
+                        .vertexCount = vertexCount,
+                        .firstIndex = e.indices_.size(),
+                        .indexCount = indexCount});
+    e.positions_.insert(e.positions_.end(), positions, positions + 2 * vertexCount);
+    e.colors_.insert(e.colors_.end(), colors, colors + 4 * vertexCount);
+    e.uvs_.insert(e.uvs_.end(), uvs, uvs + 2 * vertexCount);
+    e.indices_.insert(e.indices_.end(), indices, indices + indexCount);
+}
+
+void Canvas::BeginExcerpt() {
+    Flush();
+    if (excerpt_) Log(LogLevel::Error, "Canvas: an excerpt was begun inside another");
+    excerpt_ = CanvasExcerpt{};
+    excerptTarget_ = targets_.size();
+}
+
+CanvasExcerpt Canvas::EndExcerpt() {
+    Flush();
+    CanvasExcerpt kept = std::move(excerpt_).value_or(CanvasExcerpt{});
+    excerpt_.reset();
+    return kept;
+}
+
+void Canvas::DrawExcerpt(const CanvasExcerpt& excerpt) {
+    if (!renderer_) return;
+    if (excerpt.fill_) FillRect({0, 0, Size().x, Size().y}, *excerpt.fill_);
+    for (const CanvasExcerpt::Draw& d : excerpt.draws_) {
+        if (d.clip) PushClip(*d.clip);
+        AppendSent(d.texture, &excerpt.positions_[2 * d.firstVertex], &excerpt.colors_[4 * d.firstVertex],
+                   &excerpt.uvs_[2 * d.firstVertex], d.vertexCount, &excerpt.indices_[d.firstIndex], d.indexCount);
+        if (d.clip) PopClip();
+    }
+}
+
 void Canvas::Flush() {
     const size_t vertexCount = positions_.size() / 2 - batchVertex_, indexCount = indices_.size() - batchIndex_;
+    if (indexCount > 0)
+        KeepInExcerpt(&positions_[2 * batchVertex_], &colors_[4 * batchVertex_], &uvs_[2 * batchVertex_], vertexCount,
+                      &indices_[batchIndex_], indexCount);
     if (!fingerprinting_) {
         // After a recording that was not replayed the batch starts where it ends; the recording goes.
         if (indexCount > 0)

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "engine/math/Vec2.h"
+#include "engine/render/CanvasExcerpt.h"
 #include "engine/render/FrameFingerprint.h"
 #include "engine/render/Texture.h"
 
@@ -117,6 +118,13 @@ public:
     bool IsOwnTarget(const Texture& target) const;
     void PopTarget();
 
+    // Keeps what is drawn on the current target from now until EndExcerpt, one excerpt at a
+    // time (what goes into other targets meanwhile is left out; drawing those targets is not).
+    void BeginExcerpt();
+    CanvasExcerpt EndExcerpt();
+    // Draws an excerpt again on the current target, inside the current clip.
+    void DrawExcerpt(const CanvasExcerpt& excerpt);
+
     // Renderer side. Clear starts a frame on the window; Flush sends the pending batch.
     void Clear(Color color);
     void Flush();
@@ -158,6 +166,16 @@ private:
     SDL_Texture* GpuTexture(const Texture& texture);
     void Append(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices);
     void ApplyClip();
+    // An opaque flat fill of the whole window, as a fingerprinted frame records it: it hides
+    // everything drawn there since the frame's clear, which becomes a clear to its colour.
+    bool CoversWindow(std::span<const Vertex> vertices, std::span<const int> indices) const;
+    bool FillWindow(Color color);
+    void UseBatchTexture(const Texture& texture);
+    // Adds a batch made elsewhere (an excerpt's) to the one being gathered.
+    void AppendSent(const Texture& texture, const float* positions, const uint8_t* colors, const float* uvs,
+                    size_t vertexCount, const int* indices, size_t indexCount);
+    void KeepInExcerpt(const float* positions, const uint8_t* colors, const float* uvs, size_t vertexCount,
+                       const int* indices, size_t indexCount);
     bool Discarding() const;
     // What reaches the GPU, drawn now or replayed.
     void SendClear(Color color);
@@ -184,6 +202,8 @@ private:
     bool fingerprinting_ = false;
     FrameFingerprint fingerprint_;
     std::vector<Step> recording_;  // its draws' vertices are in the batch arrays
+    std::optional<CanvasExcerpt> excerpt_;
+    size_t excerptTarget_ = 0;  // the excerpt's target: how deep in targets_
 };
 
 }  // namespace engine

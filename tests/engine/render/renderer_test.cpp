@@ -235,11 +235,11 @@ TEST_F(RendererTest, AStillPictureIsNotDrawnAgainButEveryChangeIs) {
     EXPECT_EQ(renderer->FramesPresented() - before, 1u);
 }
 
-TEST_F(RendererTest, AReplayedFrameDrawsWhatDrawingItDirectlyWould) {
+TEST_F(RendererTest, AReplayedFrameOrAnExcerptDrawsWhatDrawingItDirectlyWould) {
     Texture checker = Solid("replay_checker", {Color::White(), Color::Black(), Color::Black(), Color::White()}, 2);
     Canvas& canvas = renderer->GetCanvas();
-    auto paint = [&](const Texture& into) {
-        canvas.PushTarget(into, Color{0.1f, 0.2f, 0.3f, 1});
+    const Color clearTo{0.1f, 0.2f, 0.3f, 1};
+    auto paint = [&] {
         canvas.FillRect({4, 4, 40, 20}, {1, 0, 0, 0.5f});
         canvas.PushClip({0, 0, 32, 64});  // the left half only
         canvas.DrawTexture(checker, Rect{8.3f, 28.6f, 48, 24});
@@ -249,37 +249,96 @@ TEST_F(RendererTest, AReplayedFrameDrawsWhatDrawingItDirectlyWould) {
         bar.rotation = 30;
         bar.tint = {0, 1, 0, 1};
         canvas.DrawTexture(Texture{}, bar);
+    };
+    auto paintInto = [&](const Texture& into) {
+        canvas.PushTarget(into, clearTo);
+        paint();
         canvas.PopTarget();
     };
     Texture direct = canvas.CreateTarget(64, 64), replayed = canvas.CreateTarget(64, 64);
-    paint(direct);
+    Texture scratch = canvas.CreateTarget(64, 64), excerpted = canvas.CreateTarget(64, 64);
+    paintInto(direct);
     canvas.Flush();
     canvas.SetFingerprinting(true);
-    paint(replayed);
+    paintInto(replayed);
     canvas.SetFingerprinting(false);
     canvas.Replay();
+    // Kept while drawn elsewhere, then drawn again into a target of its own.
+    canvas.PushTarget(scratch, Color::Black());
+    canvas.BeginExcerpt();
+    paint();
+    const CanvasExcerpt excerpt = canvas.EndExcerpt();
+    canvas.PopTarget();
+    canvas.PushTarget(excerpted, clearTo);
+    canvas.DrawExcerpt(excerpt);
+    canvas.PopTarget();
 
+    constexpr float kSide = 180;
     struct SideBySide : ScreenLayer {
-        Texture left, right;
+        std::vector<Texture> shown;
         void DrawScreen(Canvas& c) override {
-            c.DrawTexture(left, Rect{0, 0, 256, 256});
-            c.DrawTexture(right, Rect{256, 0, 256, 256});
+            for (size_t i = 0; i < shown.size(); ++i) c.DrawTexture(shown[i], Rect{kSide * float(i), 0, kSide, kSide});
         }
-    } shown;
-    shown.left = direct;
-    shown.right = replayed;
-    renderer->AddScreenLayer(&shown);
+    } side;
+    side.shown = {direct, replayed, excerpted};
+    renderer->AddScreenLayer(&side);
     Shoot();
-    renderer->RemoveScreenLayer(&shown);
+    renderer->RemoveScreenLayer(&side);
     int differing = 0, painted = 0;
-    for (float y = 0.5f; y < 256; y += 2)
-        for (float x = 0.5f; x < 256; x += 2) {
-            Pixel a = AtScreen({x, y}), b = AtScreen({x + 256, y});
-            differing += a.r != b.r || a.g != b.g || a.b != b.b;
+    for (float y = 0.5f; y < kSide; y += 2)
+        for (float x = 0.5f; x < kSide; x += 2) {
+            Pixel a = AtScreen({x, y});
+            for (float column : {1.f, 2.f}) {
+                Pixel b = AtScreen({x + column * kSide, y});
+                differing += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
             painted += a.r != 26 || a.g != 51 || a.b != 77;  // not the target's clear colour
         }
     EXPECT_EQ(differing, 0);
-    EXPECT_GT(painted, 1000) << "the comparison saw what was drawn";
+    EXPECT_GT(painted, 500) << "the comparison saw what was drawn";
+}
+
+TEST_F(RendererTest, AnOpaqueFillOfTheWholeWindowLeavesOutWhatItHides) {
+    Canvas& canvas = renderer->GetCanvas();
+    const Vec2 size = canvas.Size();
+    const Color opaque{0.9f, 0.8f, 0.6f, 1};
+    auto corner = [&](float x, float y) { return Vertex{{x * size.x, y * size.y}, opaque, {}}; };
+    const Vertex tl = corner(0, 0), tr = corner(1, 0), bl = corner(0, 1), br = corner(1, 1);
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+        bool hides;
+    } cases[] = {
+        {"the window", [&] { canvas.FillRect({0, 0, size.x, size.y}, opaque); }, true},
+        {"beyond it", [&] { canvas.FillRect({-20, -30, size.x + 60, size.y + 90}, opaque); }, true},
+        {"two triangles, one diagonal", [&] { canvas.DrawGeometry({}, std::vector<Vertex>{tl, tr, br, tl, br, bl}); }, true},
+        {"two triangles on one side", [&] { canvas.DrawGeometry({}, std::vector<Vertex>{tl, tr, br, tl, tr, bl}); }, false},
+        {"one triangle", [&] { canvas.DrawGeometry({}, std::vector<Vertex>{tl, tr, br}); }, false},
+        {"short of an edge", [&] { canvas.FillRect({0, 0, size.x, size.y - 1}, opaque); }, false},
+        {"see-through", [&] { canvas.FillRect({0, 0, size.x, size.y}, {0.9f, 0.8f, 0.6f, 0.99f}); }, false},
+        {"clipped", [&] {
+             canvas.PushClip({0, 0, size.x / 2, size.y});
+             canvas.FillRect({0, 0, size.x, size.y}, opaque);
+             canvas.PopClip();
+         }, false},
+    };
+    Texture target = canvas.CreateTarget(16, 16);
+    Texture checker = Solid("fill_checker", {Color::White(), Color::Black(), Color::Black(), Color::White()}, 2);
+    for (const Case& c : cases) {
+        canvas.SetFingerprinting(true);
+        canvas.Clear(Color::Black());
+        canvas.DrawTexture(checker, Rect{10, 10, 40, 40});  // under the fill
+        canvas.PushTarget(target, Color::Clear());         // into a target: kept either way
+        canvas.FillRect({0, 0, 8, 8}, Color::Red());
+        canvas.PopTarget();
+        c.draw();
+        canvas.DrawTexture(target, Rect{100, 100, 16, 16});  // over it
+        canvas.Flush();
+        canvas.SetFingerprinting(false);
+        canvas.ResetDrawCalls();
+        canvas.Replay();
+        EXPECT_EQ(canvas.DrawCalls(), c.hides ? 2 : 4) << c.name;
+    }
 }
 
 TEST_F(RendererTest, LineCoversItsPathAndSpacesBeyondItsWidth) {

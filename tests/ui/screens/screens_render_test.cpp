@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "ui/BillBoardCamera.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Widgets.h"
 #include "ui/Roulette.h"
 #include "ui/UiKit.h"
 #include "ui/ScreenTransition.h"
@@ -139,8 +140,26 @@ TEST_P(ScreensRender, TheWinPanelsBillboardShowsTheParticles) {
 }
 
 TEST_P(ScreensRender, AFullScreenFadesOutOverWhatComesNext) {
+    // A grid of the shot's colours, and how far apart two such grids are on average.
+    auto samples = [&] {
+        std::vector<engine::Color> grid;
+        const Size size = GetParam();
+        for (int y = 1; y < 40; ++y)
+            for (int x = 1; x < 24; ++x) grid.push_back(shot.At({x * size.width / 24.f, y * size.height / 40.f}));
+        return grid;
+    };
+    auto apart = [](const std::vector<engine::Color>& a, const std::vector<engine::Color>& b) {
+        float sum = 0;
+        for (size_t i = 0; i < a.size(); ++i) sum += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b);
+        return sum / float(a.size());
+    };
     game->OnHome();
+    Seconds(ScreenTransition::SECONDS);
+    // Something that came on the home once it was at rest: its picture must show that too.
+    engine::GameObject* late = ui::Box(*MenuHome::Instance()->guiMain, "Late", ui::kMiddle, {0, 0}, {700, 900});
+    ui::Fill(*late, ui::palette::kDestroy, false);
     Shoot("home_at_rest");
+    const std::vector<engine::Color> home = samples();
     auto* transition = MenuHome::Instance()->guiMain->GetComponent<ScreenTransition>();
     ASSERT_TRUE(transition->Leaving());
     EXPECT_FALSE(transition->Leaving()->gameObject()->ActiveSelf());
@@ -153,8 +172,14 @@ TEST_P(ScreensRender, AFullScreenFadesOutOverWhatComesNext) {
     EXPECT_TRUE(leaving->texture);
     EXPECT_NE(ui->RaycastAt(Screen({540, 1000})), leaving) << "what stays of it takes no presses";
     EXPECT_LT(leaving->color.a, 1);
+    // The home was drawn straight while at rest: its picture is made as it goes, and shows it.
+    const std::vector<engine::Color> goingOut = samples();
     Seconds(ScreenTransition::SECONDS);
     EXPECT_FALSE(leaving->gameObject()->ActiveSelf());
+    ShootNow("home_gone");
+    const std::vector<engine::Color> gone = samples();
+    EXPECT_GT(apart(home, gone), 0.1f) << "the game looks unlike the home";
+    EXPECT_LT(apart(home, goingOut), 0.2f * apart(home, gone));
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, ScreensRender, ::testing::Values(Size{540, 960}, Size{1080, 2340}),
