@@ -25,6 +25,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RendererStart.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
@@ -96,6 +97,18 @@ std::filesystem::path App::DefaultAssetsDir() {
 
 bool App::SetUp() {
     engine::Random::Seed(options_.seed);
+    // Headless runs draw nothing, unless asked for a screenshot (a hidden window then). The
+    // window's renderer is made while the rest is set up.
+    const bool wantWindow = !options_.headless || !options_.screenshotFile.empty();
+    std::unique_ptr<engine::RendererStart> window;
+    if (wantWindow) {
+        engine::RendererDef def;
+        def.width = options_.width;
+        def.height = options_.height;
+        def.hidden = options_.headless;
+        def.vsync = !options_.headless;
+        window = engine::RendererStart::Begin(def);
+    }
 
     if (!options_.scriptFile.empty()) {
         auto text = ReadWholeFile(options_.scriptFile);
@@ -128,26 +141,8 @@ bool App::SetUp() {
     physics_ = std::make_unique<engine::PhysicsWorld>(*scene_);
     engine::Camera::SetScreenSize({float(options_.width), float(options_.height)});
 
-    // Headless runs draw nothing, unless asked for a screenshot (a hidden window then).
-    bool wantWindow = !options_.headless || !options_.screenshotFile.empty();
-    if (wantWindow) {
-        engine::RendererDef def;
-        def.width = options_.width;
-        def.height = options_.height;
-        def.hidden = options_.headless;
-        def.vsync = !options_.headless;
-        renderer_ = engine::Renderer::Create(*scene_, def);
-        if (!renderer_ && !options_.headless) {
-            engine::Log(engine::LogLevel::Error,
-                        "no window with a renderer could be opened; run with --headless where there is none");
-            return false;
-        }
-        if (!renderer_) engine::Log(engine::LogLevel::Error, "no renderer: the screenshot will be missing");
-        input_.SetLifecycleListener(this);
-    }
     ui_ = std::make_unique<engine::UI>(*scene_, input_);
     ui_->SetScreenSize({float(options_.width), float(options_.height)});
-    if (renderer_) renderer_->AddScreenLayer(ui_.get());
     input_.SetScreenToWorld([](engine::Vec2 screen) {
         engine::Camera* camera = engine::Camera::Main();
         return camera ? camera->ScreenToWorld(screen) : screen;
@@ -156,7 +151,30 @@ bool App::SetUp() {
     if (!content_) content_ = MakeContent(options_);
     content_->Build(*scene_, options_);
     MenuInGame::quitApp = [this] { OnQuitRequested(); };
+
+    if (!window && wantWindow) return NoRenderer();
+    rendererStart_ = std::move(window);
     return true;
+}
+
+void App::TakeRenderer() {
+    renderer_ = rendererStart_->Finish(*scene_);
+    rendererStart_.reset();
+    if (!renderer_) {
+        if (!NoRenderer()) failed_ = quit_ = true;
+        return;
+    }
+    renderer_->AddScreenLayer(ui_.get());
+    input_.SetLifecycleListener(this);
+}
+
+bool App::NoRenderer() {
+    if (options_.headless) {
+        engine::Log(engine::LogLevel::Error, "no renderer: the screenshot will be missing");
+        return true;
+    }
+    engine::Log(engine::LogLevel::Error, "no window with a renderer could be opened; run with --headless where there is none");
+    return false;
 }
 
 bool App::LoadHintScript() {
@@ -212,6 +230,8 @@ void App::Frame(float dt) {
     // Finished requests complete before the frame, so the sequences awaiting them go on in it.
     engine::net::HttpClient::Main().Poll();
     scene_->Tick(dt);
+    // The first frame is set up while the renderer is made; it draws from the next.
+    if (rendererStart_) TakeRenderer();
     if (PacesFrames())
         frameInterval_ = pace_.Next({dt, input || input_.PointerHeld(), physics_->AnyBodyMoving(),
                                      scene_->Tweens().RunningCount() > 0});
@@ -284,7 +304,7 @@ std::string App::ReportJson() const {
 
 int App::Finish() {
     Shutdown();
-    int code = 0;
+    int code = failed_ ? 1 : 0;
     if (report_ && !report_->Write(options_.reportFile, content_->Outcome(), scene_->time.unscaledTime,
                                    SceneDigest(*scene_)))
         code = 1;

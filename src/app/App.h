@@ -21,6 +21,7 @@ class DataFolder;
 class KeyValueStore;
 class PhysicsWorld;
 class Renderer;
+class RendererStart;
 }  // namespace engine
 
 class App final : public engine::LifecycleListener {
@@ -63,6 +64,10 @@ private:
     // Closing pauses first, as a phone pauses an app before it is killed.
     void Shutdown();
     void OpenSound();
+    // Puts the renderer being made to work, or ends the run when there is none.
+    void TakeRenderer();
+    // Logs why there is no renderer; false when the run cannot go on without one.
+    bool NoRenderer();
 
     CommandLine options_;
     std::optional<RunReport> report_;  // only with --report: it keeps every log line
@@ -72,6 +77,7 @@ private:
     engine::Input input_;
     std::unique_ptr<engine::UI> ui_;
     std::unique_ptr<engine::PhysicsWorld> physics_;
+    std::unique_ptr<engine::RendererStart> rendererStart_;  // until the first frame has run
     std::unique_ptr<engine::Renderer> renderer_;
     std::unique_ptr<SceneContent> content_;
     std::optional<InputScript> script_;
@@ -81,6 +87,7 @@ private:
     double frameInterval_ = 1 / FramePace::kFullRate;
     bool paused_ = false;
     bool quit_ = false;
+    bool failed_ = false;  // the run could not go on
     bool screenshotDue_ = false;    // its time came
     bool screenshotTaken_ = false;  // and it was written
     bool shutDown_ = false;

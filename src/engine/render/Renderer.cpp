@@ -7,38 +7,15 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RasterThreads.h"
+#include "engine/render/RendererStart.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 
 std::unique_ptr<Renderer> Renderer::Create(Scene& scene, const RendererDef& def) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log(LogLevel::Warning, std::string("No display for the renderer: ") + SDL_GetError());
-        return nullptr;
-    }
-    SuggestSoftwareRasterThreads(def.width, def.height);
-    Uint32 flags = (def.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | (def.resizable ? SDL_WINDOW_RESIZABLE : 0);
-    SDL_Window* window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          std::max(1, def.width), std::max(1, def.height), flags);
-    if (!window) {
-        Log(LogLevel::Warning, std::string("No window: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
-    }
-    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
-                           (def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rendererFlags);
-    if (!renderer) {
-        Log(LogLevel::Warning, std::string("No accelerated renderer: ") + SDL_GetError());
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
-    }
-    auto made = std::unique_ptr<Renderer>(new Renderer(scene, window, renderer));
-    scene.AddSystem(made.get());
-    return made;
+    std::unique_ptr<RendererStart> start = RendererStart::Begin(def);
+    return start ? start->Finish(scene) : nullptr;
 }
 
 Renderer::Renderer(Scene& scene, SDL_Window* window, SDL_Renderer* renderer)

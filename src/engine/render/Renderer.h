@@ -29,7 +29,7 @@ class WorldRenderer;
 class Renderer final : public FrameSystem {
 public:
     // Adds itself to the scene's systems. nullptr (and a log line) when there is no display
-    // or no accelerated renderer for it (no GL).
+    // or no accelerated renderer for it (no GL). RendererStart does the same in two steps.
     static std::unique_ptr<Renderer> Create(Scene& scene, const RendererDef& def = {});
     ~Renderer() override;
 
@@ -55,6 +55,7 @@ public:
     void RemoveScreenLayer(ScreenLayer* layer);
 
 private:
+    friend class RendererStart;
     Renderer(Scene& scene, SDL_Window* window, SDL_Renderer* renderer);
     void Compose();  // the frame into the canvas
     void DrawWorld(const Camera& camera);  // the draw list through a camera, into the current target

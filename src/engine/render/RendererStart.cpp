@@ -1,0 +1,71 @@
+#include "engine/render/RendererStart.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "engine/platform/Log.h"
+#include "engine/render/RasterThreads.h"
+
+namespace engine {
+
+std::unique_ptr<RendererStart> RendererStart::Begin(const RendererDef& def) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log(LogLevel::Warning, std::string("No display for the renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SuggestSoftwareRasterThreads(def.width, def.height);
+    Uint32 flags = (def.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | (def.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    SDL_Window* window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          std::max(1, def.width), std::max(1, def.height), flags);
+    if (!window) {
+        Log(LogLevel::Warning, std::string("No window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                           (def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    return std::unique_ptr<RendererStart>(new RendererStart(window, rendererFlags));
+}
+
+RendererStart::RendererStart(SDL_Window* window, unsigned rendererFlags) : window_(window) {
+    auto make = [this, rendererFlags] {
+        renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+        if (!renderer_) error_ = SDL_GetError();
+    };
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Where a GL context may move between threads once made (X11, Wayland); elsewhere the
+    // renderer is made here.
+    making_ = std::thread([this, make] {
+        make();
+        // A context is current on one thread at a time: this one lets it go, Finish's takes it.
+        if (renderer_ && SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(window_, nullptr);
+    });
+#else
+    make();
+#endif
+}
+
+RendererStart::~RendererStart() {
+    if (making_.joinable()) making_.join();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+std::unique_ptr<Renderer> RendererStart::Finish(Scene& scene) {
+    if (making_.joinable()) making_.join();
+    if (!renderer_) {
+        Log(LogLevel::Warning, "No accelerated renderer: " + error_);
+        return nullptr;  // the window goes with this
+    }
+    auto made = std::unique_ptr<Renderer>(new Renderer(scene, window_, renderer_));
+    window_ = nullptr;
+    renderer_ = nullptr;
+    scene.AddSystem(made.get());
+    return made;
+}
+
+}  // namespace engine
