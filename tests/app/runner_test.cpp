@@ -88,6 +88,15 @@ TEST(Runner, AScreenshotThatIsNotWrittenFailsTheRun) {
     EXPECT_NE(std::system(Nubbo(dir.Path(), "--seconds 0.2 --screenshot " + shot + " --at 0").c_str()), 0);
 }
 
+TEST(Runner, AScreenshotAtTheStartShowsTheFirstFrame) {
+    // The renderer is made while the first frame is set up: it must be there for that frame's shot.
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    testsupport::TempDir dir;
+    const std::string shot = (dir.Path() / "first.png").string();
+    EXPECT_EQ(std::system(Nubbo(dir.Path(), "--level 1 --seconds 0.1 --screenshot " + shot + " --at 0").c_str()), 0);
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
 namespace {
 // Records the lifecycle calls and asks the app to quit on its third frame.
 struct LifecycleRecorder : engine::Component {
