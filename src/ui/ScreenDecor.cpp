@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/TextureCache.h"
+#include "ui/HillsBand.h"
 #include "ui/UiKit.h"
 
 namespace ui::decor {
@@ -59,12 +60,7 @@ void Round(engine::Image& image) {
 
 void Disc(engine::Image& image) { image.sprite = DiscTexture(); }
 
-void Hills(engine::GameObject& parent) {
-    constexpr Color kFar = Color::Hex(0xcfe3b4), kNear = Color::Hex(0xa9cf8a);
-    Disc(*Piece(parent, "HillFar", kBottomLeft, {250, -150}, {1100, 700}, kFar));
-    Disc(*Piece(parent, "HillFar", kBottomRight, {-150, -250}, {1000, 760}, kFar));
-    Disc(*Piece(parent, "HillNear", kBottom, {0, -420}, {1700, 800}, kNear));
-}
+void Hills(engine::GameObject& parent) { Layer(parent, "Hills")->AddComponent<HillsBand>()->raycastTarget = false; }
 
 engine::GameObject* Hero(engine::GameObject& parent, Vec2 anchor, Vec2 position, float scale) {
     engine::GameObject* hero = Box(parent, "Hero", anchor, position, {200, 200});
