@@ -58,9 +58,10 @@ struct PixelSize {
     int wide, high;
 };
 
+// Rows are sampled at their centres: the band holds those the rim reaches.
 PixelSize PictureSize(float width, float pixelsPerUnit) {
     return {std::max(1, static_cast<int>(std::lround(width * pixelsPerUnit))),
-            std::max(1, static_cast<int>(std::ceil(HillsBand::Height(width) * pixelsPerUnit)))};
+            std::max(1, static_cast<int>(std::lround(HillsBand::Height(width) * pixelsPerUnit)))};
 }
 
 // Rows top first, straight alpha, each pixel sampled at its centre: the rim is wider than a pixel.
