@@ -52,7 +52,29 @@ struct PlacedHill {
         const float g = Vec2{(p.x - centre.x) / radii.x, (p.y - centre.y) / radii.y}.Length();
         return std::clamp(0.5f + (1 - g) / kEdge, 0.f, 1.f);
     }
+    // Whether the hill covers all of `area`, none of it, or only some.
+    enum class Reach { All, None, Some };
+    Reach ReachOver(const engine::Rect& area) const {
+        const Vec2 lo{(area.x - centre.x) / radii.x, (area.y - centre.y) / radii.y};
+        const Vec2 hi{(area.x + area.width - centre.x) / radii.x, (area.y + area.height - centre.y) / radii.y};
+        const Vec2 nearest{std::clamp(0.f, lo.x, hi.x), std::clamp(0.f, lo.y, hi.y)};
+        const Vec2 farthest{std::max(-lo.x, hi.x), std::max(-lo.y, hi.y)};
+        if (farthest.Length() <= 1 - kEdge / 2) return Reach::All;
+        return nearest.Length() >= 1 + kEdge / 2 ? Reach::None : Reach::Some;
+    }
 };
+
+std::vector<PlacedHill> Place(float width) {
+    std::vector<PlacedHill> hills;
+    for (const Hill& hill : kHills) hills.emplace_back(hill, width);
+    return hills;
+}
+
+// The band is cut in squares of this many texels, each drawn as what it shows, and runs of
+// squares alike are joined: few pieces, and the picture drawn only near the rims.
+constexpr int kPieceSide = 16;
+
+Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 struct PixelSize {
     int wide, high;
@@ -66,8 +88,7 @@ PixelSize PictureSize(float width, float pixelsPerUnit) {
 
 // Rows top first, straight alpha, each pixel sampled at its centre: the rim is wider than a pixel.
 std::vector<uint8_t> Paint(PixelSize size, float width, float pixelsPerUnit) {
-    std::vector<PlacedHill> hills;
-    for (const Hill& hill : kHills) hills.emplace_back(hill, width);
+    const std::vector<PlacedHill> hills = Place(width);
     auto byte = [](float v) { return static_cast<uint8_t>(v * 255 + 0.5f); };
     std::vector<uint8_t> rgba(static_cast<size_t>(size.wide) * size.high * 4);
     uint8_t* out = rgba.data();
@@ -118,11 +139,54 @@ engine::Texture HillsBand::Picture(float width, float pixelsPerUnit) {
     return cache.Register(name, size.wide, size.high, Paint(size, width, pixelsPerUnit));
 }
 
+std::vector<HillsBand::Piece> HillsBand::Pieces(float width, float pixelsPerUnit) {
+    const PixelSize size = PictureSize(width, pixelsPerUnit);
+    const std::vector<PlacedHill> hills = Place(width);
+    std::vector<Piece> pieces;
+    for (int top = 0; top < size.high; top += kPieceSide) {
+        const int high = std::min(kPieceSide, size.high - top);
+        for (int left = 0; left < size.wide; left += kPieceSide) {
+            const int wide = std::min(kPieceSide, size.wide - left);
+            const engine::Rect area{left / pixelsPerUnit, (size.high - top - high) / pixelsPerUnit, wide / pixelsPerUnit,
+                                    high / pixelsPerUnit};
+            // Front to back: the first hill that reaches the square decides what it shows; one
+            // that covers it whole makes it flat, one that covers some of it needs the picture.
+            size_t front = hills.size();
+            PlacedHill::Reach reach = PlacedHill::Reach::None;
+            while (front > 0 && (reach = hills[front - 1].ReachOver(area)) == PlacedHill::Reach::None) --front;
+            if (front == 0) continue;  // sky
+            const Piece piece{{float(left), float(top), float(wide), float(high)}, reach == PlacedHill::Reach::All,
+                              hills[front - 1].color};
+            Piece* last = pieces.empty() ? nullptr : &pieces.back();
+            if (last && last->texels.y == piece.texels.y && last->texels.x + last->texels.width == piece.texels.x &&
+                last->flat == piece.flat && (!piece.flat || last->color == piece.color))
+                last->texels.width += piece.texels.width;
+            else
+                pieces.push_back(piece);
+        }
+    }
+    return pieces;
+}
+
 void HillsBand::Draw(engine::UIPainter& painter, const engine::UIPose& pose) {
     const float width = pose.rect.width, pixelsPerUnit = painter.PixelsPerUnit(pose);
     if (width <= 0 || pixelsPerUnit <= 0) return;
     const PixelSize size = PictureSize(width, pixelsPerUnit);
-    if (!picture_ || picture_.Width() != size.wide || picture_.Height() != size.high) picture_ = Picture(width, pixelsPerUnit);
-    const engine::Rect band{pose.rect.x, pose.rect.y, width, picture_.Height() / pixelsPerUnit};
-    painter.DrawRect(picture_, pose, band, color);
+    if (!picture_ || picture_.Width() != size.wide || picture_.Height() != size.high) {
+        picture_ = Picture(width, pixelsPerUnit);
+        pieces_ = Pieces(width, pixelsPerUnit);
+    }
+    const float wide = float(picture_.Width()), high = float(picture_.Height());
+    auto local = [&](const engine::Rect& t) {
+        return engine::Rect{pose.rect.x + t.x / pixelsPerUnit, pose.rect.y + (high - t.y - t.height) / pixelsPerUnit,
+                            t.width / pixelsPerUnit, t.height / pixelsPerUnit};
+    };
+    // The flat pieces first, then the picture's: they do not overlap, and each kind is one batch.
+    for (const Piece& piece : pieces_)
+        if (piece.flat)
+            painter.DrawRect({}, pose, local(piece.texels), Times(piece.color, color));
+    for (const Piece& piece : pieces_)
+        if (!piece.flat)
+            painter.DrawRect(picture_, pose, local(piece.texels), color,
+                             {piece.texels.x / wide, piece.texels.y / high, piece.texels.width / wide, piece.texels.height / high});
 }
