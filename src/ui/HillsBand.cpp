@@ -133,7 +133,9 @@ float HillsBand::Height(float width) {
 
 engine::Texture HillsBand::Picture(float width, float pixelsPerUnit) {
     const PixelSize size = PictureSize(width, pixelsPerUnit);
-    const std::string name = "ui_hills_" + std::to_string(size.wide) + "x" + std::to_string(size.high);
+    // The parent's width is in the name too: a wider one at a smaller scale can take as many pixels.
+    const std::string name = "ui_hills_" + std::to_string(size.wide) + "x" + std::to_string(size.high) + "_" +
+                             std::to_string(std::lround(width));
     engine::TextureCache& cache = engine::TextureCache::Main();
     if (cache.Contains(name)) return cache.Get(name);
     return cache.Register(name, size.wide, size.high, Paint(size, width, pixelsPerUnit));
@@ -172,8 +174,9 @@ void HillsBand::Draw(engine::UIPainter& painter, const engine::UIPose& pose) {
     const float width = pose.rect.width, pixelsPerUnit = painter.PixelsPerUnit(pose);
     if (width <= 0 || pixelsPerUnit <= 0) return;
     const PixelSize size = PictureSize(width, pixelsPerUnit);
-    if (!picture_ || picture_.Width() != size.wide || picture_.Height() != size.high) {
+    if (!picture_ || picture_.Width() != size.wide || picture_.Height() != size.high || pictureWidth_ != width) {
         picture_ = Picture(width, pixelsPerUnit);
+        pictureWidth_ = width;
         pieces_ = Pieces(width, pixelsPerUnit);
     }
     const float wide = float(picture_.Width()), high = float(picture_.Height());

@@ -32,5 +32,6 @@ public:
 
 private:
     engine::Texture picture_;
+    float pictureWidth_ = 0;  // the parent's, in units, it was painted for
     std::vector<Piece> pieces_;
 };
