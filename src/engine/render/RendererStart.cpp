@@ -28,26 +28,36 @@ std::unique_ptr<RendererStart> RendererStart::Begin(const RendererDef& def) {
     return std::unique_ptr<RendererStart>(new RendererStart(window, rendererFlags));
 }
 
-RendererStart::RendererStart(SDL_Window* window, unsigned rendererFlags) : window_(window) {
-    auto make = [this, rendererFlags] {
-        renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
-        if (!renderer_) error_ = SDL_GetError();
-    };
+RendererStart::RendererStart(SDL_Window* window, unsigned rendererFlags) : window_(window), rendererFlags_(rendererFlags) {
 #if defined(__linux__) && !defined(__ANDROID__)
-    // Where a GL context may move between threads once made (X11, Wayland); elsewhere the
-    // renderer is made here.
-    making_ = std::thread([this, make] {
-        make();
-        // A context is current on one thread at a time: this one lets it go, Finish's takes it.
-        if (renderer_ && SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(window_, nullptr);
-    });
-#else
-    make();
+    // Where a GL context may move between threads once made (X11, Wayland). An SDL thread, so
+    // that SDL lets go of what it keeps for the thread when it ends.
+    making_ = SDL_CreateThread(&RendererStart::MakeAside, "renderer start", this);
 #endif
+    if (!making_) Make();
+}
+
+int RendererStart::MakeAside(void* self) {
+    auto* start = static_cast<RendererStart*>(self);
+    start->Make();
+    // A context is current on one thread at a time: this one lets it go, Finish's takes it.
+    if (start->renderer_ && SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(start->window_, nullptr);
+    return 0;
+}
+
+void RendererStart::Make() {
+    renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags_);
+    if (!renderer_) error_ = SDL_GetError();
+}
+
+void RendererStart::Wait() {
+    if (!making_) return;
+    SDL_WaitThread(making_, nullptr);
+    making_ = nullptr;
 }
 
 RendererStart::~RendererStart() {
-    if (making_.joinable()) making_.join();
+    Wait();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) {
         SDL_DestroyWindow(window_);
@@ -56,7 +66,7 @@ RendererStart::~RendererStart() {
 }
 
 std::unique_ptr<Renderer> RendererStart::Finish(Scene& scene) {
-    if (making_.joinable()) making_.join();
+    Wait();
     if (!renderer_) {
         Log(LogLevel::Warning, "No accelerated renderer: " + error_);
         return nullptr;  // the window goes with this

@@ -4,11 +4,11 @@
 // screen meanwhile. Nothing else may use SDL's video until Finish.
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
+struct SDL_Thread;
 struct SDL_Window;
 
 namespace engine {
@@ -27,11 +27,15 @@ public:
 
 private:
     RendererStart(SDL_Window* window, unsigned rendererFlags);
+    static int MakeAside(void* self);
+    void Make();
+    void Wait();
 
     SDL_Window* window_;
+    unsigned rendererFlags_;
     SDL_Renderer* renderer_ = nullptr;
     std::string error_;  // why there is none
-    std::thread making_;
+    SDL_Thread* making_ = nullptr;
 };
 
 }  // namespace engine
