@@ -166,6 +166,7 @@ void App::TakeRenderer() {
     }
     renderer_->AddScreenLayer(ui_.get());
     input_.SetLifecycleListener(this);
+    renderer_->OnRender();  // the frame just updated, now rather than a frame later
 }
 
 bool App::NoRenderer() {
@@ -230,7 +231,7 @@ void App::Frame(float dt) {
     // Finished requests complete before the frame, so the sequences awaiting them go on in it.
     engine::net::HttpClient::Main().Poll();
     scene_->Tick(dt);
-    // The first frame is set up while the renderer is made; it draws from the next.
+    // The first frame is updated while the renderer is made, and drawn once it is there.
     if (rendererStart_) TakeRenderer();
     if (PacesFrames())
         frameInterval_ = pace_.Next({dt, input || input_.PointerHeld(), physics_->AnyBodyMoving(),
