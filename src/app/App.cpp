@@ -97,18 +97,6 @@ std::filesystem::path App::DefaultAssetsDir() {
 
 bool App::SetUp() {
     engine::Random::Seed(options_.seed);
-    // Headless runs draw nothing, unless asked for a screenshot (a hidden window then). The
-    // window's renderer is made while the rest is set up.
-    const bool wantWindow = !options_.headless || !options_.screenshotFile.empty();
-    std::unique_ptr<engine::RendererStart> window;
-    if (wantWindow) {
-        engine::RendererDef def;
-        def.width = options_.width;
-        def.height = options_.height;
-        def.hidden = options_.headless;
-        def.vsync = !options_.headless;
-        window = engine::RendererStart::Begin(def);
-    }
 
     if (!options_.scriptFile.empty()) {
         auto text = ReadWholeFile(options_.scriptFile);
@@ -118,6 +106,20 @@ bool App::SetUp() {
             engine::Log(engine::LogLevel::Error, "script " + options_.scriptFile + ": " + error);
             return false;
         }
+    }
+
+    // Headless runs draw nothing, unless asked for a screenshot (a hidden window then). The
+    // window's renderer is made while the rest is set up (after the script: a broken one ends
+    // the run before any window opens).
+    const bool wantWindow = !options_.headless || !options_.screenshotFile.empty();
+    std::unique_ptr<engine::RendererStart> window;
+    if (wantWindow) {
+        engine::RendererDef def;
+        def.width = options_.width;
+        def.height = options_.height;
+        def.hidden = options_.headless;
+        def.vsync = !options_.headless;
+        window = engine::RendererStart::Begin(def);
     }
 
     std::filesystem::path assets = options_.assetsDir.empty() ? DefaultAssetsDir() : std::filesystem::path(options_.assetsDir);

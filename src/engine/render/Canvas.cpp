@@ -144,13 +144,16 @@ void Canvas::AppendSent(const Texture& texture, const float* positions, const ui
 
 bool Canvas::CoversWindow(std::span<const Vertex> vertices, std::span<const int> indices) const {
     if (targets_.size() != 1 || !targets_[0].clips.empty() || vertices.size() < 3) return false;
+    const Vec2 size = Size();
     float x0 = vertices[0].position.x, y0 = vertices[0].position.y, x1 = x0, y1 = y0;
     for (const Vertex& v : vertices) {
         if (v.color.a < 1 || !(v.color == vertices[0].color)) return false;
-        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
-        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        // Every vertex of a cover lies on or beyond the window's edges: most flat draws stop here.
+        const Vec2 p = v.position;
+        if ((p.x > 0 && p.x < size.x) || (p.y > 0 && p.y < size.y)) return false;
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
-    const Vec2 size = Size();
     if (x0 > 0 || y0 > 0 || x1 < size.x || y1 < size.y) return false;
     // Corners of the box: 0 top left, 1 top right, 2 bottom left, 3 bottom right.
     auto corner = [&](int i) {
