@@ -160,6 +160,7 @@ bool App::SetUp() {
 }
 
 void App::TakeRenderer() {
+    if (rendererStart_->StillMaking()) engine::Renderer::PaintAhead(*scene_, {ui_.get()});
     renderer_ = rendererStart_->Finish(*scene_);
     rendererStart_.reset();
     if (!renderer_) {

@@ -87,33 +87,51 @@ void Renderer::DrawFrame() {
 
 void Renderer::Compose() {
     Camera::SetScreenSize(OutputSize());
-    Camera* camera = Camera::Main();
     canvas_->ResetDrawCalls();
-    canvas_->Clear(camera ? camera->backgroundColor : Color::Black());
+    Compose(*canvas_, scene_, layers_, drawList_);
+}
 
-    drawList_.clear();
+void Renderer::PaintAhead(Scene& scene, std::initializer_list<ScreenLayer*> layers) {
+    Canvas measuring;
+    std::vector<Layer> ordered;
+    for (ScreenLayer* layer : layers) ordered.push_back({layer, 0});
+    std::vector<WorldRenderer*> drawList;
+    Compose(measuring, scene, ordered, drawList);
+}
+
+namespace {
+
+// The draw list through a camera, into the canvas's current target.
+void DrawWorld(Canvas& canvas, const Camera& camera, const std::vector<WorldRenderer*>& drawList) {
+    WorldCanvas world(canvas, camera);
+    for (WorldRenderer* r : drawList)
+        if (r->OnLayerOf(camera)) r->DrawWorld(world);
+}
+
+}  // namespace
+
+void Renderer::Compose(Canvas& canvas, Scene& scene, const std::vector<Layer>& layers,
+                       std::vector<WorldRenderer*>& drawList) {
+    Camera* camera = Camera::Main();
+    canvas.Clear(camera ? camera->backgroundColor : Color::Black());
+
+    drawList.clear();
     for (WorldRenderer* r : WorldRenderer::All())
-        if (r->gameObject() && &r->scene() == &scene_ && r->IsActiveAndEnabled()) drawList_.push_back(r);
-    std::sort(drawList_.begin(), drawList_.end(), [](const WorldRenderer* a, const WorldRenderer* b) {
+        if (r->gameObject() && &r->scene() == &scene && r->IsActiveAndEnabled()) drawList.push_back(r);
+    std::sort(drawList.begin(), drawList.end(), [](const WorldRenderer* a, const WorldRenderer* b) {
         return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
                                                   : a->CreationIndex() < b->CreationIndex();
     });
     // The off-screen pictures first: the frame may show them.
     for (Camera* offScreen : Camera::OffScreen()) {
-        if (&offScreen->scene() != &scene_) continue;
-        canvas_->PushTarget(offScreen->targetTexture, offScreen->backgroundColor);
-        DrawWorld(*offScreen);
-        canvas_->PopTarget();
+        if (&offScreen->scene() != &scene) continue;
+        canvas.PushTarget(offScreen->targetTexture, offScreen->backgroundColor);
+        DrawWorld(canvas, *offScreen, drawList);
+        canvas.PopTarget();
     }
-    if (camera) DrawWorld(*camera);
-    for (const Layer& l : layers_) l.layer->DrawScreen(*canvas_);
-    canvas_->Flush();
-}
-
-void Renderer::DrawWorld(const Camera& camera) {
-    WorldCanvas world(*canvas_, camera);
-    for (WorldRenderer* r : drawList_)
-        if (r->OnLayerOf(camera)) r->DrawWorld(world);
+    if (camera) DrawWorld(canvas, *camera, drawList);
+    for (const Layer& l : layers) l.layer->DrawScreen(canvas);
+    canvas.Flush();
 }
 
 void Renderer::OnRender() {

@@ -2,6 +2,7 @@
 // The window and its frame: clear to the main camera's background, draw the scene's world
 // renderers into the target of each off-screen camera, then through the main camera (by
 // sortingOrder, then creation), then the screen layers (the UI) in their order, then present. Needs a display; a hidden window serves screenshots.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,17 +55,22 @@ public:
     void AddScreenLayer(ScreenLayer* layer, int order = 0);
     void RemoveScreenLayer(ScreenLayer* layer);
 
+    // Lays out a frame of the scene and these layers (in their order) without a GPU: nothing is
+    // drawn, but the pictures and fonts it needs are made on the CPU. Worth it while the
+    // renderer is still being made, so that its first frame need not wait for them.
+    static void PaintAhead(Scene& scene, std::initializer_list<ScreenLayer*> layers);
+
 private:
     friend class RendererStart;
     Renderer(Scene& scene, SDL_Window* window, SDL_Renderer* renderer);
-    void Compose();  // the frame into the canvas
-    void DrawWorld(const Camera& camera);  // the draw list through a camera, into the current target
-    static int OnWindowEvent(void* self, SDL_Event* event);
-
     struct Layer {
         ScreenLayer* layer;
         int order;
     };
+    void Compose();  // the frame into the canvas
+    static void Compose(Canvas& canvas, Scene& scene, const std::vector<Layer>& layers,
+                        std::vector<WorldRenderer*>& drawList);
+    static int OnWindowEvent(void* self, SDL_Event* event);
 
     Scene& scene_;
     SDL_Window* window_;

@@ -42,6 +42,7 @@ int RendererStart::MakeAside(void* self) {
     start->Make();
     // A context is current on one thread at a time: this one lets it go, Finish's takes it.
     if (start->renderer_ && SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(start->window_, nullptr);
+    start->made_ = true;
     return 0;
 }
 

@@ -439,6 +439,30 @@ TEST_F(RendererTest, AnOffScreenCameraFilmsOnlyItsLayerIntoItsTexture) {
     ExpectNear(At({-1.5f, 2}), kBackground, "the main camera leaves out layer 3");
 }
 
+TEST(PaintAhead, LaysTheFrameOutInOrderWithoutAWindow) {
+    // What each part was asked to draw on, in order; the world only through the main camera.
+    static std::vector<std::string> asked;
+    asked.clear();
+    struct World : WorldRenderer {
+        void DrawWorld(WorldCanvas& canvas) override {
+            asked.push_back(canvas.canvas().CanDraw() ? "world on a window" : "world");
+        }
+        float Alpha() const override { return 1; }
+        void SetAlpha(float) override {}
+    };
+    struct Layer : ScreenLayer {
+        std::string name;
+        explicit Layer(std::string n) : name(std::move(n)) {}
+        void DrawScreen(Canvas& canvas) override { asked.push_back(canvas.CanDraw() ? name + " on a window" : name); }
+    };
+    Scene scene;
+    scene.CreateObject("Main Camera")->AddComponent<Camera>();
+    scene.CreateObject("Thing")->AddComponent<World>();
+    Layer under("under"), over("over");
+    Renderer::PaintAhead(scene, {&under, &over});
+    EXPECT_EQ(asked, (std::vector<std::string>{"world", "under", "over"}));
+}
+
 TEST(SoftwareRasterThreads, TwoPerPhoneScreenOfPixelsWithinTheCores) {
     struct Case {
         int width, height, cores, threads;
