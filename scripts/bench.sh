@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and prints one table of ratios, each figure against its baseline
 # measured in the same run. Google Benchmark figures are medians of REPS repetitions; the
-# whole-process figures (start-up, memory, a still level's CPU) are medians of RUNS runs of the
-# game and of a bare SDL window, taken in turn. Start-up is timed from the process's start to its
-# first frame on screen (bench/tools/first_present.cpp, preloaded), not to its exit.
+# whole-process figures (start-up, memory, the CPU of a still level and of the home menu) are
+# medians of RUNS runs of the game and of a bare SDL window, taken in turn. Start-up is timed
+# from the process's start to its first frame on screen (bench/tools/first_present.cpp,
+# preloaded), not to its exit.
 # Needs a display; gets a virtual one when none is set.
 #   REPS=5 RUNS=5 JOBS=6 ./scripts/bench.sh
 set -euo pipefail
@@ -100,17 +101,23 @@ g = statistics.median(p[0][1] / p[0][0] for p in still)
 b = statistics.median(p[1][1] / p[1][0] for p in still)
 row("level 1 waiting for input: CPU of a core / bare window at 60 fps", "%.1f%%" % (g * 100), "%.1f%%" % (b * 100), g / b,
     "game <= 10%")
-# The still screen alone: what a run of 24 s costs over one of 4 s, both whole processes, so
-# that start-up and the level's grow-in drop out.
-brief = paired(nubbo + ["--level", "1", "--seconds", "4"], [bare, "4"])
-long_ = paired(nubbo + ["--level", "1", "--seconds", "24"], [bare, "24"])
-def extra(i):  # CPU share of the seconds the long runs have over the short ones
-    cpu = statistics.median(p[i][1] for p in long_) - statistics.median(p[i][1] for p in brief)
-    wall = statistics.median(p[i][0] for p in long_) - statistics.median(p[i][0] for p in brief)
-    return cpu / wall
-g, b = extra(0), extra(1)
+# A still screen alone: what a run of 24 s costs over one of 4 s, both whole processes, so
+# that start-up and the screen's coming in drop out.
+def still_alone(args):
+    brief = paired(nubbo + args + ["--seconds", "4"], [bare, "4"])
+    long_ = paired(nubbo + args + ["--seconds", "24"], [bare, "24"])
+    def extra(i):  # CPU share of the seconds the long runs have over the short ones
+        cpu = statistics.median(p[i][1] for p in long_) - statistics.median(p[i][1] for p in brief)
+        wall = statistics.median(p[i][0] for p in long_) - statistics.median(p[i][0] for p in brief)
+        return cpu / wall
+    return extra(0), extra(1)
+g, b = still_alone(["--level", "1"])
 row("level 1 still, start-up left out: CPU of a core / bare window", "%.1f%%" % (g * 100), "%.1f%%" % (b * 100), g / b,
     "game <= 10%")
+# The home menu, its hero moving, reached by a click on the level's home button.
+g, b = still_alone(["--level", "1", "--script", os.path.join("bench", "fixtures", "open_home.json")])
+row("home menu at rest, start-up left out: CPU of a core / bare window", "%.1f%%" % (g * 100), "%.1f%%" % (b * 100),
+    g / b, "game <= 10%")
 g, b = statistics.median(p[0][2] for p in still), statistics.median(p[1][2] for p in still)
 row("peak memory, level 1 / bare window", "%.0f MiB" % (g / 1024), "%.0f MiB" % (b / 1024), g / b)
 

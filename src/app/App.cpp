@@ -278,7 +278,7 @@ bool App::Step() {
     return true;
 }
 
-bool App::PacesFrames() const { return renderer_ && !options_.headless && !script_; }
+bool App::PacesFrames() const { return renderer_ && !options_.headless && (!script_ || script_->Finished()); }
 
 float App::RealFrameTime() {
     auto now = Clock::now();

@@ -55,8 +55,9 @@ private:
     bool Step();
     // Seconds since the last frame, real time, after waiting for the frame to be due.
     float RealFrameTime();
-    // Whether the frame rate follows what moves (FramePace): in a window, unless a script
-    // gives the input, whose times need every frame.
+    // Whether the frame rate follows what moves (FramePace): in a window, unless a script is
+    // still giving the input, whose times need every frame. After its last event the run goes
+    // on as a player's would.
     bool PacesFrames() const;
     void Frame(float dt);
     // After the last frame: the report and the screenshot's check; the exit code.

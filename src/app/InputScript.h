@@ -25,6 +25,8 @@ struct InputScript {
 
     // The events due by `now` that were not handed out yet, in order.
     std::vector<ScriptEvent> TakeDue(double now);
+    // Every event handed out.
+    bool Finished() const { return next_ == events.size(); }
 
 private:
     size_t next_ = 0;

@@ -70,9 +70,11 @@ TEST(InputScript, ReadsEventsInTimeOrderAndHandsThemOutWhenDue) {
     EXPECT_EQ(first[0].type, ScriptEvent::Type::Down);
     EXPECT_FLOAT_EQ(first[0].y, 2.0f);
     EXPECT_TRUE(first[1].screenSpace);
+    EXPECT_FALSE(script->Finished());
     auto rest = script->TakeDue(5);
     ASSERT_EQ(rest.size(), 2u);
     EXPECT_EQ(rest[1].key, "Return");
+    EXPECT_TRUE(script->Finished());
     EXPECT_TRUE(script->TakeDue(10).empty());
 }
 
