@@ -38,6 +38,19 @@ SpriteRenderer* Sprite(GameObject& object, const Picture& picture, int sortingOr
     return sprite;
 }
 
+// A hat's picture is painted when the hero first wears it: of the nineteen, one shows at a time,
+// and painting them all held up the frame that builds the hero.
+class HatOnFirstWear final : public engine::Component {
+public:
+    explicit HatOnFirstWear(int hat) : hat_(hat) {}
+    void Awake() override {
+        if (Picture picture = HatPicture(hat_); picture.texture) Sprite(*gameObject(), picture, kHat);
+    }
+
+private:
+    int hat_;
+};
+
 // A bone hanging from its joint, `length` long.
 SpriteRenderer* Bone(GameObject& joint, float length, int sortingOrder) {
     GameObject* bone = Child(joint, "Bone", {0, -length / 2});
@@ -170,8 +183,8 @@ StickmanParts BuildStickman(GameObject& owner, GameObject& stick) {
     GameObject* hats = Child(*head, "Hats");
     for (int i = 0; i < kHatCount; ++i) {
         GameObject* hat = Child(*hats, "Hat" + std::to_string(i));
-        if (Picture picture = HatPicture(i); picture.texture) Sprite(*hat, picture, kHat);
         hat->SetActive(false);
+        hat->AddComponent<HatOnFirstWear>(i);
         parts.hats.push_back(hat);
     }
 
