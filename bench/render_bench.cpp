@@ -1,6 +1,7 @@
 // A busy level frame at 1080x1920: 200 sprites over three textures and 20 tiled drawn shapes.
 // Batched (one geometry call per run of a texture) against one call per draw. Needs a display:
-// run under xvfb-run. The frame includes present, so the GPU work is counted.
+// run under xvfb-run. The frame includes present, so the GPU work is counted. The background
+// changes every frame, as a level in play changes, so that no frame is kept as the one before.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -34,17 +35,21 @@ Texture Checker(const char* name, Color a, Color b) {
 struct BusyLevel {
     Scene scene;
     std::unique_ptr<Renderer> renderer;
+    Camera* camera = nullptr;
+    std::vector<GameObject*> items;
 
     BusyLevel() {
         renderer = Renderer::Create(scene, {.width = 1080, .height = 1920, .hidden = true, .vsync = false});
         if (!renderer) return;
-        scene.CreateObject("Main Camera")->AddComponent<Camera>();
+        camera = scene.CreateObject("Main Camera")->AddComponent<Camera>();
         Texture textures[3] = {Checker("bench/a", Color::Hex(0xe63946), Color::Hex(0xf1faee)),
                                Checker("bench/b", Color::Hex(0x457b9d), Color::Hex(0xa8dadc)),
                                Checker("bench/c", Color::Hex(0x2a9d8f), Color::Hex(0xe9c46a))};
         // Level items come in kinds: each kind shares a texture and a sorting order.
         for (int i = 0; i < 200; ++i) {
-            auto* s = scene.CreateObject("item")->AddComponent<SpriteRenderer>();
+            GameObject* item = scene.CreateObject("item");
+            items.push_back(item);
+            auto* s = item->AddComponent<SpriteRenderer>();
             s->texture = textures[i % 3];
             s->sortingOrder = i % 3;
             s->size = {0.4f, 0.4f};
@@ -53,7 +58,9 @@ struct BusyLevel {
         }
         Texture fill = Checker("bench/fill", Color::Hex(0xf4a261), Color::Hex(0xe76f51));
         for (int i = 0; i < 20; ++i) {
-            auto* mesh = scene.CreateObject("DrawHoder")->AddComponent<MeshRenderer>();
+            GameObject* shape = scene.CreateObject("DrawHoder");
+            items.push_back(shape);
+            auto* mesh = shape->AddComponent<MeshRenderer>();
             mesh->transform().localPosition = {-2.5f + (i % 5) * 1.25f, -4 + (i / 5) * 2.5f};
             mesh->sortingOrder = 5;
             mesh->texture = fill;
@@ -86,11 +93,13 @@ void RunFrames(benchmark::State& state, Mode mode) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
     }
-    for (GameObject* root : level.scene.Roots()) root->SetActive(mode != Mode::Empty);
+    for (GameObject* item : level.items) item->SetActive(mode != Mode::Empty);
     level.renderer->GetCanvas().SetBatching(mode != Mode::OneCallPerDraw);
     level.renderer->OnRender();  // uploads the textures
     std::vector<double> ms;
+    const Color backgrounds[2] = {Color::Hex(0x1d3557), Color::Hex(0x1d3558)};
     for (auto _ : state) {
+        level.camera->backgroundColor = backgrounds[ms.size() % 2];
         auto start = std::chrono::steady_clock::now();
         level.renderer->OnRender();
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());

@@ -88,6 +88,10 @@ row("level build / parsing its file", "%.0f us" % (real(lb, "BM_BuildLevel") * 1
 bl = bench("busy_level_bench")
 row("busy level: simulated / real time", "%.0f us a frame" % (real(bl, "BM_BusyLevelFrame") * 1e6), "%.0f us" % (frame * 1e6),
     frame / real(bl, "BM_BusyLevelFrame"), ">= 1")
+rb = bench("render_bench", "BM_Frame_Batched")
+drawn = real(rb, "BM_Frame_Batched")
+row("busy level drawn at 1080x1920, present included / one frame", "%.2f ms" % (drawn * 1e3), "%.2f ms" % (frame * 1e3),
+    drawn / frame, "< 1")
 
 data = os.path.join(out, "data")
 nubbo = [os.path.join(build, "nubbo"), "--data-dir", data]
