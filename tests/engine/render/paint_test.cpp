@@ -100,6 +100,40 @@ TEST(Paint, EveryShapeStaysInsideItsBounds) {
     }
 }
 
+// A fill decides whole blocks of pixels from one look at their centre. Every pixel must still
+// come out as its own share of the shape: shapes round and flat, big and thin, turned, combined
+// and tiled, at a density where blocks cross their edges at every angle.
+TEST(Paint, AFillPaintsEachPixelItsOwnShareOfTheShape) {
+    const std::vector<std::pair<const char*, Shape>> shapes = {
+        {"disc", Disc({31, 29}, 20)},
+        {"flat ellipse", Ellipse({32, 30}, {28, 5})},
+        {"star", Star({32, 32}, 30, 12)},
+        {"thin arc", Arc({30, 34}, 22, 1.5f, 200, 40)},
+        {"ring less a bar", Ring({32, 32}, 18, 6) - Bar({0, 10}, {64, 50}, 3)},
+        {"turned grown box", Grow(Turned(Box({32, 32}, {20, 8}, 3), {32, 32}, 27), 2.5f)},
+        {"clipped union", (Disc({20, 20}, 14) | Box({40, 40}, {14, 10})) & Above(12)},
+        {"tiled dots", Tiled(Disc({4, 4}, 2.5f), {9, 7})},
+        // Its distance jumps where the wedge's point meets the next copy's base: no block may
+        // be decided by one look.
+        {"tiled wedges", Tiled(Polygon({{1, 0.5f}, {23, 0.5f}, {12, 23.5f}}), {24, 25})},
+    };
+    for (const auto& [name, shape] : shapes) {
+        SCOPED_TRACE(name);
+        Painting painting({0, 0, 64, 64}, 1.5f);
+        painting.Fill(shape, Color::White());
+        std::vector<uint8_t> rgba = painting.Pixels();
+        int inside = 0;
+        for (int y = 0; y < painting.Height(); ++y)
+            for (int x = 0; x < painting.Width(); ++x) {
+                const float d = shape.distance({(x + 0.5f) / 1.5f, (y + 0.5f) / 1.5f}) * 1.5f;
+                const int share = int(std::lround(std::clamp(0.5f - d, 0.f, 1.f) * 255));
+                ASSERT_NEAR(AlphaAt(painting, rgba, x, y), share, 1) << x << "," << y;
+                inside += share == 255;
+            }
+        EXPECT_GT(inside, 0);
+    }
+}
+
 // Against the nearest of many points along the outline, inside and out, round and flat: a rim
 // grown around a flat ellipse has to keep its width at the pointed ends too.
 TEST(Paint, EllipseDistanceIsTheTrueDistance) {

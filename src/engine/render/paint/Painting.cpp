@@ -7,6 +7,7 @@ namespace engine::paint {
 namespace {
 
 constexpr int kSamples = 4;  // per pixel and axis, for patterns
+constexpr int kBlock = 8;    // pixels a side of the blocks a fill looks at first
 
 }  // namespace
 
@@ -24,11 +25,28 @@ void Painting::Fill(const Shape& shape, Color color) {
     int y0 = std::max(0, int(std::floor((b.y - area_.y) * ppu_)) - 1);
     int x1 = std::min(width_, int(std::ceil((b.x + b.width - area_.x) * ppu_)) + 1);
     int y1 = std::min(height_, int(std::ceil((b.y + b.height - area_.y) * ppu_)) + 1);
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            // A one pixel ramp across the edge: a straight edge's exact share of the pixel.
-            float coverage = std::clamp(0.5f - shape.distance(At(x + 0.5f, y + 0.5f)) * ppu_, 0.f, 1.f);
-            if (coverage > 0) Over(x, y, color, coverage);
+    // Block by block: where the distance at a block's centre keeps the edge out of the block,
+    // that one look decides all of its pixels, wholly inside or wholly outside.
+    for (int by = y0; by < y1; by += kBlock)
+        for (int bx = x0; bx < x1; bx += kBlock) {
+            const int ex = std::min(bx + kBlock, x1), ey = std::min(by + kBlock, y1);
+            if (shape.lipschitz) {
+                // From the centre to the farthest pixel centre, and a little for rounding.
+                const float reach = 0.5f * std::hypot(float(ex - bx - 1), float(ey - by - 1)) + 0.01f;
+                const float d = shape.distance(At((bx + ex) * 0.5f, (by + ey) * 0.5f)) * ppu_;
+                if (d >= 0.5f + reach) continue;
+                if (d <= -0.5f - reach) {
+                    for (int y = by; y < ey; ++y)
+                        for (int x = bx; x < ex; ++x) Over(x, y, color, 1);
+                    continue;
+                }
+            }
+            for (int y = by; y < ey; ++y)
+                for (int x = bx; x < ex; ++x) {
+                    // A one pixel ramp across the edge: a straight edge's exact share of the pixel.
+                    float coverage = std::clamp(0.5f - shape.distance(At(x + 0.5f, y + 0.5f)) * ppu_, 0.f, 1.f);
+                    if (coverage > 0) Over(x, y, color, coverage);
+                }
         }
 }
 

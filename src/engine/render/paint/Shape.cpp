@@ -130,21 +130,24 @@ Shape Above(float y) {
 
 Shape operator|(Shape a, Shape b) {
     Rect box = Join(a.bounds, b.bounds);
-    return {[a = std::move(a.distance), b = std::move(b.distance)](Vec2 p) { return std::min(a(p), b(p)); }, box};
+    return {[a = std::move(a.distance), b = std::move(b.distance)](Vec2 p) { return std::min(a(p), b(p)); }, box,
+            a.lipschitz && b.lipschitz};
 }
 
 Shape operator&(Shape a, Shape b) {
     Rect box = Overlap(a.bounds, b.bounds);
-    return {[a = std::move(a.distance), b = std::move(b.distance)](Vec2 p) { return std::max(a(p), b(p)); }, box};
+    return {[a = std::move(a.distance), b = std::move(b.distance)](Vec2 p) { return std::max(a(p), b(p)); }, box,
+            a.lipschitz && b.lipschitz};
 }
 
 Shape operator-(Shape a, Shape b) {
     return {[a = std::move(a.distance), b = std::move(b.distance)](Vec2 p) { return std::max(a(p), -b(p)); },
-            a.bounds};
+            a.bounds, a.lipschitz && b.lipschitz};
 }
 
 Shape Grow(Shape shape, float by) {
-    return {[d = std::move(shape.distance), by](Vec2 p) { return d(p) - by; }, Padded(shape.bounds, by)};
+    return {[d = std::move(shape.distance), by](Vec2 p) { return d(p) - by; }, Padded(shape.bounds, by),
+            shape.lipschitz};
 }
 
 Shape Turned(Shape shape, Vec2 pivot, float degrees) {
@@ -160,7 +163,7 @@ Shape Turned(Shape shape, Vec2 pivot, float degrees) {
                 Vec2 q = p - pivot;  // turned back by the angle
                 return d(pivot + Vec2{q.x * c + q.y * s, -q.x * s + q.y * c});
             },
-            box};
+            box, shape.lipschitz};
 }
 
 Shape Tiled(Shape shape, Vec2 period) {
@@ -171,7 +174,7 @@ Shape Tiled(Shape shape, Vec2 period) {
                 q.y -= period.y * std::round(q.y / period.y);
                 return d(centre + q);
             },
-            kEverywhere};
+            kEverywhere, false};
 }
 
 }  // namespace engine::paint

@@ -19,6 +19,10 @@ inline constexpr Rect kEverywhere{-1e6f, -1e6f, 2e6f, 2e6f};
 struct Shape {
     std::function<float(Vec2)> distance;  // < 0 inside, > 0 outside
     Rect bounds = kEverywhere;            // nothing outside it is inside
+    // The distance changes no faster than the point moves (1-Lipschitz): a point far from the
+    // edge then speaks for the points around it. True of every shape here but a tiled one,
+    // whose distance jumps where one copy's cell meets the next.
+    bool lipschitz = true;
 
     bool Contains(Vec2 p) const { return distance(p) <= 0; }
 };
