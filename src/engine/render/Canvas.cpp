@@ -35,6 +35,20 @@ Rect Intersect(Rect a, Rect b) {
 
 const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
+// SDL 2.26's desktop GL renderer, drawing without shaders, turns texturing off as it makes a
+// texture but goes on believing it on, and the textured draws after it come out in flat
+// colour. Binding the new texture and letting go of it puts the two back in step.
+void KeepTexturingInStep(SDL_Texture* made) {
+    if (SDL_GL_BindTexture(made, nullptr, nullptr) == 0) SDL_GL_UnbindTexture(made);
+}
+
+Texture WhiteTexel() {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return {};
+    *static_cast<uint32_t*>(surface->pixels) = 0xffffffffu;
+    return Texture(TextureData::FromSurface("white texel", surface));
+}
+
 }  // namespace
 
 bool CanvasAlive(uint64_t id) { return id != 0 && LiveCanvases().count(id) > 0; }
@@ -84,6 +98,7 @@ SDL_Texture* Canvas::GpuTexture(const Texture& texture) {
         Log(LogLevel::Error, "Texture '" + data->name + "' does not upload: " + SDL_GetError());
         return nullptr;
     }
+    KeepTexturingInStep(data->gpu);
     SDL_SetTextureBlendMode(data->gpu, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(data->gpu, SDL_ScaleModeLinear);
     return data->gpu;
@@ -278,7 +293,11 @@ void Canvas::Flush() {
 
 void Canvas::SendDraw(const Texture& texture, const float* positions, const uint8_t* colors, const float* uvs,
                       size_t vertexCount, const int* indices, size_t indexCount) {
-    SDL_Texture* gpu = GpuTexture(texture);
+    // Flat colour is drawn through a white texel, so that every draw takes the same GPU
+    // pipeline: drivers that compile a pipeline when it is first used (Mesa's) compile one
+    // for the first frame, not two.
+    if (!texture && !white_) white_ = WhiteTexel();
+    SDL_Texture* gpu = GpuTexture(texture ? texture : white_);
     // A texture that cannot be shown draws nothing, not a flat box in its tint.
     if (!gpu && texture) return;
     SDL_RenderGeometryRaw(renderer_, gpu, positions, sizeof(float) * 2, reinterpret_cast<const SDL_Color*>(colors),
@@ -485,6 +504,7 @@ Texture Canvas::CreateTarget(int width, int height, std::string name) {
         Log(LogLevel::Error, std::string("Canvas: no render target: ") + SDL_GetError());
         return {};
     }
+    KeepTexturingInStep(gpu);
     // Drawing over transparent pixels leaves premultiplied colour: blend it as such.
     SDL_SetTextureBlendMode(gpu, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                                             SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,

@@ -15,6 +15,11 @@ std::unique_ptr<RendererStart> RendererStart::Begin(const RendererDef& def) {
         return nullptr;
     }
     SuggestSoftwareRasterThreads(def.width, def.height);
+    // Everything the game draws is RGBA textures tinted by vertex colour and blended, which
+    // fixed-function texturing does exactly. Otherwise SDL's desktop GL renderer compiles
+    // more than a dozen shader programs (YUV and NV12 among them) before the first frame.
+    // GLES has no such choice; a hint set beforehand (SDL_RENDER_OPENGL_SHADERS) wins.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_OPENGL_SHADERS, "0", SDL_HINT_DEFAULT);
     Uint32 flags = (def.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | (def.resizable ? SDL_WINDOW_RESIZABLE : 0);
     SDL_Window* window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           std::max(1, def.width), std::max(1, def.height), flags);
