@@ -6,6 +6,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/lib/debian-source.sh"
+source "$root/scripts/lib/sdl-addons.sh"
 out=${NUBBO_WEB_BUILD:-$root/build-web}  # where everything goes; kept between runs
 deps=$out/deps
 prefix=$deps/prefix
@@ -25,19 +27,8 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-# apt-get source needs the source lists; the main suite only, not its security updates.
-src_list=/etc/apt/sources.list.d/debian-src-web.sources
 need_update=0
-if [ ! -f "$src_list" ]; then
-  "${as_root[@]}" tee "$src_list" >/dev/null <<'EOF'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-  need_update=1
-fi
+add_debian_source_list && need_update=1
 if [ ${#missing[@]} -gt 0 ] || [ $need_update -eq 1 ]; then
   export DEBIAN_FRONTEND=noninteractive
   "${as_root[@]}" apt-get update -q
@@ -56,18 +47,7 @@ mkdir -p "$deps/src" "$prefix/include" "$prefix/lib" "$EM_CACHE"
 [ -d "$EM_CACHE/sysroot" ] || cp -a /usr/share/emscripten/cache/. "$EM_CACHE/"
 
 # ---- the libraries ----------------------------------------------------------------------
-# Unpacks the source package into deps/src/<package> (patches applied) and prints the folder.
-fetch() {
-  local pkg=$1 dir=$deps/src/$1
-  if [ ! -d "$dir" ]; then
-    (cd "$deps/src" && rm -rf "tmp-$pkg" && mkdir "tmp-$pkg" && cd "tmp-$pkg" &&
-      apt-get source -q --download-only "$pkg" >"$deps/fetch-$pkg.log" 2>&1 &&
-      dpkg-source -q -x --no-check ./*.dsc unpacked >>"$deps/fetch-$pkg.log" 2>&1 &&
-      mv unpacked "$dir" && cd .. && rm -rf "tmp-$pkg") ||
-      { echo "build-web: could not get the source of $pkg:" >&2; tail -5 "$deps/fetch-$pkg.log" >&2; exit 1; }
-  fi
-  echo "$dir"
-}
+fetch() { fetch_source "$1" "$deps/src" || exit 1; }
 built() { [ -f "$deps/done-$1" ]; }
 mark() { touch "$deps/done-$1"; echo "build-web: $1 built"; }
 cflags="-O2"
@@ -169,29 +149,24 @@ if ! built sdl2; then
   mark sdl2
 fi
 
-sdl_opts=(-DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2TTF_SAMPLES=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2MIXER_SAMPLES=OFF)
+sdl2_dir=-DSDL2_DIR="$prefix/lib/cmake/SDL2"
 if ! built sdl2_ttf; then
   src=$(fetch libsdl2-ttf)
-  cmake_dep sdl2_ttf "$src" "${sdl_opts[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
+  cmake_dep sdl2_ttf "$src" "$sdl2_dir" "${sdl_ttf_options[@]}"
   pc SDL2_ttf 2.20.1 -lSDL2_ttf "sdl2 freetype2"
   mark sdl2_ttf
 fi
 
 if ! built sdl2_image; then
   src=$(fetch libsdl2-image)
-  cmake_dep sdl2_image "$src" "${sdl_opts[@]}" -DSDL2IMAGE_VENDORED=OFF \
-    -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF \
-    -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_DEPS_SHARED=OFF
+  cmake_dep sdl2_image "$src" "$sdl2_dir" "${sdl_image_options[@]}"
   pc SDL2_image 2.6.3 -lSDL2_image "sdl2 libpng"
   mark sdl2_image
 fi
 
-# WAV and Ogg Vorbis (the bundled single-file decoder); no other codecs.
 if ! built sdl2_mixer; then
   src=$(fetch libsdl2-mixer)
-  cmake_dep sdl2_mixer "$src" "${sdl_opts[@]}" -DSDL2MIXER_VENDORED=OFF \
-    -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF \
-    -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_WAVPACK=OFF
+  cmake_dep sdl2_mixer "$src" "$sdl2_dir" "${sdl_mixer_options[@]}"
   pc SDL2_mixer 2.6.2 -lSDL2_mixer sdl2
   mark sdl2_mixer
 fi

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs every Debian package the game, its tests and its tools need. Safe to run again.
+# Installs every Debian package the game, its tests and its tools need, then builds SDL2's ttf,
+# image and mixer libraries from their source packages (scripts/build-sdl-addons.sh). Safe to run
+# again.
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/lib/debian-source.sh"
 
 packages=(
-  build-essential cmake pkg-config git
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  build-essential cmake pkg-config git dpkg-dev
+  libsdl2-dev libfreetype-dev libpng-dev
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev uuid-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core fonts-wqy-microhei
@@ -16,10 +20,15 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && { echo "install-deps: everything is installed"; exit 0; }
-
-as_root=()
-[ "$(id -u)" -ne 0 ] && as_root=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -q
-"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+need_update=0
+add_debian_source_list && need_update=1
+if [ ${#missing[@]} -gt 0 ] || [ $need_update -eq 1 ]; then
+  as_root=()
+  [ "$(id -u)" -ne 0 ] && as_root=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${as_root[@]}" apt-get update -q
+  [ ${#missing[@]} -gt 0 ] && "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+else
+  echo "install-deps: every package is installed"
+fi
+"$root/scripts/build-sdl-addons.sh"

@@ -1,0 +1,31 @@
+# Sourced by the scripts that build libraries from Debian's source packages.
+
+# Adds the source lists apt-get source needs (the main suite only, not its security updates).
+# Succeeds when it added them, so that the caller knows to run apt-get update.
+add_debian_source_list() {
+  local list=/etc/apt/sources.list.d/debian-src-web.sources as_root=()
+  [ -f "$list" ] && return 1
+  [ "$(id -u)" -ne 0 ] && as_root=(sudo)
+  "${as_root[@]}" tee "$list" >/dev/null <<'LIST'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+LIST
+}
+
+# fetch_source PACKAGE FOLDER: unpacks the source package (patches applied) into FOLDER/PACKAGE,
+# once, and prints that folder. Its log is FOLDER/fetch-PACKAGE.log.
+fetch_source() {
+  local pkg=$1 into=$2 log=$2/fetch-$1.log
+  if [ ! -d "$into/$pkg" ]; then
+    mkdir -p "$into"
+    (cd "$into" && rm -rf "tmp-$pkg" && mkdir "tmp-$pkg" && cd "tmp-$pkg" &&
+      apt-get source -q --download-only "$pkg" >"$log" 2>&1 &&
+      dpkg-source -q -x --no-check ./*.dsc unpacked >>"$log" 2>&1 &&
+      mv unpacked "$into/$pkg" && cd .. && rm -rf "tmp-$pkg") ||
+      { echo "could not get the source of $pkg:" >&2; tail -5 "$log" >&2; return 1; }
+  fi
+  echo "$into/$pkg"
+}
