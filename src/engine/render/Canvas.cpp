@@ -42,13 +42,6 @@ void KeepTexturingInStep(SDL_Texture* made) {
     if (SDL_GL_BindTexture(made, nullptr, nullptr) == 0) SDL_GL_UnbindTexture(made);
 }
 
-Texture WhiteTexel() {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return {};
-    *static_cast<uint32_t*>(surface->pixels) = 0xffffffffu;
-    return Texture(TextureData::FromSurface("white texel", surface));
-}
-
 }  // namespace
 
 bool CanvasAlive(uint64_t id) { return id != 0 && LiveCanvases().count(id) > 0; }
@@ -293,11 +286,7 @@ void Canvas::Flush() {
 
 void Canvas::SendDraw(const Texture& texture, const float* positions, const uint8_t* colors, const float* uvs,
                       size_t vertexCount, const int* indices, size_t indexCount) {
-    // Flat colour is drawn through a white texel, so that every draw takes the same GPU
-    // pipeline: drivers that compile a pipeline when it is first used (Mesa's) compile one
-    // for the first frame, not two.
-    if (!texture && !white_) white_ = WhiteTexel();
-    SDL_Texture* gpu = GpuTexture(texture ? texture : white_);
+    SDL_Texture* gpu = GpuTexture(texture);
     // A texture that cannot be shown draws nothing, not a flat box in its tint.
     if (!gpu && texture) return;
     SDL_RenderGeometryRaw(renderer_, gpu, positions, sizeof(float) * 2, reinterpret_cast<const SDL_Color*>(colors),

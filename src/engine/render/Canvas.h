@@ -189,7 +189,6 @@ private:
     uint64_t id_;
     std::vector<TargetState> targets_;
     Texture batchTexture_;
-    Texture white_;  // what flat colour is drawn with
     // The batch being gathered; while fingerprinting, after the frame's earlier batches, which
     // stay for Replay.
     std::vector<float> positions_;

@@ -105,6 +105,18 @@ TEST_F(RendererTest, ScreenshotShowsSpritesWhereTheCameraPutsThem) {
     ExpectNear(At({-1, -2.5f}), {1, 1, 0, 1}, "bottom right texel");
 }
 
+TEST_F(RendererTest, ATextureFirstDrawnAmongTexturedDrawsLeavesThemTextured) {
+    // Only textured draws, frame after frame, and a texture uploaded in the middle of one: the
+    // GL renderer must not go on drawing them in their flat white tint.
+    Sprite({-1, 0}, {1, 1}, Color::White(), Solid("test/first red", {Color::Red()}, 1));
+    scene.Tick(1.f / 60);
+    Sprite({1, 0}, {1, 1}, Color::White(), Solid("test/later blue", {{0, 0, 1, 1}}, 1));
+    scene.Tick(1.f / 60);
+    Shoot();
+    ExpectNear(At({-1, 0}), Color::Red(), "the texture drawn before");
+    ExpectNear(At({1, 0}), {0, 0, 1, 1}, "the texture uploaded in this frame");
+}
+
 TEST_F(RendererTest, HalfTransparentFlatFillsBlendWithWhatIsBehind) {
     Sprite({0, 0}, {2, 2}, {0, 0, 0, 0.5f});
     Shoot();
