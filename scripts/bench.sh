@@ -60,6 +60,9 @@ def paired(game, bare, run=None):  # RUNS runs of each, in turn, after one warm-
 def first_frame(cmd):  # seconds from start to the first frame on screen, told by the preloaded library
     told = os.path.join(out, "first_present.txt")
     if os.path.exists(told): os.remove(told)
+    # Started the moment the last run ends, a program pays for its going (the game ran 16 ms
+    # later after the bare window than after itself); half a second lets that settle.
+    time.sleep(0.5)
     env = dict(os.environ, LD_PRELOAD=os.path.abspath(os.path.join(build, "libfirst_present.so")), FIRST_PRESENT_FILE=told)
     start = time.monotonic()
     subprocess.run(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
