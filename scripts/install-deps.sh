@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the game, its tests and its tools need, then builds SDL2's ttf,
-# image and mixer libraries from their source packages (scripts/build-sdl-addons.sh). Safe to run
+# Installs every Debian package the game, its tests and its tools need, then builds SDL2 and its
+# ttf, image and mixer libraries from their source packages (scripts/build-sdl.sh). Safe to run
 # again.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -8,7 +8,7 @@ source "$root/scripts/lib/debian-source.sh"
 
 packages=(
   build-essential cmake pkg-config git dpkg-dev
-  libsdl2-dev libfreetype-dev libpng-dev
+  libsdl2-dev libfreetype-dev libpng-dev  # libsdl2-dev: the headers of the backends SDL2 is built with
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev uuid-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core fonts-wqy-microhei
@@ -31,4 +31,4 @@ if [ ${#missing[@]} -gt 0 ] || [ $need_update -eq 1 ]; then
 else
   echo "install-deps: every package is installed"
 fi
-"$root/scripts/build-sdl-addons.sh"
+"$root/scripts/build-sdl.sh"
