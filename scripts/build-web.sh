@@ -17,23 +17,10 @@ export NODE_PATH=/usr/share/nodejs
 # A cache of our own: the system's copy is read-only for a normal user.
 export EM_CACHE=$deps/emcache
 
-as_root=()
-[ "$(id -u)" -ne 0 ] && as_root=(sudo)
-
 # ---- the tools --------------------------------------------------------------------------
 packages=(emscripten chromium dpkg-dev build-essential tcl cmake pkg-config python3 fonttools
   fonts-dejavu-core fonts-wqy-microhei)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-need_update=0
-add_debian_source_list && need_update=1
-if [ ${#missing[@]} -gt 0 ] || [ $need_update -eq 1 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  "${as_root[@]}" apt-get update -q
-  [ ${#missing[@]} -gt 0 ] && "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+install_packages "${packages[@]}"
 
 # Everything built with another emscripten is built again.
 emscripten_version=$(dpkg-query -W -f='${Version}' emscripten)

@@ -16,19 +16,5 @@ packages=(
   clang libclang-rt-14-dev  # scripts/fuzz.sh: libFuzzer and the sanitizer runtimes
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-need_update=0
-add_debian_source_list && need_update=1
-if [ ${#missing[@]} -gt 0 ] || [ $need_update -eq 1 ]; then
-  as_root=()
-  [ "$(id -u)" -ne 0 ] && as_root=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${as_root[@]}" apt-get update -q
-  [ ${#missing[@]} -gt 0 ] && "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-else
-  echo "install-deps: every package is installed"
-fi
+install_packages "${packages[@]}"
 "$root/scripts/build-sdl.sh"

@@ -1,4 +1,5 @@
-# Sourced by the scripts that build libraries from Debian's source packages.
+# Sourced by the scripts that install Debian's packages and build libraries from its source
+# packages.
 
 # Adds the source lists apt-get source needs (the main suite only, not its security updates).
 # Succeeds when it added them, so that the caller knows to run apt-get update.
@@ -28,4 +29,22 @@ fetch_source() {
       { echo "could not get the source of $pkg:" >&2; tail -5 "$log" >&2; return 1; }
   fi
   echo "$into/$pkg"
+}
+
+# install_packages PACKAGE...: installs those not installed yet, and the source lists above, which
+# the builds from source need.
+install_packages() {
+  local missing=() need_update=0 as_root=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  add_debian_source_list && need_update=1
+  if [ ${#missing[@]} -eq 0 ] && [ $need_update -eq 0 ]; then
+    echo "$(basename "$0"): every package is installed"
+    return 0
+  fi
+  [ "$(id -u)" -ne 0 ] && as_root=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${as_root[@]}" apt-get update -q
+  [ ${#missing[@]} -eq 0 ] || "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
