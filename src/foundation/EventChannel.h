@@ -5,14 +5,12 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
-
-template <class... Args>
-class EventListener;
+#include "foundation/EventReceiver.h"
 
 template <class... Args>
 class EventChannel {
 public:
-    using Listener = EventListener<Args...>;
+    using Listener = EventReceiver<Args...>;
 
     // The most recently registered listener hears first. Each listener hears at most once per
     // raise, and only while it is still registered, so a listener may unregister itself or

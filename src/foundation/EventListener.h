@@ -5,14 +5,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "foundation/EventChannel.h"
+#include "foundation/EventReceiver.h"
 
 template <class... Args>
 using EventResponse = std::vector<std::function<void(const Args&...)>>;
 
 template <class... Args>
-class EventListener : public engine::Component {
+class EventListener : public EventReceiver<Args...> {
 public:
     using Channel = EventChannel<Args...>;
 
@@ -22,7 +22,7 @@ public:
     std::shared_ptr<Channel> Event;
     EventResponse<Args...> Response;
 
-    void OnEventRaised(const Args&... value) {
+    void OnEventRaised(const Args&... value) override {
         // Index loop: a callback may add callbacks.
         for (size_t i = 0; i < Response.size(); ++i)
             if (Response[i]) Response[i](value...);
