@@ -1,6 +1,5 @@
 #include "app/App.h"
 
-#include <SDL2/SDL.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -21,6 +20,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/BasePath.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Release.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -85,7 +85,7 @@ App::~App() {
     Zentrik::OfflineData::Use(nullptr);
     engine::audio::Close();
     Zentrik::RecordFiles::Use(nullptr);
-    SDL_Quit();
+    engine::platform::Release();
 }
 
 std::filesystem::path App::DefaultAssetsDir() {
@@ -196,15 +196,11 @@ bool App::LoadHintScript() {
 }
 
 void App::OpenSound() {
-    // A recording goes through SDL's disk driver. Other headless runs take the silent dummy
-    // driver, unless SDL_AUDIODRIVER already names one.
-    if (!options_.recordAudio.empty()) {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", options_.recordAudio.c_str(), 1);
-    } else if (options_.headless) {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-    }
-    if (!engine::audio::Open() && !options_.recordAudio.empty())
+    using Output = engine::audio::Output;
+    const Output output = !options_.recordAudio.empty() ? Output{Output::Kind::Recording, options_.recordAudio}
+                          : options_.headless           ? Output{Output::Kind::Silent, {}}
+                                                        : Output{};
+    if (!engine::audio::Open(output) && !options_.recordAudio.empty())
         engine::Log(engine::LogLevel::Error, "the sound cannot be recorded to " + options_.recordAudio);
 }
 

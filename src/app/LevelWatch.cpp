@@ -2,20 +2,17 @@
 
 #include <algorithm>
 #include <array>
-#include <box2d/b2_body.h>
-#include <box2d/b2_contact.h>
-#include <box2d/b2_world.h>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
 #include <unordered_map>
 
 #include "app/App.h"
-#include "app/FixtureOverlap.h"
 #include "app/HintScript.h"
 #include "core/GameController.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/ShapeOverlap.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "loader/LevelKinds.h"
@@ -42,10 +39,6 @@ constexpr float kDotRadius = 0.12f;
 
 bool MovesByItself(std::string_view kind) {
     return std::find(kMovingKinds.begin(), kMovingKinds.end(), kind) != kMovingKinds.end();
-}
-
-engine::Collider2D* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<engine::Collider2D*>(fixture->GetUserData().pointer);
 }
 
 // The level object `object` belongs to: its ancestor right under the level's container.
@@ -226,26 +219,27 @@ void LevelWatch::CheckPlacement() {
     engine::PhysicsWorld* physics = scene().System<engine::PhysicsWorld>();
     if (!physics) return;
     struct Placed {
-        const b2Fixture* fixture;
+        const engine::Collider2D* collider;
         const engine::GameObject* object;
         int layer;
         bool platform;
-        b2Transform at;
+        engine::BodyPose at;
     };
     std::vector<Placed> shapes;
-    for (b2Body* body = physics->Box2D().GetBodyList(); body; body = body->GetNext())
-        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-            const engine::Collider2D* collider = ColliderOf(fixture);
-            if (!collider || collider->IsTrigger()) continue;
-            const engine::GameObject* object = LevelObjectOf(collider->gameObject(), container);
-            if (!object) continue;
-            const engine::Rigidbody2D* rigidbody = collider->AttachedRigidbody();
-            b2Transform at = body->GetTransform();
-            if (auto held = rigidbody ? placed_.find(rigidbody->gameObject()) : placed_.end(); held != placed_.end())
-                at.Set(b2Vec2(held->second.position.x, held->second.position.y), held->second.rotation * engine::kDegToRad);
-            const LevelKind* kind = KindOf(object, kinds);
-            shapes.push_back({fixture, object, collider->gameObject()->layer, kind && kind->tag == kPlatformTag, at});
-        }
+    // Latest first: of two, the one placed into the other is named first.
+    const auto colliders = container->GetComponentsInChildren<engine::Collider2D>();
+    for (auto it = colliders.rbegin(); it != colliders.rend(); ++it) {
+        const engine::Collider2D* collider = *it;
+        if (collider->IsTrigger() || collider->ShapeCount() == 0) continue;
+        const engine::GameObject* object = LevelObjectOf(collider->gameObject(), container);
+        if (!object) continue;
+        const engine::Rigidbody2D* rigidbody = collider->AttachedRigidbody();
+        engine::BodyPose at = collider->CurrentBodyPose();
+        if (auto held = rigidbody ? placed_.find(rigidbody->gameObject()) : placed_.end(); held != placed_.end())
+            at = {held->second.position, held->second.rotation};
+        const LevelKind* kind = KindOf(object, kinds);
+        shapes.push_back({collider, object, collider->gameObject()->layer, kind && kind->tag == kPlatformTag, at});
+    }
     std::vector<std::pair<const engine::GameObject*, const engine::GameObject*>> reported;
     for (size_t i = 0; i < shapes.size(); ++i)
         for (size_t j = i + 1; j < shapes.size(); ++j) {
@@ -257,7 +251,7 @@ void LevelWatch::CheckPlacement() {
                 return std::find(reported.begin(), reported.end(), std::pair(x, y)) != reported.end();
             };
             if (pairedBefore(a.object, b.object) || pairedBefore(b.object, a.object)) continue;
-            const float depth = FixtureOverlapDepth(*a.fixture, a.at, *b.fixture, b.at);
+            const float depth = engine::OverlapDepth(*a.collider, a.at, *b.collider, b.at);
             if (depth <= kOverlapDepth) continue;
             reported.emplace_back(a.object, b.object);
             char amount[32];
@@ -348,11 +342,7 @@ void LevelWatch::WatchMotion() {
         if (w.body) byBody[w.body.Get()] = &w;
     // What rests on a platform the level drives rides along with it.
     if (engine::PhysicsWorld* physics = scene().System<engine::PhysicsWorld>())
-        for (b2Contact* contact = physics->Box2D().GetContactList(); contact; contact = contact->GetNext()) {
-            if (!contact->IsTouching() || contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) continue;
-            const engine::Collider2D* a = ColliderOf(contact->GetFixtureA());
-            const engine::Collider2D* b = ColliderOf(contact->GetFixtureB());
-            if (!a || !b) continue;
+        for (const auto& [a, b] : physics->SolidContacts()) {
             auto carrier = [&](const engine::Collider2D* c) {
                 auto found = byBody.find(c->AttachedRigidbody());
                 return found != byBody.end() && found->second->meantToMove && found->second->body->IsKinematic();

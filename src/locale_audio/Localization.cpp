@@ -1,10 +1,9 @@
 #include "locale_audio/Localization.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <cctype>
 
+#include "engine/platform/Locales.h"
 #include "engine/platform/Resources.h"
 #include "foundation/Logger.h"
 #include "foundation/OfflineData.h"
@@ -79,11 +78,8 @@ std::string Localization::CodeForLanguage(std::string_view iso639) {
 }
 
 std::string Localization::GetSystemLanguage() {
-    SDL_Locale* locales = SDL_GetPreferredLocales();
-    std::string code = "EN";
-    if (locales && locales[0].language) code = CodeForLanguage(locales[0].language);
-    SDL_free(locales);
-    return code;
+    const std::vector<std::string> languages = engine::platform::PreferredLanguages();
+    return languages.empty() ? "EN" : CodeForLanguage(languages.front());
 }
 
 void Localization::Initialize(const std::string& preferred) {

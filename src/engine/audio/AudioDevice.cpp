@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -18,9 +19,16 @@ constexpr int kRate = 44100;
 constexpr int kChunkSamples = 1024;
 }  // namespace
 
-bool Open() {
+bool Open(const Output& output) {
     if (open) return true;
     if (!subsystemUp) {
+        // SDL reads its driver from the environment when the subsystem starts.
+        if (output.kind == Output::Kind::Recording) {
+            setenv("SDL_AUDIODRIVER", "disk", 1);
+            setenv("SDL_DISKAUDIOFILE", output.file.c_str(), 1);
+        } else if (output.kind == Output::Kind::Silent) {
+            setenv("SDL_AUDIODRIVER", "dummy", 0);
+        }
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log(LogLevel::Warning, std::string("no sound: ") + SDL_GetError());
             return false;

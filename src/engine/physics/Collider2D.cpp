@@ -77,6 +77,12 @@ bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
     return std::any_of(fixtures_.begin(), fixtures_.end(), [&](b2Fixture* f) { return f->TestPoint(ToB2(worldPoint)); });
 }
 
+BodyPose Collider2D::CurrentBodyPose() const {
+    if (!body_) return {};
+    const b2Transform& t = body_->GetTransform();
+    return {{t.p.x, t.p.y}, t.q.GetAngle() * kRadToDeg};
+}
+
 Rect Collider2D::Bounds() const {
     if (world_) world_->SyncPending();
     if (fixtures_.empty()) return {};

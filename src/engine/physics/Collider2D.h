@@ -18,6 +18,12 @@ namespace engine {
 class Rigidbody2D;
 struct ShapeSet;
 
+// Where a body stands: the world position of its origin and its rotation in degrees.
+struct BodyPose {
+    Vec2 position;
+    float rotation = 0;
+};
+
 class Collider2D : public PhysicsComponent {
 public:
     ~Collider2D() override;
@@ -43,6 +49,9 @@ public:
     Rect Bounds() const;
     // Built Box2D shapes: zero for a degenerate collider.
     int ShapeCount() const { return static_cast<int>(fixtures_.size()); }
+    // Where the body that carries the shapes stands now (its own static one without a
+    // Rigidbody2D); the origin when the collider has no shapes in a world.
+    BodyPose CurrentBodyPose() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -58,6 +67,7 @@ private:
     friend class Rigidbody2D;
     friend class ContactTracker;
     friend class Box2DCallbacks;
+    friend float OverlapDepth(const Collider2D&, const BodyPose&, const Collider2D&, const BodyPose&);
 
     // Mass properties of one fixture per unit of this collider's density.
     struct FixtureMass {

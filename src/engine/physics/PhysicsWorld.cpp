@@ -302,6 +302,17 @@ void PhysicsWorld::OnFixedStep(float dt) {
     contacts_->DispatchStep();
 }
 
+std::vector<std::pair<Collider2D*, Collider2D*>> PhysicsWorld::SolidContacts() const {
+    std::vector<std::pair<Collider2D*, Collider2D*>> pairs;
+    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching() || c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) continue;
+        auto* a = reinterpret_cast<Collider2D*>(c->GetFixtureA()->GetUserData().pointer);
+        auto* b = reinterpret_cast<Collider2D*>(c->GetFixtureB()->GetUserData().pointer);
+        if (a && b) pairs.emplace_back(a, b);
+    }
+    return pairs;
+}
+
 bool PhysicsWorld::AnyBodyMoving() const {
     // Judged by the latest step's travel, so that kinematic bodies moved by MovePosition (whose
     // velocity lasts only through the step) count. Below Box2D's own rest tolerance a body is

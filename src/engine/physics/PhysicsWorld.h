@@ -11,6 +11,7 @@
 // Before each frame is drawn it sets where moving bodies show, between their last two steps.
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vec2.h"
@@ -77,6 +78,8 @@ public:
 
     // Whether any body moved in the latest step, faster than Box2D's rest tolerance.
     bool AnyBodyMoving() const;
+    // The pairs of solid colliders (no triggers) whose shapes touch as of the latest step.
+    std::vector<std::pair<Collider2D*, Collider2D*>> SolidContacts() const;
 
     // The Box2D world itself, for tests and measurements.
     b2World& Box2D() { return *world_; }

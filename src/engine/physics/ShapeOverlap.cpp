@@ -1,12 +1,17 @@
-#include "app/FixtureOverlap.h"
+#include "engine/physics/ShapeOverlap.h"
 
-#include <algorithm>
 #include <box2d/b2_chain_shape.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_edge_shape.h>
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include <algorithm>
+
+#include "engine/math/Vec2.h"
+
+namespace engine {
 namespace {
 
 // The deepest point of one pair of convex shapes. Box2D only collides certain orders of shape
@@ -45,9 +50,7 @@ float ConvexDepth(const b2Shape* a, b2Transform at, const b2Shape* b, b2Transfor
     return depth;
 }
 
-}  // namespace
-
-float FixtureOverlapDepth(const b2Fixture& a, const b2Transform& at, const b2Fixture& b, const b2Transform& bt) {
+float FixtureDepth(const b2Fixture& a, const b2Transform& at, const b2Fixture& b, const b2Transform& bt) {
     // A chain is a run of edges: each child on its own.
     auto child = [](const b2Fixture& f, int index, b2EdgeShape& edge) -> const b2Shape* {
         if (f.GetType() != b2Shape::e_chain) return f.GetShape();
@@ -61,3 +64,21 @@ float FixtureOverlapDepth(const b2Fixture& a, const b2Transform& at, const b2Fix
             depth = std::max(depth, ConvexDepth(child(a, i, edgeA), at, child(b, j, edgeB), bt));
     return depth;
 }
+
+b2Transform ToB2(const BodyPose& pose) {
+    b2Transform t;
+    t.Set(b2Vec2(pose.position.x, pose.position.y), pose.rotation * kDegToRad);
+    return t;
+}
+
+}  // namespace
+
+float OverlapDepth(const Collider2D& a, const BodyPose& at, const Collider2D& b, const BodyPose& bt) {
+    const b2Transform ta = ToB2(at), tb = ToB2(bt);
+    float depth = 0;
+    for (const b2Fixture* fa : a.fixtures_)
+        for (const b2Fixture* fb : b.fixtures_) depth = std::max(depth, FixtureDepth(*fa, ta, *fb, tb));
+    return depth;
+}
+
+}  // namespace engine
