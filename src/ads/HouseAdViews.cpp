@@ -27,7 +27,7 @@ constexpr Color kBadge{0, 0, 0, 0.35f};
 
 const std::array<HouseCreative, 2> kCreatives{{
     {"ADS_LOOKS_TITLE", "ADS_LOOKS_BODY", "\u265B", Color::Hex(0x6c5ce7), Color::Hex(0xf5b82e)},
-    {"ADS_DESTROY_TITLE", "ADS_DESTROY_BODY", "\u2739", Color::Hex(0xe05a47), Color::Hex(0xfff0c2)},
+    {"ADS_DESTROY_TITLE", "ADS_DESTROY_BODY", "\u2739", Color::Hex(0xe05a47), Color::Hex(0xfff0c2), true},
 }};
 
 using engine::widgets::Box;
@@ -127,10 +127,14 @@ HouseRewardedView BuildRewarded(GameObject& canvas) {
     view.countdown = Words(*card, "Countdown", middle, {0, -500}, {760, 110}, 60, kInk, true);
     view.done = Pill(*card, "Done", middle, {0, -520}, {560, 150}, Text("ADS_REWARD_CONTINUE"), 60, kGo, Color::White());
     view.more = Pill(*root, "More", {0.5f, 0}, {0, 170}, {560, 130}, Text("ADS_PLAY"), 52, Color{1, 1, 1, 0.14f}, Color::White());
+    // A mis-tap on hint or skip need not cost the whole video.
+    view.close = Pill(*root, "Close", {1, 1}, {-50, -50}, {130, 130}, "\u2715", 64, Color{1, 1, 1, 0.14f}, Color::White());
     AdBadge(*root, {0, 1}, {50, -70});
     return view;
 }
 }  // namespace
+
+int HouseCreativeCount() { return static_cast<int>(kCreatives.size()); }
 
 const HouseCreative& HouseCreativeAt(int turn) {
     const int count = static_cast<int>(kCreatives.size());
@@ -165,6 +169,7 @@ void HouseRewardedView::Show(const HouseCreative& creative) {
     body->text = Text(creative.bodyID);
     countdown->gameObject()->SetActive(true);
     done->gameObject()->SetActive(false);
+    close->gameObject()->SetActive(true);
     root->SetActive(true);
 }
 
@@ -184,6 +189,7 @@ void HouseRewardedView::ShowEarned() {
     body->text = Text("ADS_REWARD_EARNED");
     countdown->gameObject()->SetActive(false);
     done->gameObject()->SetActive(true);
+    close->gameObject()->SetActive(false);
 }
 
 HouseAdViews BuildHouseAdViews(GameObject& parent) {

@@ -14,10 +14,12 @@ struct HouseCreative {
     const char* glyph;  // the picture: a large symbol of the feature
     engine::Color background;
     engine::Color accent;
+    bool advertisesDestroyMode = false;  // not for a player already in it
 };
 
 // The features advertised, in turn.
 const HouseCreative& HouseCreativeAt(int turn);
+int HouseCreativeCount();
 
 struct HouseBannerView {
     engine::Ref<engine::GameObject> root;
@@ -39,7 +41,7 @@ struct HouseRewardedView {
     engine::Ref<engine::GameObject> root;
     engine::Ref<engine::Label> glyph, title, body, countdown;
     engine::Ref<engine::Image> picture, bar;
-    engine::Ref<engine::Button> more, done;
+    engine::Ref<engine::Button> more, done, close;  // close: leave early, without the reward
     void Show(const HouseCreative& creative);
     // `left` seconds of `length` still to watch.
     void ShowProgress(double left, double length);

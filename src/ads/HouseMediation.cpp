@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "progress/Constant.h"
 
 void HouseMediation::Awake() {
     views_ = BuildHouseAdViews(*gameObject());
@@ -13,6 +14,15 @@ void HouseMediation::Awake() {
     });
     views_.rewarded.more->AddListener([this] { Raise(events.onRewardedVideoAdClickedEvent); });
     views_.rewarded.done->AddListener([this] { CloseRewarded(); });
+    views_.rewarded.close->AddListener([this] { CloseRewarded(); });
+}
+
+const HouseCreative& HouseMediation::NextCreative() {
+    for (int tried = 0; tried < HouseCreativeCount(); ++tried) {
+        const HouseCreative& creative = HouseCreativeAt(turn_++);
+        if (!(creative.advertisesDestroyMode && Constant::IS_DESTRUCTIVE())) return creative;
+    }
+    return HouseCreativeAt(turn_++);
 }
 
 void HouseMediation::init(const std::string&) { LoadRewarded(); }
@@ -30,7 +40,7 @@ void HouseMediation::loadBanner() {
 }
 
 void HouseMediation::displayBanner() {
-    if (bannerLoaded_ && views_.banner.root && !views_.banner.root->ActiveSelf()) views_.banner.Show(HouseCreativeAt(turn_++));
+    if (bannerLoaded_ && views_.banner.root && !views_.banner.root->ActiveSelf()) views_.banner.Show(NextCreative());
 }
 
 void HouseMediation::hideBanner() {
@@ -51,7 +61,7 @@ void HouseMediation::showInterstitial() {
     }
     interstitialReady_ = false;
     FreezeGame(true);
-    views_.interstitial.Show(HouseCreativeAt(turn_++));
+    views_.interstitial.Show(NextCreative());
     Raise(events.onInterstitialAdOpenedEvent);
 }
 
@@ -74,9 +84,9 @@ void HouseMediation::showRewardedVideo() {
     rewardedAvailable_ = false;
     Raise(events.onRewardedVideoAvailabilityChangedEvent, false);
     FreezeGame(true);
-    views_.rewarded.Show(HouseCreativeAt(turn_++));
+    views_.rewarded.Show(NextCreative());
     Raise(events.onRewardedVideoAdOpenedEvent);
-    StartSequence(PlayRewarded());
+    playing_ = StartSequence(PlayRewarded());
 }
 
 engine::Sequence HouseMediation::PlayRewarded() {
@@ -91,6 +101,7 @@ engine::Sequence HouseMediation::PlayRewarded() {
 
 void HouseMediation::CloseRewarded() {
     if (!views_.rewarded.root->ActiveSelf()) return;
+    StopSequence(playing_);  // closed early: the countdown ends unpaid
     views_.rewarded.root->SetActive(false);
     FreezeGame(false);
     Raise(events.onRewardedVideoAdClosedEvent);

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's ad-mediation layer: the game's own house ads, drawn over the game. Loads
 // succeed after a short delay; the interstitial closes with its close button; the rewarded
-// video counts down and grants its reward when the count runs out. While a full-screen ad is up
+// video counts down and grants its reward when the count runs out, or closes early unpaid. While a full-screen ad is up
 // the game stands still, as it does on a phone when an ad takes the screen.
 #include <functional>
 #include <string>
@@ -41,11 +41,14 @@ private:
     void CloseRewarded();
     void LoadRewarded();
     void FreezeGame(bool frozen);
+    // The next feature to advertise, passing over the mode the player is in.
+    const HouseCreative& NextCreative();
 
     HouseAdViews views_;
     bool bannerLoaded_ = false;
     bool interstitialReady_ = false;
     bool rewardedAvailable_ = false;
     int turn_ = 0;  // which feature the next ad shows
+    engine::SequenceHandle playing_;  // the rewarded video's countdown
     float timeScaleBeforeAd_ = 1;
 };

@@ -92,7 +92,9 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     // The screens of the game scene itself, hidden until they are pushed.
     for (const char* path : {MenuHome::TEMPLATE_PATH, MenuEpisode::TEMPLATE_PATH, MenuLevelSelection::TEMPLATE_PATH})
         scene.Instantiate(path);
+    // The splash asks for the banner once it is gone; without it the banner comes at once.
     if (def.splash) SplashScreen::Create(scene);
+    else ui::ads::ShowBanner(true);
     if (def.playOnStart) scene.CreateObject("FirstLevel")->AddComponent<FirstLevelStarter>(def.firstLevel);
 }
 
@@ -109,8 +111,6 @@ void PlaySession::AddAds(AdMediation* mediation) {
     // The frame clock: a headless run at its fixed frame time sees the same ads as a player would.
     ads->UseClock([&scene = scene_] { return scene.time.unscaledTime; });
     ads->Initialize(HouseMediation::KEY);
-    // There is no splash screen yet to ask for the banner once it has faded in.
-    ads->ShowBanner();
     const engine::Ref<ISMediation> service(ads);
     state_.rewardedVideoReady = [service] { return service && service->IsRewardedVideoReady(); };
     // The screens ask for videos and interstitials through their seam.
@@ -126,6 +126,11 @@ void PlaySession::AddAds(AdMediation* mediation) {
                   [service](std::function<void()> closed) {
                       if (service) service->ShowInterstitial(std::move(closed));
                       else if (closed) closed();
+                  },
+                  [service](bool shown) {
+                      if (!service) return;
+                      if (shown) service->ShowBanner();
+                      else service->HideBanner();
                   }});
 }
 

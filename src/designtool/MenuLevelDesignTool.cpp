@@ -21,6 +21,7 @@
 #include "play/PlayState.h"
 #include "progress/Constant.h"
 #include "progress/GameDataController.h"
+#include "ui/AdMediation.h"
 #include "ui/MenuInGame.h"
 
 using engine::Color;
@@ -144,6 +145,23 @@ void MenuLevelDesignTool::onEnter() {
     OnGameModeStatus();
     // The level stands still while it is edited.
     if (GameController* game = GameController::Instance()) game->SetGameStatus(GameController::STATUS_NOT_PLAYING);
+    // The palette reaches down to where the banner sits; a press there is the tool's.
+    ui::ads::ShowBanner(false);
+}
+
+void MenuLevelDesignTool::onResume() {
+    IState::onResume();
+    ui::ads::ShowBanner(false);
+}
+
+void MenuLevelDesignTool::onSuspend() {
+    IState::onSuspend();
+    ui::ads::ShowBanner(true);
+}
+
+void MenuLevelDesignTool::onExit() {
+    IState::onExit();
+    ui::ads::ShowBanner(true);
 }
 
 void MenuLevelDesignTool::Update() {

@@ -30,6 +30,9 @@ public:
     void GameStart();
     void Start() override { GameStart(); }
     void onEnter() override;
+    void onExit() override;
+    void onSuspend() override;
+    void onResume() override;
     void Update() override;
     // Hint recording, every frame while the level stands still and the tool is up.
     void GameUpdate(float dt);

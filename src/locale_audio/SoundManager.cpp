@@ -64,16 +64,13 @@ void SoundManager::HearPlayFlow() {
     play::Channels& events = play::Events();
     // A restart during a flight silences the thrust.
     play::Listen<>(*gameObject(), events.loadLevel, [this] { Stop("rocketThrushLoop"); });
+    play::Listen<>(*gameObject(), events.clearLevel, [this] { StopLoops(); });
     play::Listen<int>(*gameObject(), events.levelLoaded, [this](int) {
         const play::PlayState& state = play::PlayState::Current();
-        if (state.isBeeLevel) Cue("beeIdle", true);
-        else Stop("beeIdle");
-        if (state.isWaterLevel) {
-            Cue("waterenter", false);
-            Cue("waterAmb", true);
-        } else {
-            Stop("waterAmb");
-        }
+        if (!state.isBeeLevel) Stop("beeIdle");
+        if (state.isWaterLevel) Cue("waterenter", false);
+        else Stop("waterAmb");
+        ResumeLevelLoops();
     });
     play::Listen<play::AcceptedOutcome>(*gameObject(), events.outcomeAccepted, [this](const play::AcceptedOutcome& outcome) {
         if (engine::AudioSource* water = Player("waterAmb"); water && water->IsPlaying()) {
@@ -82,6 +79,22 @@ void SoundManager::HearPlayFlow() {
         }
         Cue(outcome.isPass ? "levelComplete" : "levelFailed", false);
     });
+}
+
+void SoundManager::ResumeLevelLoops() {
+    const play::PlayState& state = play::PlayState::Current();
+    if (state.isBeeLevel) Cue("beeIdle", true);
+    if (state.isWaterLevel) Cue("waterAmb", true);
+}
+
+void SoundManager::StopLoops() {
+    for (const auto& [name, source] : players_)
+        if (source->loop && name != "bgm") source->Stop();
+}
+
+void SoundManager::OnApplicationPause(bool paused) {
+    if (paused) StopLoops();
+    else if (play::PlayState::Current().IsPlaying()) ResumeLevelLoops();
 }
 
 engine::AudioSource* SoundManager::Player(const std::string& name) {
@@ -111,7 +124,10 @@ void SoundManager::PlayBGM(engine::AudioSource* source) {
 bool SoundManager::IsMusicOn() const { return Switch(IS_MUSIC_ON); }
 
 void SoundManager::SetIsMusicOn(bool on) {
-    if (on != IsMusicOn()) Store(IS_MUSIC_ON, on);
+    if (on == IsMusicOn()) return;
+    Store(IS_MUSIC_ON, on);
+    if (!on) StopLoops();
+    else if (play::PlayState::Current().IsPlaying()) ResumeLevelLoops();
 }
 
 bool SoundManager::IsBackgroudMusicOn() const { return Switch(IS_MUSIC_BACKGROUND_ON); }

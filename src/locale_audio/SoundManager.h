@@ -3,7 +3,8 @@
 // switches: "IsMusicOn" (sound effects) and "IsMusicBackgroundOn" (the background music).
 // It answers the sound cues (SoundCues.h) while it exists: a cue names a player, or a list of
 // players of which a random one plays. It also voices the play flow: the level's end, the
-// bee's hum, the water ambience and the rocket thrust that a new level silences.
+// bee's hum, the water ambience and the rocket thrust that a new level silences. Every looping
+// effect stops when the level is left, the app pauses or effects are turned off.
 #include <map>
 #include <memory>
 #include <random>
@@ -45,6 +46,8 @@ public:
     // A cue: the named player (once or looped), or a random entry of the named list.
     void Cue(const std::string& name, bool loop);
     void Stop(const std::string& name);
+    // Every looping effect (the music is not one).
+    void StopLoops();
 
     // Every player's name, then every list's, as the sound set names its files.
     static const std::vector<std::string>& PlayerNames();
@@ -53,10 +56,13 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     void PlayRandom(const std::string& list);
     void HearPlayFlow();
+    // The level's own loops (bee, water), while a level is played.
+    void ResumeLevelLoops();
 
     std::map<std::string, std::unique_ptr<engine::AudioSource>> players_;
     std::map<std::string, std::vector<std::unique_ptr<engine::AudioSource>>> lists_;

@@ -26,4 +26,8 @@ void ShowInterstitial(std::function<void()> closed) {
         closed();
 }
 
+void ShowBanner(bool shown) {
+    if (Current().showBanner) Current().showBanner(shown);
+}
+
 }  // namespace ui::ads

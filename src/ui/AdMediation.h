@@ -1,6 +1,7 @@
 #pragma once
 // What the screens ask of the ad mediation: whether a rewarded video is ready, showing one,
-// and the interstitial between levels. The ad service plugs itself in with Use; until it does,
+// the interstitial between levels, and the banner (shown once the splash is gone, kept off the
+// design tool). The ad service plugs itself in with Use; until it does,
 // no video is ever ready and every interstitial closes at once.
 #include <functional>
 
@@ -13,6 +14,7 @@ struct Mediation {
     std::function<void(std::function<void()> rewarded, std::function<void()> closed)> showRewardedVideo;
     // Calls `closed` once it was shown or skipped.
     std::function<void(std::function<void()> closed)> showInterstitial;
+    std::function<void(bool shown)> showBanner;
 };
 
 void Use(Mediation mediation);
@@ -20,5 +22,6 @@ void Use(Mediation mediation);
 bool IsRewardedVideoReady();
 void ShowRewardedVideo(std::function<void()> rewarded, std::function<void()> closed);
 void ShowInterstitial(std::function<void()> closed);
+void ShowBanner(bool shown);
 
 }  // namespace ui::ads

@@ -40,12 +40,12 @@ void MenuHome::OnEpisode() {
 }
 
 void MenuHome::SoundOnOff() {
-    soundsettings::SetMusicOn(!soundsettings::IsMusicOn());
+    soundsettings::SetAllSoundOn(!soundsettings::IsAnySoundOn());
     DisplaySoundOnOff();
     sound::Play("btnClick");
 }
 
-void MenuHome::DisplaySoundOnOff() { Show(objSoundOff, !soundsettings::IsMusicOn()); }
+void MenuHome::DisplaySoundOnOff() { Show(objSoundOff, !soundsettings::IsAnySoundOn()); }
 
 void MenuHome::DisplayHero() {
     std::vector<engine::CollagePiece> portrait = looks::Portrait(GameDataController::CurrentBodyID(), GameDataController::CurrentHatID());

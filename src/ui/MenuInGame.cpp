@@ -158,6 +158,11 @@ void MenuInGame::OnWin(int stars) {
     Show(_objGachaOpen, isGacha);
     Show(_objGachaProgress, !isGacha);
     Show(_objButtons, true);
+    // One panel at a time: the rating never shares the screen with a roulette.
+    if (rateAfterRoulette_ && !isGacha) {
+        rateAfterRoulette_ = false;
+        if (PopupRate::TakeRateOffer(GameDataController::CurrentLevelID())) OnShowRate();
+    }
 }
 
 void MenuInGame::AdvanceForRoulette() {
@@ -329,5 +334,6 @@ void MenuInGame::OnGacha() {
     sound::Play("btnClick");
     Show(_objGacha, true);
     Show(_objButtons, false);
-    if (PopupRate::TakeRateOffer(GameDataController::CurrentLevelID())) OnShowRate();
+    // The rating would cover the spin and the new look: it waits for the next win.
+    rateAfterRoulette_ = true;
 }

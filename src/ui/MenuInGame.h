@@ -109,4 +109,5 @@ private:
 
     std::optional<Advance> rouletteAdvance_;
     bool offeredWithVideo_ = false;  // whether the last offer saw a video ready
+    bool rateAfterRoulette_ = false;  // a roulette was opened: the rating is offered at the next win
 };

@@ -8,5 +8,8 @@ void SetMusicOn(bool on);
 // Background music ("IsMusicBackgroundOn"), on unless switched off.
 bool IsBackgroundMusicOn();
 void SetBackgroundMusicOn(bool on);
+// Both together: home's sound button, a note, silences all the game's sound.
+bool IsAnySoundOn();
+void SetAllSoundOn(bool on);
 
 }  // namespace ui::soundsettings

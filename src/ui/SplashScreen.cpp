@@ -7,6 +7,7 @@
 #include "engine/ui/UICanvas.h"
 #include "locale_audio/Localization.h"
 #include "progress/GameDataController.h"
+#include "ui/AdMediation.h"
 #include "ui/LookArt.h"
 #include "ui/MenuInGame.h"
 #include "ui/ScreenDecor.h"
@@ -60,5 +61,7 @@ engine::Sequence SplashScreen::Run() {
     // The fade goes on over the level for a moment; presses already reach it.
     if (background) background->raycastTarget = false;
     co_await engine::WaitSeconds(0.1);
+    // Over the logo the banner would be the first thing a player sees.
+    ui::ads::ShowBanner(true);
     scene().Destroy(gameObject());
 }

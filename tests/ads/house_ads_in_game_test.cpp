@@ -171,3 +171,33 @@ TEST_F(HouseAdsInGame, ARewardedVideoCountsDownThenRewards) {
     Seconds(HouseMediation::LOAD_SECONDS + 0.1);
     EXPECT_TRUE(ads->IsRewardedVideoReady());  // the next one has loaded
 }
+
+TEST_F(HouseAdsInGame, ARewardedVideoClosedEarlyPaysNothingAndFreesTheGame) {
+    std::optional<bool> rewarded;
+    ads->PlayRewardedVideo([&](bool granted) { rewarded = granted; });
+    const HouseRewardedView& view = house->Views().rewarded;
+    Seconds(1);
+    ASSERT_TRUE(view.close->gameObject()->ActiveInHierarchy());
+    view.close->Click();
+    EXPECT_FALSE(view.root->ActiveInHierarchy());
+    EXPECT_EQ(scene.time.timeScale, 1.f);
+    Seconds(HouseMediation::REWARDED_SECONDS);
+    EXPECT_EQ(rewarded, false) << "the countdown ended with the close";
+    EXPECT_FALSE(Sent("video_reward_received"));
+}
+
+TEST_F(HouseAdsInGame, NoAdOffersTheDestroyModeToAPlayerInIt) {
+    for (bool destructive : {false, true}) {
+        Constant::SetIS_DESTRUCTIVE(destructive);
+        int destroyShown = 0;
+        for (int turn = 0; turn < 4; ++turn) {
+            ads->PlayRewardedVideo([](bool) {});
+            const HouseRewardedView& view = house->Views().rewarded;
+            if (view.title->text == Localization::GetTextWithID("ADS_DESTROY_TITLE")) ++destroyShown;
+            view.close->Click();
+            Seconds(HouseMediation::LOAD_SECONDS + 0.1);
+        }
+        if (destructive) EXPECT_EQ(destroyShown, 0);
+        else EXPECT_GT(destroyShown, 0);
+    }
+}

@@ -10,6 +10,8 @@
 #include <optional>
 #include <sstream>
 
+#include "ads/HouseMediation.h"
+#include "ads/ISMediation.h"
 #include "app/PlaySession.h"
 #include "core/GameController.h"
 #include "designtool/MenuLevelDesignTool.h"
@@ -182,6 +184,20 @@ TEST_F(DesignToolTest, ALevelMadeFromNewIsSavedAsLevelSevenAndTheShippedOneIsUnt
     ASSERT_TRUE(played.is_object());
     EXPECT_EQ(played["level"], 7);
     EXPECT_EQ(played["status"], 1);  // it plays: nothing fell on the hero on its own
+}
+
+TEST_F(DesignToolTest, TheBannerStaysClearOfTheToolAndComesBackWithPlay) {
+    const auto banner = session->ads->gameObject()->GetComponent<HouseMediation>()->Views().banner.root;
+    Seconds(1);
+    ASSERT_TRUE(banner->ActiveSelf());
+    MenuLevelDesignTool* tool = OpenToolOn(2);
+    ASSERT_NE(tool, nullptr);
+    EXPECT_FALSE(banner->ActiveSelf()) << "the palette's lower rows are the tool's";
+    tool->OnLoad();
+    Frame();
+    EXPECT_FALSE(banner->ActiveSelf());
+    tool->OnBack();
+    EXPECT_TRUE(banner->ActiveSelf());
 }
 
 TEST_F(DesignToolTest, NothingIsSavedIntoTheShippedResources) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "foundation/OfflineData.h"
@@ -136,6 +138,33 @@ TEST_F(SoundFixture, ThePlayFlowIsVoiced) {
     EXPECT_FALSE(manager->Player("beeIdle")->IsPlaying());
     events.outcomeAccepted->Raise({false, 0, 2});
     EXPECT_TRUE(manager->Player("levelFailed")->IsPlaying());
+}
+
+TEST_F(SoundFixture, EveryLoopStopsWhenTheLevelIsLeftTheAppPausesOrEffectsGoOff) {
+    ASSERT_TRUE(output.open);
+    SoundManager* manager = MakeManager();
+    const char* loops[] = {"beeIdle", "waterAmb", "rocketThrushLoop", "draw"};
+    struct Case {
+        const char* what;
+        std::function<void()> end, back;  // back: the player returns to the level
+    } cases[] = {
+        {"level left", [] { play::Events().clearLevel->Raise(); }, nullptr},
+        {"app paused", [this] { scene.SendApplicationPause(true); }, [this] { scene.SendApplicationPause(false); }},
+        {"effects off", [manager] { manager->SetIsMusicOn(false); }, [manager] { manager->SetIsMusicOn(true); }},
+    };
+    state.status = play::STATUS_PLAYING;
+    state.isBeeLevel = true;
+    state.isWaterLevel = true;
+    for (const Case& c : cases) {
+        for (const char* loop : loops) sound::Play(loop, true);
+        c.end();
+        for (const char* loop : loops) EXPECT_FALSE(manager->Player(loop)->IsPlaying()) << c.what << ": " << loop;
+        EXPECT_TRUE(manager->Player("bgm")->IsPlaying()) << c.what << ": the music is no effect";
+        if (!c.back) continue;
+        c.back();
+        EXPECT_TRUE(manager->Player("beeIdle")->IsPlaying()) << c.what << ": the level's hum comes back";
+        EXPECT_TRUE(manager->Player("waterAmb")->IsPlaying()) << c.what;
+    }
 }
 
 TEST_F(SoundFixture, VolumesAreDecibelsWhetherOrNotEnabled) {

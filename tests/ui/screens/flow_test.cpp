@@ -1,6 +1,9 @@
 // The player's way through the screens: the splash into the level, home, episodes, a level
 // list and back, a level won and the next one, and the back key closing screens in order.
 #include "ScreensFixture.h"
+#include "ads/HouseMediation.h"
+#include "ads/ISMediation.h"
+#include "ui/SoundSettings.h"
 #include "ui/SplashScreen.h"
 #include "ui/UiKit.h"
 
@@ -20,7 +23,10 @@ TEST_F(SplashFlowTest, TheSplashStartsTheCurrentLevelAndLeavesQuietly) {
     EXPECT_FALSE(hero->pieces.empty()) << "the hero in its look";
     // The fade-out starts 3 s in; 0.3 s passed in the set-up.
     const double heroGone = 2.8 + SplashScreen::HERO_FADE_SECONDS;
-    Seconds(heroGone);
+    const auto banner = session->ads->gameObject()->GetComponent<HouseMediation>()->Views().banner.root;
+    Seconds(1);
+    EXPECT_FALSE(banner->ActiveSelf()) << "the banner waits for the splash to go";
+    Seconds(heroGone - 1);
     EXPECT_EQ(hero->color.a, 0);
     EXPECT_GT(splash->GetComponent<SplashScreen>()->background->color.a, 0.5f) << "the hero goes before the backdrop";
     Seconds(SplashScreen::LEVEL_START_SECONDS - 0.4 - heroGone);
@@ -31,6 +37,7 @@ TEST_F(SplashFlowTest, TheSplashStartsTheCurrentLevelAndLeavesQuietly) {
     EXPECT_EQ(GameDataController::CurrentLevelID(), 1);
     Seconds(0.2);
     EXPECT_EQ(scene.Find("Splash"), nullptr);
+    EXPECT_TRUE(banner->ActiveSelf());
     EXPECT_EQ(log.ErrorsContaining(""), 0) << "a plain start logs no error";
 }
 
@@ -80,6 +87,20 @@ TEST_F(FlowTest, HomeEpisodesLevelListLevelWinAndNext) {
     EXPECT_EQ(levels->Buttons()[0]->stars[2]->color, ui::palette::kStarOn);
     EXPECT_FALSE(levels->Buttons()[1]->Locked());
     EXPECT_TRUE(levels->Buttons()[2]->Locked());
+}
+
+TEST_F(FlowTest, HomesNoteButtonSilencesEffectsAndMusicAndShowsIt) {
+    game->OnHome();
+    MenuHome* home = MenuHome::Instance();
+    ASSERT_EQ(Current(), home);
+    home->_btnSound->Click();
+    EXPECT_FALSE(ui::soundsettings::IsMusicOn());
+    EXPECT_FALSE(ui::soundsettings::IsBackgroundMusicOn());
+    EXPECT_TRUE(Shown(home->objSoundOff));
+    home->_btnSound->Click();
+    EXPECT_TRUE(ui::soundsettings::IsMusicOn());
+    EXPECT_TRUE(ui::soundsettings::IsBackgroundMusicOn());
+    EXPECT_FALSE(Shown(home->objSoundOff));
 }
 
 TEST_F(FlowTest, TheBackKeyClosesPanelsThenLeavesScreensInOrder) {

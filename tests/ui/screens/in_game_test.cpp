@@ -75,20 +75,25 @@ TEST_F(InGameTest, ARouletteWinAdvancesOnceWithItsEpisode) {
     EXPECT_EQ(GameDataController::gameData.listEpisodes[5].listLevelItemData[0].stars, 2);
 }
 
-TEST_F(InGameTest, TheRouletteUnlocksAndWearsALookAndOffersTheRatingOnce) {
-    UnlockAllLooksBut(3);
+TEST_F(InGameTest, TheRouletteUnlocksAndWearsALookAndTheRatingWaitsForTheNextWin) {
+    UnlockAllLooksBut(4);
     WinLevel(3);
     menu->wiring.gacha->Click();
     EXPECT_TRUE(Shown(menu->_objGacha));
     EXPECT_FALSE(Shown(menu->_objButtons));
     const CharacterData worn{GameDataController::CurrentBodyID(), GameDataController::CurrentHatID()};
     EXPECT_TRUE(GameDataController::IsCharacterUnlock(worn));
-    EXPECT_EQ(GameDataController::gameData.ListUnlockChar.size(), 2u);
-    EXPECT_TRUE(Shown(menu->_objRate)) << "first roulette past level 1";
-    menu->OnHideRate();
+    EXPECT_EQ(GameDataController::gameData.ListUnlockChar.size(), 3u);
+    Seconds(Roulette::SPIN_SECONDS + 0.5);
+    EXPECT_FALSE(Shown(menu->_objRate)) << "nothing covers the roulette, during its spin or after";
     menu->OnRestart();
-    WinLevel(3);
+
+    WinLevel(4);
+    EXPECT_TRUE(Shown(menu->_objRate)) << "the next win offers it";
+    menu->OnHideRate();
+    WinLevel(6);
     menu->wiring.gacha->Click();
+    WinLevel(7);
     EXPECT_FALSE(Shown(menu->_objRate)) << "offered once per install";
 }
 
