@@ -1,5 +1,6 @@
 #include "ui/MenuEpisode.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/GameController.h"
@@ -36,11 +37,12 @@ void EpisodeCard::OnSetupData(int pos) {
 void EpisodeCard::UpdateData() {
     EpisoleData* episode = GameDataController::GetEpisodeDataAtPos(_pos);
     if (!episode) return;
+    // The one card past the playable episodes stands for all that are still to come.
     const bool playable = _pos < levelmap::PlayableEpisodes();
-    if (lbName) lbName->text = Localization::GetTextWithID("UI_EPISODE") + " " + std::to_string(_pos + 1);
-    if (lbRequireStars)
-        lbRequireStars->text = playable ? std::to_string(episode->requireStart) + " " + kStarGlyph
-                                        : Localization::GetTextWithID("UI_COMING_SOON");
+    if (lbName)
+        lbName->text = playable ? Localization::GetTextWithID("UI_EPISODE") + " " + std::to_string(_pos + 1)
+                                : Localization::GetTextWithID("UI_COMING_SOON");
+    if (lbRequireStars) lbRequireStars->text = playable ? std::to_string(episode->requireStart) + " " + kStarGlyph : "";
     if (lbCurrentStart) lbCurrentStart->text = std::string(kStarGlyph) + "  " + std::to_string(levelmap::EpisodeStars(_pos)) + "/60";
     const bool open = IsOpen();
     if (open && episode->isJustUnlock) {
@@ -85,7 +87,7 @@ void MenuEpisode::OnBack() {
 void MenuEpisode::UpdateData() {
     GameObject* container = _tfContainer.Get();
     if (!container) return;
-    const int count = static_cast<int>(GameDataController::gameData.listEpisodes.size());
+    const int count = std::min(static_cast<int>(GameDataController::gameData.listEpisodes.size()), levelmap::PlayableEpisodes() + 1);
     if (static_cast<int>(cards_.size()) != count) {
         for (auto& card : cards_)
             if (card) scene().Destroy(card->gameObject());
@@ -135,7 +137,8 @@ void BuildMenuEpisode(GameObject& root) {
     engine::Button* back = MakeButton(*main, "Back", kTopLeft, {110, -110}, {140, 140}, "\u2190", 80, palette::kPlum);
 
     GameObject* view = Box(*main, "List", kMiddle, {0, 0}, {1080, 100});
-    view->GetComponent<engine::RectTransform>()->Stretch(0, 0, 0, 220);
+    // Above the banner's strip, so the last card can be scrolled clear of it.
+    view->GetComponent<engine::RectTransform>()->Stretch(0, kBannerStrip, 0, 220);
     Fill(*view, Color::Clear(), true);
     auto* scroll = view->AddComponent<engine::ScrollView>();
     GameObject* content = view->scene().CreateObject("Content", &view->transform());

@@ -1,6 +1,6 @@
 #pragma once
-// The episode list: one card per episode in a scrolling column, open once the player's total
-// stars reach the episode's requirement. Cards past the playable levels say they are to come.
+// The episode list: one card per playable episode in a scrolling column, open once the
+// player's total stars reach the episode's requirement, and one card for those to come.
 #include <vector>
 
 #include "engine/ui/Button.h"

@@ -169,8 +169,9 @@ void BuildSettings(GameObject& main, MenuInGame& menu) {
         button->AddListener([ref, action] {
             if (ref) (ref.Get()->*action)();
         });
+        // Off covers the switch whole: its own caption must not show through.
         GameObject* off = Box(*button->gameObject(), "Off", kMiddle, {0, 0}, {600, 130});
-        decor::Round(*Fill(*off, Color{0.4f, 0.4f, 0.45f, 0.7f}, false));
+        decor::Round(*Fill(*off, palette::kSoftInk, false));
         Text(*off, "Label", kMiddle, {0, 0}, {600, 130}, T(id) + " \u2013 " + T("UI_OFF"), 52, Color::White());
         return off;
     };

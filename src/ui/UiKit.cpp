@@ -24,6 +24,7 @@ engine::Button* MakeButton(GameObject& parent, const char* name, Vec2 anchor, Ve
     auto* label = object->AddComponent<engine::Label>();
     label->text = caption;
     label->fontSize = fontSize;
+    label->wrap = false;  // a caption on two lines reads as two buttons; it shrinks instead
     auto* button = object->AddComponent<engine::Button>();
     button->feedback = engine::Button::Feedback::Scale;
     return button;

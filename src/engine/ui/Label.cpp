@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Canvas.h"
@@ -19,23 +20,45 @@ float Aligned(Label::Align align, float start, float space, float used) {
 }
 }  // namespace
 
+const Label::Fit& Label::FitIn(Vec2 size, float ppu) {
+    LayoutKey key{text, font, fontSize, ppu, lineSpacing, size, wrap, richText};
+    if (key == cachedKey_) return cachedFit_;
+    cachedKey_ = std::move(key);
+    cachedFit_ = {};
+    cachedLines_.clear();
+    if (text.empty() || fontSize <= 0 || ppu <= 0) return cachedFit_;
+    const std::vector<TextRun> runs = richText ? ParseSpriteTags(text) : std::vector<TextRun>{{TextRun::Kind::Text, text}};
+    // Steps of a twentieth of the size: fine enough that a shrunk caption still fills its box.
+    constexpr int kSteps = 20;
+    for (int step = 0;; ++step) {
+        const float scale = std::max(kMinShrink, 1 - float(step) / kSteps);
+        TextStyle style = StyleAt(fontSize * scale, ppu);
+        TextMeasure measure{[&](std::string_view s) { return Canvas::MeasureText(s, style).x / ppu; }, fontSize * scale};
+        cachedLines_ = LayoutText(runs, measure, wrap ? size.x : 0);
+        Vec2 used{0, Canvas::LineHeight(style) / ppu * lineSpacing * float(cachedLines_.size())};
+        for (const TextLine& line : cachedLines_) used.x = std::max(used.x, line.width);
+        // Half a pixel of slack: measured widths are whole pixels.
+        const float slack = 0.5f / ppu;
+        cachedFit_ = {fontSize * scale, used, used.x <= size.x + slack && used.y <= size.y + slack};
+        if (cachedFit_.fits || scale <= kMinShrink) return cachedFit_;
+    }
+}
+
+TextStyle Label::StyleAt(float size, float ppu) const {
+    TextStyle style;
+    if (!font.empty()) style.font = font;
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(size * ppu)));
+    style.color = color;
+    return style;
+}
+
 void Label::Draw(UIPainter& painter, const UIPose& pose) {
     if (text.empty() || fontSize <= 0) return;
     float ppu = painter.PixelsPerUnit(pose);
     if (ppu <= 0) return;
-    TextStyle style;
-    if (!font.empty()) style.font = font;
-    style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * ppu)));
-    style.color = color;
     const Rect& r = pose.rect;
-
-    LayoutKey key{text, style.font, fontSize, ppu, wrap ? r.width : 0, wrap, richText};
-    if (!(key == cachedKey_)) {
-        std::vector<TextRun> runs = richText ? ParseSpriteTags(text) : std::vector<TextRun>{{TextRun::Kind::Text, text}};
-        TextMeasure measure{[&](std::string_view s) { return Canvas::MeasureText(s, style).x / ppu; }, fontSize};
-        cachedLines_ = LayoutText(runs, measure, key.width);
-        cachedKey_ = std::move(key);
-    }
+    const float size = FitIn({r.width, r.height}, ppu).fontSize;
+    const TextStyle style = StyleAt(size, ppu);
 
     float lineHeight = Canvas::LineHeight(style) / ppu * lineSpacing;
     float blockHeight = lineHeight * static_cast<float>(cachedLines_.size());
@@ -47,7 +70,7 @@ void Label::Draw(UIPainter& painter, const UIPose& pose) {
         float x0 = Aligned(horizontal, r.x, r.width, line.width);
         for (const TextLine::Piece& piece : line.pieces) {
             if (piece.run.kind == TextRun::Kind::Text) {
-                painter.DrawTextLine(piece.run.text, pose, {x0 + piece.x, lineTop}, style, fontSize);
+                painter.DrawTextLine(piece.run.text, pose, {x0 + piece.x, lineTop}, style, size);
                 continue;
             }
             Texture sprite = TextureCache::Main().Get(piece.run.text);

@@ -130,11 +130,21 @@ std::vector<TextRun> ParseSpriteTags(std::string_view text) {
 }
 
 std::vector<TextLine> LayoutText(const std::vector<TextRun>& runs, const TextMeasure& measure, float maxWidth) {
-    std::vector<TextLine> lines(1);
+    struct Placed {
+        const Token* token;
+        float full, trimmed;
+        bool Visible() const { return token->run.kind == TextRun::Kind::Sprite || token->trimmedLength > 0; }
+    };
+    struct Row {
+        std::vector<Placed> items;
+        bool wrapped = false;  // started because the one before was full, not at a "\n"
+    };
+    const std::vector<Token> tokens = Tokenize(runs);
+    std::vector<Row> rows(1);
     float x = 0;
-    for (const Token& token : Tokenize(runs)) {
+    for (const Token& token : tokens) {
         if (token.newline) {
-            lines.emplace_back();
+            rows.emplace_back();
             x = 0;
             continue;
         }
@@ -144,15 +154,43 @@ std::vector<TextLine> LayoutText(const std::vector<TextRun>& runs, const TextMea
                         : token.trimmedLength == token.run.text.size()
                             ? full
                             : measure.width(std::string_view(token.run.text).substr(0, token.trimmedLength));
-        TextLine* line = &lines.back();
-        if (maxWidth > 0 && !line->pieces.empty() && x + trimmed > maxWidth && (sprite || token.trimmedLength > 0)) {
-            lines.emplace_back();
-            line = &lines.back();
+        Placed placed{&token, full, trimmed};
+        if (maxWidth > 0 && !rows.back().items.empty() && x + trimmed > maxWidth && placed.Visible()) {
+            rows.push_back({{}, true});
             x = 0;
         }
-        if (sprite || token.trimmedLength > 0) line->width = x + trimmed;
-        AddPiece(*line, {token.run, x, full});
+        rows.back().items.push_back(placed);
         x += full;
+    }
+
+    // A CJK paragraph may break anywhere, but not so that its last character stands alone:
+    // the line before gives it one more, as long as that line keeps two.
+    auto loneCjk = [](const Row& row) {
+        if (row.items.size() != 1 || !row.items[0].Visible() || row.items[0].token->run.kind != TextRun::Kind::Text) return false;
+        std::string_view text(row.items[0].token->run.text);
+        size_t i = 0;
+        return utf8::IsCjk(utf8::Next(text, i)) && i == row.items[0].token->trimmedLength;
+    };
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const bool endsParagraph = i + 1 == rows.size() || !rows[i + 1].wrapped;
+        std::vector<Placed>& before = rows[i - 1].items;
+        if (!rows[i].wrapped || !endsParagraph || !loneCjk(rows[i]) || before.size() < 3) continue;
+        const Token& last = *before.back().token;
+        size_t at = 0;
+        if (last.run.kind != TextRun::Kind::Text || !utf8::IsCjk(utf8::Next(last.run.text, at))) continue;
+        rows[i].items.insert(rows[i].items.begin(), before.back());
+        before.pop_back();
+    }
+
+    std::vector<TextLine> lines;
+    for (const Row& row : rows) {
+        TextLine& line = lines.emplace_back();
+        x = 0;
+        for (const Placed& placed : row.items) {
+            if (placed.Visible()) line.width = x + placed.trimmed;
+            AddPiece(line, {placed.token->run, x, placed.full});
+            x += placed.full;
+        }
     }
     return lines;
 }

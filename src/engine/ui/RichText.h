@@ -36,7 +36,8 @@ struct TextMeasure {
 };
 
 // Lines of the runs. With maxWidth > 0 lines break between words (and between CJK
-// characters), a word wider than a line getting a line of its own; "\n" always breaks.
+// characters, never leaving a paragraph's last one alone on its line), a word wider than a
+// line getting a line of its own; "\n" always breaks.
 std::vector<TextLine> LayoutText(const std::vector<TextRun>& runs, const TextMeasure& measure, float maxWidth);
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/ui/UICanvas.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -10,11 +9,7 @@ namespace engine {
 
 float UICanvas::ScaleFactor() const {
     if (screen_.x <= 0 || screen_.y <= 0 || referenceSize.x <= 0 || referenceSize.y <= 0) return 1;
-    // Blending in log space keeps the scale symmetric: half as wide and twice as tall gives 1.
-    float logW = std::log2(screen_.x / referenceSize.x);
-    float logH = std::log2(screen_.y / referenceSize.y);
-    float match = std::clamp(matchWidthOrHeight, 0.f, 1.f);
-    return std::exp2(logW + (logH - logW) * match);
+    return std::min(screen_.x / referenceSize.x, screen_.y / referenceSize.y);
 }
 
 Vec2 UICanvas::ScreenToCanvas(Vec2 screen) const {

@@ -14,8 +14,6 @@ namespace engine {
 class UICanvas final : public Component {
 public:
     Vec2 referenceSize{1080, 1920};
-    // 0 follows the screen width, 1 its height, between blends them.
-    float matchWidthOrHeight = 0;
     // Canvases draw in ascending order; the pointer meets the highest first.
     int sortOrder = 0;
 

@@ -77,14 +77,20 @@ TEST(Layout, ChildrenResolveInsideTheirParentAndFollowItsScale) {
     ExpectRect(*canvas->ScreenRectOf(*child), {207.5f, 442.5f, 125, 75}, "scaled parent");
 }
 
-TEST(Layout, CanvasScaleFollowsTheWidthAndConvertsBothWays) {
+TEST(Layout, CanvasHoldsTheWholeReferenceOnEveryScreenShapeAndConvertsBothWays) {
     Scene scene;
     auto* canvas = scene.CreateObject("Canvas")->AddComponent<UICanvas>();
-    canvas->SetScreenSize({540, 1170});  // a taller phone than the reference
-    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 0.5f);
-    EXPECT_FLOAT_EQ(canvas->CanvasSize().y, 2340);
-    canvas->matchWidthOrHeight = 1;
-    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1170.f / 1920);
+    struct Case { Vec2 screen; float scale; Vec2 canvasSize; };
+    for (const Case& c : {Case{{540, 960}, 0.5f, {1080, 1920}},
+                          Case{{1080, 2340}, 1, {1080, 2340}},       // taller phone: more height
+                          Case{{1200, 1600}, 1600.f / 1920, {1440, 1920}},  // tablet: more width
+                          Case{{1280, 720}, 720.f / 1920, {3413.33f, 1920}}}) {  // landscape
+        canvas->SetScreenSize(c.screen);
+        EXPECT_FLOAT_EQ(canvas->ScaleFactor(), c.scale) << c.screen.x << "x" << c.screen.y;
+        EXPECT_NEAR(canvas->CanvasSize().x, c.canvasSize.x, 0.01f);
+        EXPECT_NEAR(canvas->CanvasSize().y, c.canvasSize.y, 0.01f);
+    }
+    canvas->SetScreenSize({540, 1170});
     Vec2 screen{100, 200};
     Vec2 back = canvas->CanvasToScreen(canvas->ScreenToCanvas(screen));
     EXPECT_NEAR(back.x, screen.x, 1e-3f);

@@ -66,6 +66,11 @@ TEST(TextLayout, BreaksBetweenWordsCjkCharactersAndAtNewlines) {
         {"aaa\nbbb", 1000, {"aaa", "bbb"}},
         {"abcdefgh ab", 50, {"abcdefgh ", "ab"}},  // too long for a line: a line of its own
         {"\xE6\x98\x9F\xE6\x98\x9F\xE6\x98\x9F", 25, {"\xE6\x98\x9F\xE6\x98\x9F", "\xE6\x98\x9F"}},
+        // The last CJK character gets company from the line before, which keeps two.
+        {"\xE6\x98\x9F\xE6\x98\x9F\xE6\x98\x9F\xE6\x98\x9F", 35, {"\xE6\x98\x9F\xE6\x98\x9F", "\xE6\x98\x9F\xE6\x98\x9F"}},
+        {"\xE6\x98\x9F\xE6\x98\x9F\xE6\x98\x9F\xE6\x98\x9F\n\xE6\x98\x9F", 35,
+         {"\xE6\x98\x9F\xE6\x98\x9F", "\xE6\x98\x9F\xE6\x98\x9F", "\xE6\x98\x9F"}},  // a line of its own by "\n" stays
+        {"ab cd ef \xE6\x98\x9F", 95, {"ab cd ef ", "\xE6\x98\x9F"}},  // a line of words gives none
         {"12 <sprite name=\"star\"> 34", 55, {"12 [star] ", "34"}},
     };
     for (const WrapCase& c : cases)

@@ -56,7 +56,7 @@ TEST_F(FlowTest, HomeEpisodesLevelListLevelWinAndNext) {
     MenuHome::Instance()->_btnEpisode->Click();
     MenuEpisode* episodes = MenuEpisode::Instance();
     ASSERT_EQ(Current(), episodes);
-    ASSERT_EQ(episodes->Cards().size(), GameDataController::gameData.listEpisodes.size());
+    ASSERT_GE(episodes->Cards().size(), 2u);
     episodes->Cards()[1]->btnPlay->Click();  // locked: nothing opens
     EXPECT_EQ(Current(), episodes);
     episodes->Cards()[0]->btnPlay->Click();

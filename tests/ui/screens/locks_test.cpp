@@ -37,9 +37,11 @@ TEST_F(LocksTest, EpisodeCardsOpenByTotalStarsAndOnlyWhilePlayable) {
             EXPECT_EQ(Shown(cards[pos]->objLock), !c.open[pos]) << c.totalStars << " stars, card " << pos;
         }
     }
-    // Past the last playable level a card says so instead of a star count.
-    EXPECT_EQ(MenuEpisode::Instance()->Cards()[7]->lbRequireStars->text, Localization::GetTextWithID("UI_COMING_SOON"));
-    MenuEpisode::Instance()->Cards()[7]->btnPlay->Click();
+    // The playable episodes and one card for what is to come, which never opens.
+    const auto& cards = MenuEpisode::Instance()->Cards();
+    ASSERT_EQ(cards.size(), size_t(ui::levelmap::PlayableEpisodes() + 1));
+    EXPECT_EQ(cards.back()->lbName->text, Localization::GetTextWithID("UI_COMING_SOON"));
+    cards.back()->btnPlay->Click();
     EXPECT_EQ(Current(), MenuEpisode::Instance());
 }
 
