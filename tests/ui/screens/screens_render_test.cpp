@@ -1,6 +1,7 @@
-// Every screen through the real renderer at 9:16 and 9:19.5, kept in the build folder for a
-// look; and the heads-up takes the presses on its buttons while the play field between them
-// stays free for drawing. Needs a display (xvfb-run in CI); skips without one.
+// Every screen through the real renderer at four shapes, kept in the build folder for a look;
+// and the heads-up takes the presses on its buttons while the play field between them stays
+// free for drawing. Needs a display (xvfb-run in CI); skips without one.
+#include <algorithm>
 #include <memory>
 
 #include "ScreensFixture.h"
@@ -52,8 +53,14 @@ protected:
                                  std::to_string(size.height) + ".png";
         ASSERT_TRUE(shot.Take(*renderer, path)) << path;
     }
+    // The canvas, 1080x1920 or larger on the screen's longer side.
+    engine::Vec2 CanvasSize() const {
+        const Size size = GetParam();
+        return engine::Vec2{float(size.width), float(size.height)} / Scale();
+    }
+    float Scale() const { return std::min(GetParam().width / 1080.f, GetParam().height / 1920.f); }
     // The screen point of a canvas point (y from the top).
-    engine::Vec2 Screen(engine::Vec2 canvas) const { return canvas * (GetParam().width / 1080.f); }
+    engine::Vec2 Screen(engine::Vec2 canvas) const { return canvas * Scale(); }
     bool PressOwnedByUi(engine::Vec2 canvas) {
         input.InjectPointerMove(Screen(canvas));
         Frame();
@@ -77,10 +84,11 @@ TEST_P(ScreensRender, EveryScreen) {
     Seconds(1);
     Shoot("level");
     // The heads-up's buttons take their presses; the field between them is the player's.
+    const engine::Vec2 canvas = CanvasSize();
     EXPECT_TRUE(PressOwnedByUi({152, 152}));
-    EXPECT_TRUE(PressOwnedByUi({928, 152}));
-    EXPECT_FALSE(PressOwnedByUi({540, 700}));
-    EXPECT_FALSE(PressOwnedByUi({540, 1200}));
+    EXPECT_TRUE(PressOwnedByUi({canvas.x - 152, 152}));
+    EXPECT_FALSE(PressOwnedByUi({canvas.x / 2, 700}));
+    EXPECT_FALSE(PressOwnedByUi({canvas.x / 2, 1200}));
 
     menu->OnSetting();
     Shoot("settings");
@@ -182,7 +190,9 @@ TEST_P(ScreensRender, AFullScreenFadesOutOverWhatComesNext) {
     EXPECT_LT(apart(home, goingOut), 0.2f * apart(home, gone));
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneShapes, ScreensRender, ::testing::Values(Size{540, 960}, Size{1080, 2340}),
+// Phones at 9:16 and 9:19.5, a 3:4 tablet and a landscape browser window.
+INSTANTIATE_TEST_SUITE_P(ScreenShapes, ScreensRender,
+                         ::testing::Values(Size{540, 960}, Size{1080, 2340}, Size{1200, 1600}, Size{1280, 720}),
                          [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
 
 }  // namespace
