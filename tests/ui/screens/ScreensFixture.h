@@ -42,12 +42,14 @@ class ScreensFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.f / 60;
 
-    explicit ScreensFixture(bool splash = false) : store(dir / "prefs.db") {
+    explicit ScreensFixture(bool splash = false, const std::string& language = "EN") : store(dir / "prefs.db") {
         Zentrik::OfflineData::Use(&store);
         Constant::SetIS_DESTRUCTIVE(false);
         engine::Resources::SetRoots({std::string(NUBBO_SOURCE_DIR) + "/tests/fixtures/levels/play"});
         scene.AddSystem(&input);
-        LoadEnglish();
+        // The start-up loads the stored choice of language.
+        Zentrik::OfflineData::SetString(Localization::LANGUAGE_CHOICE, language);
+        LoadTexts(language);
         PlaySessionDef def;
         def.splash = splash;
         def.drawing = [](engine::Scene& s) { return s.CreateObject("Draw")->AddComponent<IdleDrawController>(); };
@@ -64,9 +66,10 @@ protected:
         Zentrik::OfflineData::Use(nullptr);
         Localization::content.clear();
     }
-    // The shipped English texts, so the screens read as the player sees them.
-    static void LoadEnglish() {
-        std::ifstream in(std::string(NUBBO_SOURCE_DIR) + "/assets/StreamingAssets/Localizations/EN.txt");
+    // The shipped texts of a language (English unless asked), so the screens read as the
+    // player sees them.
+    static void LoadTexts(const std::string& language = "EN") {
+        std::ifstream in(std::string(NUBBO_SOURCE_DIR) + "/assets/StreamingAssets/Localizations/" + language + ".txt");
         std::stringstream text;
         text << in.rdbuf();
         Localization::LoadTable(text.str());
