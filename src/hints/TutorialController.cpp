@@ -24,10 +24,11 @@ void TutorialController::Awake() {
 }
 
 void TutorialController::Update() {
-    // The first shape the player places ends the lesson.
+    // The lesson ends once the player has placed as many shapes as it shows (the first shape
+    // where there is no lesson).
     const auto* draw = ZentrikDrawController::Instance();
     const int placed = draw ? draw->placedShapeCount : 0;
-    if (placed > placedSeen_ && placedSeen_ == 0) HideTutorial();
+    if (placed > placedSeen_ && placedSeen_ < lessonStrokes_ && placed >= lessonStrokes_) HideTutorial();
     placedSeen_ = placed;
 }
 
@@ -45,7 +46,12 @@ engine::Sequence TutorialController::NormalSequence(int level, bool isShow) {
         OnHint();
         co_return;
     }
-    if (auto found = overlays.find(level); found != overlays.end() && found->second) found->second->SetActive(isShow);
+    if (auto found = overlays.find(level); found != overlays.end() && found->second) {
+        found->second->SetActive(isShow);
+        // A lesson shows the hint's lines one after the other.
+        if (const auto hint = hints::LoadHint(level, false); hint && isShow)
+            lessonStrokes_ = std::max(1, static_cast<int>(hint->listLine.size()));
+    }
 }
 
 engine::Sequence TutorialController::DestructiveSequence(int level) {
@@ -64,6 +70,12 @@ engine::Sequence TutorialController::DestructiveSequence(int level) {
 }
 
 void TutorialController::HideTutorial() {
+    HideOverlays();
+    lessonStrokes_ = 1;
+    OnClearAll();
+}
+
+void TutorialController::HideOverlays() {
     for (auto& [level, overlay] : overlays)
         if (overlay) overlay->SetActive(false);
     if (tfTut) {
@@ -73,7 +85,6 @@ void TutorialController::HideTutorial() {
             scene().Destroy((*it)->gameObject());
         }
     }
-    OnClearAll();
 }
 
 bool TutorialController::IsShowHintAtBegin() const {
@@ -86,6 +97,8 @@ bool TutorialController::IsHintAvailable() const {
 }
 
 void TutorialController::OnHint() {
+    // The bought hint takes the lesson's place: two moves shown at once would muddle both.
+    HideOverlays();
     OnClearAll();
     running_.push_back(StartSequence(HintAnimation(GameDataController::CurrentLevelID())));
 }

@@ -66,9 +66,11 @@ private:
     engine::Sequence MoveToPoint(engine::Vec2 target);
     void ShowLine(const std::vector<engine::Vec2>& points, bool closed);
     void StopAll();
+    void HideOverlays();
 
     std::vector<engine::SequenceHandle> running_;
-    int placedSeen_ = 0;  // shapes placed in the level as last seen
+    int placedSeen_ = 0;     // shapes placed in the level as last seen
+    int lessonStrokes_ = 1;  // shapes that end the lesson shown
 };
 
 }  // namespace Zentrik::UI

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/ZentrikDrawController.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
+#include "hints/FingerStroke.h"
 #include "hints/HintFile.h"
 #include "ui/UiKit.h"
 #include "hints/TutorialController.h"
@@ -27,6 +31,7 @@ constexpr Color kInk = Color::Hex(0x3d3a4b);
 constexpr Color kTrail = Color::Hex(0x4a9fd8);
 constexpr Color kHint{0.29f, 0.62f, 0.85f, 0.8f};
 constexpr int kTrailDots = 14;
+constexpr Vec2 kFingertip{-10, 70};  // from the glyph's middle: its top middle
 
 GameObject* Box(GameObject& parent, const char* name, Vec2 position, Vec2 size, Vec2 anchor = {0.5f, 0.5f}) {
     GameObject* object = parent.scene().CreateObject(name, &parent.transform());
@@ -34,18 +39,68 @@ GameObject* Box(GameObject& parent, const char* name, Vec2 position, Vec2 size, 
     return object;
 }
 
-// Notes sit at the bottom left, above the star rule and beside the hint button, clear of the
-// level.
-constexpr Vec2 kNoteAnchor{0, 0};
-constexpr Vec2 kNotePosition{30, ui::kBannerStrip + 76};
+// Notes sit at the bottom left, above the star rule and beside the hint button; where that would
+// hide the hero, the bag or a platform they move up under the heads-up.
 constexpr Vec2 kNoteSize{680, 118};
+struct NoteSlot {
+    Vec2 anchor, position;
+};
+constexpr NoteSlot kNoteSlots[] = {{{0, 0}, {30, ui::kBannerStrip + 76}}, {{0, 1}, {30, -250}}};
+
+float Overlap(const engine::Rect& a, const engine::Rect& b) {
+    const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+// What a note must leave in view, on screen in pixels.
+std::vector<engine::Rect> KeyPartsOnScreen(const engine::Scene& scene) {
+    std::vector<engine::Rect> parts;
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return parts;
+    for (const char* tag : {"Nubbo", "Bag", "Platform"})
+        for (const GameObject* object : scene.FindGameObjectsWithTag(tag))
+            for (const engine::Collider2D* collider : object->GetComponentsInChildren<engine::Collider2D>()) {
+                const engine::Rect world = collider->Bounds();
+                const Vec2 a = camera->WorldToScreen({world.x, world.y});
+                const Vec2 b = camera->WorldToScreen({world.x + world.width, world.y + world.height});
+                parts.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+            }
+    return parts;
+}
+
+// Takes the first slot clear of the level's key parts, else the one that hides least of them.
+class LessonNote : public engine::Component {
+public:
+    void OnEnable() override {
+        auto* rect = GetComponent<engine::RectTransform>();
+        const engine::UICanvas* canvas = engine::UICanvas::Of(*gameObject());
+        if (!rect || !canvas) return;
+        const std::vector<engine::Rect> parts = KeyPartsOnScreen(scene());
+        float least = -1;
+        NoteSlot best = kNoteSlots[0];
+        for (const NoteSlot& slot : kNoteSlots) {
+            rect->Anchor(slot.anchor, slot.position, kNoteSize);
+            const std::optional<engine::Rect> note = canvas->ScreenRectOf(*gameObject());
+            float hidden = 0;
+            for (const engine::Rect& part : parts) hidden += note ? Overlap(*note, part) : 0;
+            if (least < 0 || hidden < least) {
+                least = hidden;
+                best = slot;
+            }
+            if (hidden == 0) break;
+        }
+        rect->Anchor(best.anchor, best.position, kNoteSize);
+    }
+};
 
 engine::Label* Note(GameObject& parent, const std::string& id) {
-    GameObject* band = Box(parent, "Note", kNotePosition, kNoteSize, kNoteAnchor);
+    GameObject* band = Box(parent, "Note", kNoteSlots[0].position, kNoteSize, kNoteSlots[0].anchor);
     auto* back = band->AddComponent<engine::Image>();
     back->color = Color{1, 1, 1, 0.85f};
     back->raycastTarget = false;
     ui::decor::Round(*back);
+    band->AddComponent<LessonNote>();
     auto* label = Box(*band, "Text", {0, 0}, kNoteSize - Vec2{30, 0})->AddComponent<engine::Label>();
     label->text = Localization::GetTextWithID(id);
     label->fontSize = 40;
@@ -53,29 +108,15 @@ engine::Label* Note(GameObject& parent, const std::string& id) {
     return label;
 }
 
-float PathLength(const std::vector<Vec2>& path) {
-    float length = 0;
-    for (size_t i = 1; i < path.size(); ++i) length += Vec2::Distance(path[i - 1], path[i]);
-    return length;
-}
-
-// The point `distance` along the path.
-Vec2 Along(const std::vector<Vec2>& path, float distance) {
-    for (size_t i = 1; i < path.size(); ++i) {
-        const float piece = Vec2::Distance(path[i - 1], path[i]);
-        if (distance <= piece && piece > 0) return Vec2::Lerp(path[i - 1], path[i], distance / piece);
-        distance -= piece;
-    }
-    return path.empty() ? Vec2{} : path.back();
-}
-
-// An overlay: a note and a hand drawing `path`.
-GameObject* Lesson(GameObject& parent, const char* name, const std::string& textId, std::vector<Vec2> path, bool holdStill) {
+// An overlay: a note and a hand showing the level's hint.
+GameObject* Lesson(GameObject& parent, const char* name, const char* drawNote) {
     GameObject* overlay = parent.scene().CreateObject(name, &parent.transform());
     overlay->AddComponent<engine::RectTransform>()->Stretch();
-    Note(*overlay, textId);
+    engine::Label* note = Note(*overlay, drawNote);
     auto* hand = overlay->AddComponent<PointingHand>();
-    for (int i = 0; i < kTrailDots && !holdStill; ++i) {
+    hand->note = note;
+    hand->drawNote = drawNote;
+    for (int i = 0; i < kTrailDots; ++i) {
         GameObject* dot = Box(*overlay, "Trail", {}, {26, 26});
         auto* image = dot->AddComponent<engine::Image>();
         image->color = kTrail;
@@ -83,22 +124,19 @@ GameObject* Lesson(GameObject& parent, const char* name, const std::string& text
         ui::decor::Disc(*image);
         hand->trail.emplace_back(dot);
     }
-    if (holdStill) {
-        GameObject* ball = Box(*overlay, "Ball", path.front(), {10, 10});
-        auto* image = ball->AddComponent<engine::Image>();
-        image->color = Color{kTrail.r, kTrail.g, kTrail.b, 0.7f};
-        ui::decor::Disc(*image);
-        image->raycastTarget = false;
-        hand->ball = ball;
-    }
-    GameObject* finger = Box(*overlay, "Hand", path.front(), {170, 170});
+    GameObject* ball = Box(*overlay, "Ball", {}, {10, 10});
+    auto* image = ball->AddComponent<engine::Image>();
+    image->color = Color{kTrail.r, kTrail.g, kTrail.b, 0.7f};
+    ui::decor::Disc(*image);
+    image->raycastTarget = false;
+    hand->ball = ball;
+    GameObject* finger = Box(*overlay, "Hand", {}, {170, 170});
     auto* glyph = finger->AddComponent<engine::Label>();
     glyph->text = "\u261D";
     glyph->fontSize = 160;
     glyph->color = kInk;
     hand->finger = finger;
-    hand->path = std::move(path);
-    hand->holdStill = holdStill;
+    hand->tip = Box(*finger, "Tip", kFingertip, {0, 0});
     overlay->SetActive(false);
     return overlay;
 }
@@ -107,38 +145,69 @@ void BuildDestructiveNote(GameObject& root) {
     root.AddComponent<engine::RectTransform>()->Stretch();
     Note(root, "TUT_DESTROY");
 }
+
+// Shapes placed so far in the level: the hint line the player has come to.
+size_t PlacedShapes() {
+    const ZentrikDrawController* draw = ZentrikDrawController::Instance();
+    return draw ? static_cast<size_t>(std::max(draw->placedShapeCount, 0)) : 0;
+}
 }  // namespace
 
-std::vector<Vec2> PointingHand::HintPath() {
-    // The play field at its designed size: 6 units above and below the middle, 1920 canvas units tall.
-    constexpr float kCanvasPerUnit = 1920 / 12.f;
-    const auto hint = hints::LoadHint(GameDataController::CurrentLevelID(), Constant::IS_DESTRUCTIVE());
-    std::vector<Vec2> path;
-    if (!hint || hint->listLine.empty()) return path;
-    for (const Vector3& point : hint->listLine.front().listPoints) path.push_back(point.ToVec2() * kCanvasPerUnit);
-    if (!path.empty()) path.push_back(path.front());  // a stroke closes on release
-    return path;
+void PointingHand::OnEnable() {
+    hint_ = hints::LoadHint(GameDataController::CurrentLevelID(), Constant::IS_DESTRUCTIVE());
+    ShowLine(PlacedShapes());
 }
 
-void PointingHand::OnEnable() {
-    std::vector<Vec2> fromHint = holdStill ? std::vector<Vec2>{} : HintPath();
-    shown_ = fromHint.empty() ? path : std::move(fromHint);
+void PointingHand::ShowLine(size_t line) {
+    lineShown_ = line;
+    shown_.clear();
+    holdStill_ = false;
+    if (hint_ && line < hint_->listLine.size()) {
+        const LevelHintLineData& points = hint_->listLine[line];
+        holdStill_ = hints::IsBall(points);
+        shown_ = holdStill_ ? std::vector<Vec2>{hints::Middle(points)} : hints::FingerStroke(points);
+    }
+    if (note) note->text = Localization::GetTextWithID(holdStill_ ? BALL_NOTE : drawNote);
     Restart();
 }
 
 void PointingHand::Restart() {
-    travelled_ = 0;
+    elapsed_ = 0;
     rest_ = 0;
     for (auto& dot : trail)
         if (dot) dot->SetActive(false);
+    if (ball) {
+        ball->GetComponent<engine::RectTransform>()->sizeDelta = {0, 0};
+        ball->SetActive(holdStill_);
+    }
+    if (finger) finger->SetActive(!shown_.empty());
+    if (!shown_.empty()) Place(shown_.front());
 }
 
-void PointingHand::Place(Vec2 at) {
-    // The fingertip is at the glyph's top middle.
-    if (finger) finger->GetComponent<engine::RectTransform>()->anchoredPosition = at + Vec2{10, -70};
+Vec2 PointingHand::OnOverlay(Vec2 world) const {
+    const engine::Camera* camera = engine::Camera::Main();
+    const engine::UICanvas* canvas = engine::UICanvas::Of(*gameObject());
+    if (!camera || !canvas) return {};
+    return canvas->ScreenToCanvas(camera->WorldToScreen(world)) - canvas->CanvasSize() * 0.5f;
+}
+
+void PointingHand::Place(Vec2 world) {
+    const Vec2 at = OnOverlay(world);
+    if (finger) finger->GetComponent<engine::RectTransform>()->anchoredPosition = at - kFingertip;
+    if (ball) ball->GetComponent<engine::RectTransform>()->anchoredPosition = at;
+}
+
+std::optional<Vec2> PointingHand::Touch() const {
+    const engine::UICanvas* canvas = engine::UICanvas::Of(*gameObject());
+    if (rest_ > 0 || shown_.empty() || !tip || !tip->ActiveInHierarchy() || !canvas) return std::nullopt;
+    const std::optional<engine::Rect> at = canvas->ScreenRectOf(*tip);
+    if (!at) return std::nullopt;
+    return at->Center();
 }
 
 void PointingHand::Update() {
+    // Each shape placed moves the lesson on to the hint's next line.
+    if (const size_t placed = PlacedShapes(); placed != lineShown_) ShowLine(placed);
     if (shown_.empty()) return;
     const float dt = scene().time.deltaTime;
     if (rest_ > 0) {
@@ -146,25 +215,25 @@ void PointingHand::Update() {
         if (rest_ <= 0) Restart();
         return;
     }
-    if (holdStill) {
+    elapsed_ += dt;
+    if (holdStill_) {
         // The held press: the ball grows under the finger, then starts over.
-        travelled_ += dt;
-        const float size = std::min(travelled_, 1.5f) * 160;
-        if (ball) ball->GetComponent<engine::RectTransform>()->sizeDelta = {size, size};
-        Place(shown_.front());
-        if (travelled_ >= 1.5f) rest_ = REST_SECONDS;
+        const float held = std::min(elapsed_, HOLD_SECONDS);
+        if (ball) ball->GetComponent<engine::RectTransform>()->sizeDelta = Vec2{held, held} * 160;
+        if (elapsed_ >= HOLD_SECONDS) rest_ = REST_SECONDS;
         return;
     }
-    const float length = PathLength(shown_);
-    travelled_ = std::min(travelled_ + SPEED * dt, length);
-    Place(Along(shown_, travelled_));
+    const size_t last = shown_.size() - 1;
+    const size_t step = std::min<size_t>(std::lround(elapsed_ * STEPS_PER_SECOND), last);
+    Place(shown_[step]);
     for (size_t i = 0; i < trail.size(); ++i) {
-        const float at = length * i / (trail.size() - 1);
+        const size_t at = last * i / (trail.size() - 1);
         if (!trail[i]) continue;
-        trail[i]->SetActive(at <= travelled_);
-        trail[i]->GetComponent<engine::RectTransform>()->anchoredPosition = Along(shown_, at);
+        trail[i]->SetActive(at <= step);
+        trail[i]->GetComponent<engine::RectTransform>()->anchoredPosition = OnOverlay(shown_[at]);
     }
-    if (travelled_ >= length) rest_ = REST_SECONDS;
+    // The finger lifts on the frame after its last step.
+    if (elapsed_ * STEPS_PER_SECOND >= static_cast<float>(last) + 0.5f) rest_ = REST_SECONDS;
 }
 
 TutorialController* BuildTutorial(engine::Scene& scene) {
@@ -175,19 +244,11 @@ TutorialController* BuildTutorial(engine::Scene& scene) {
     layer->AddComponent<engine::RectTransform>()->Stretch();
 
     auto* tutorial = root->AddComponent<TutorialController>();
-    // A wall above the hero, a cup, a ramp: the strokes the first levels teach.
-    const std::vector<Vec2> wall{{-330, 120}, {330, 120}};
-    const std::vector<Vec2> cup{{-300, 250}, {-300, 0}, {300, 0}, {300, 250}};
-    const std::vector<Vec2> ramp{{-320, 260}, {320, -40}};
-    const std::vector<Vec2> box{{-220, 200}, {220, 200}, {220, -120}, {-220, -120}, {-220, 200}};
-    tutorial->overlays[1] = Lesson(*layer, "Tut1", "TUT_DRAW", wall, false);
-    tutorial->overlays[2] = Lesson(*layer, "PerfectCircle", "TUT_BALL", {{0, 80}}, true);
-    tutorial->overlays[3] = Lesson(*layer, "TutLv5", "TUT_CUP", cup, false);
-    tutorial->overlays[4] = Lesson(*layer, "Tut4", "TUT_RAMP", ramp, false);
-    tutorial->overlays[5] = Lesson(*layer, "Tut2", "TUT_BOX", box, false);
-    tutorial->overlays[6] = Lesson(*layer, "TutLv6", "TUT_FEW", wall, false);
-    tutorial->overlays[7] = Lesson(*layer, "Tut7", "TUT_THINK", cup, false);
-    tutorial->overlays[12] = Lesson(*layer, "Tut12", "TUT_BALL", {{0, 80}}, true);
+    // Each lesson shows the level's own hint; the note says what kind of move a drawn line is.
+    const std::pair<int, const char*> kLessons[] = {{1, "TUT_DRAW"}, {2, "TUT_THINK"}, {3, "TUT_BAR"}, {4, "TUT_RAMP"},
+                                                    {5, "TUT_BOX"},  {6, "TUT_FEW"},   {7, "TUT_THINK"}, {12, "TUT_THINK"}};
+    for (const auto& [level, drawNote] : kLessons)
+        tutorial->overlays[level] = Lesson(*layer, ("Lesson" + std::to_string(level)).c_str(), drawNote);
 
     GameObject* destructive = scene.CreateObject("DestructiveOverlays", &layer->transform());
     destructive->AddComponent<engine::RectTransform>()->Stretch();

@@ -1,47 +1,62 @@
 #pragma once
-// The teaching overlays and the hint line, made once for the tutorial controller (hints/): a pointing
-// hand that draws a stroke across the screen, the held-press ball lesson, and the destructive
-// mode's "knock it onto Nubbo" note.
+// The teaching overlays and the hint line, made once for the tutorial controller (hints/): a
+// pointing hand that shows the level's own hint as the move to make, the held-press ball lesson,
+// and the destructive mode's "knock it onto Nubbo" note.
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "leveldata/LevelHintData.h"
 
 namespace Zentrik::UI {
 
 class TutorialController;
 
-// Moves its object along `path` (canvas units from the parent's middle) and starts over, leaving
-// a trail of dots; with `holdStill` it presses at the first point and grows `ball` instead.
+// Shows the hint line the player has come to (one per shape placed so far) as the move to make:
+// the finger draws it as the level checker does, a frame a step, leaving a trail of dots, and
+// starts over; a line that outlines a ball is taught as a press held still in its middle, under
+// which `ball` grows. The note says which of the two it is. Without a hint line to show it shows
+// no hand, so it never teaches a move that does not win.
 class PointingHand : public engine::Component {
 public:
-    static constexpr float SPEED = 700;       // canvas units a second
+    static constexpr float STEPS_PER_SECOND = 60;  // the finger's steps along the line
+    static constexpr float HOLD_SECONDS = 1.5f;
     static constexpr float REST_SECONDS = 0.8f;
+    static constexpr const char* BALL_NOTE = "TUT_BALL";
 
     void OnEnable() override;
     void Update() override;
+    // Where the fingertip touches the screen now, in pixels; none while it rests between showings.
+    std::optional<engine::Vec2> Touch() const;
+    bool HoldsStill() const { return holdStill_; }
 
-    // Canvas units from the middle; a level with a hint shows its first line instead, as the
-    // stroke that solves it.
-    std::vector<engine::Vec2> path;
     std::vector<engine::Ref<engine::GameObject>> trail;
-    engine::Ref<engine::GameObject> ball, finger;
-    bool holdStill = false;
+    engine::Ref<engine::GameObject> ball, finger, tip;
+    engine::Ref<engine::Label> note;
+    std::string drawNote;  // the note's text id for a drawn line
 
 private:
-    void Place(engine::Vec2 at);
-    // From the start of the path again.
+    // Shows hint line `line`: its finger stroke, or the held press for a ball.
+    void ShowLine(size_t line);
+    // A world point as the overlay places it: canvas units from its middle.
+    engine::Vec2 OnOverlay(engine::Vec2 world) const;
+    void Place(engine::Vec2 world);
+    // From the start of the stroke again.
     void Restart();
-    // The first line of the current level's hint, closed, in canvas units; empty without one.
-    static std::vector<engine::Vec2> HintPath();
-    std::vector<engine::Vec2> shown_;  // the path being drawn
-    float travelled_ = 0;
+
+    std::optional<LevelHintData> hint_;
+    std::vector<engine::Vec2> shown_;  // the finger's places, world units; one for a held press
+    size_t lineShown_ = 0;
+    bool holdStill_ = false;
+    float elapsed_ = 0;
     float rest_ = 0;
 };
 
-// Makes the controller with its overlays (levels 1 to 7 and 12, the held-press ball on level 2)
-// and its hint line.
+// Makes the controller with its overlays (levels 1 to 7 and 12) and its hint line.
 TutorialController* BuildTutorial(engine::Scene& scene);
 
 }  // namespace Zentrik::UI

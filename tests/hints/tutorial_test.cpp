@@ -73,6 +73,15 @@ TEST_F(TutorialTest, OverlaysShowByLevelAndHide) {
     tutorial->ShowTutorial(12, false);
     Seconds(0.2);
     EXPECT_FALSE(OverlayShown(12));
+
+    // A bought hint takes the lesson's place.
+    AtLevel(1, false);
+    tutorial->ShowTutorial(1, true);
+    Seconds(0.2);
+    tutorial->OnHint();
+    Seconds(0.2);
+    EXPECT_FALSE(OverlayShown(1));
+    EXPECT_FALSE(tutorial->_listHintPoint.empty());
 }
 
 TEST_F(TutorialTest, DestructiveOverlaysAreMadeForTheirLevelAndRemoved) {
