@@ -16,7 +16,6 @@
 #include "engine/tween/TweenManager.h"
 #include "play/PlayEvents.h"
 #include "play/PlayState.h"
-#include "progress/Constant.h"
 #include "progress/GameDataController.h"
 
 namespace {
@@ -154,7 +153,7 @@ engine::Sequence StickmanController::IdleSequence() {
         const auto* draw = Zentrik::UI::ZentrikDrawController::Instance();
         if (draw && draw->isStartFailing) ++TimeWait;
         // A bee level is won once the player's shape has held for a tick.
-        if (!Constant::IS_DESTRUCTIVE() && play::PlayState::Current().isBeeLevel && TimeWait >= 1) Report(true);
+        if (!play::PlayState::Current().destructive && play::PlayState::Current().isBeeLevel && TimeWait >= 1) Report(true);
     }
 }
 
@@ -164,7 +163,7 @@ void StickmanController::OnCollisionEnter2D(const engine::Collision2D& collision
     if (_isAnimation || play::PlayState::Current().IsEnded()) return;
     engine::GameObject* other = collision.gameObject;
     if (!other) return;
-    const bool destructive = Constant::IS_DESTRUCTIVE();
+    const bool destructive = play::PlayState::Current().destructive;
     const bool water = IsWaterLevel();
 
     if (other->CompareTag("Obstacle")) {

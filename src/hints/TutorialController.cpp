@@ -6,7 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "play/PlayEvents.h"
-#include "progress/Constant.h"
+#include "play/PlayState.h"
 #include "progress/GameDataController.h"
 
 namespace Zentrik::UI {
@@ -34,7 +34,7 @@ void TutorialController::Update() {
 
 void TutorialController::ShowTutorial(int levelID, bool isShow) {
     HideTutorial();
-    if (Constant::IS_DESTRUCTIVE())
+    if (play::PlayState::Current().destructive)
         running_.push_back(StartSequence(DestructiveSequence(levelID)));
     else
         running_.push_back(StartSequence(NormalSequence(levelID, isShow)));
@@ -89,11 +89,11 @@ void TutorialController::HideOverlays() {
 
 bool TutorialController::IsShowHintAtBegin() const {
     const int level = GameDataController::CurrentLevelID();
-    return Contains(Constant::IS_DESTRUCTIVE() ? listLevelShowHintDes : listLevelShowHintNormal, level);
+    return Contains(play::PlayState::Current().destructive ? listLevelShowHintDes : listLevelShowHintNormal, level);
 }
 
 bool TutorialController::IsHintAvailable() const {
-    return !IsShowHintAtBegin() && hints::HintExists(GameDataController::CurrentLevelID(), Constant::IS_DESTRUCTIVE());
+    return !IsShowHintAtBegin() && hints::HintExists(GameDataController::CurrentLevelID(), play::PlayState::Current().destructive);
 }
 
 void TutorialController::OnHint() {
@@ -126,7 +126,7 @@ void TutorialController::ShowLine(const std::vector<engine::Vec2>& points, bool 
 }
 
 engine::Sequence TutorialController::HintAnimation(int level) {
-    auto hint = hints::LoadHint(level, Constant::IS_DESTRUCTIVE());
+    auto hint = hints::LoadHint(level, play::PlayState::Current().destructive);
     ClearDraw();
     if (!hint || hint->listLine.empty()) {
         co_await engine::NextFrame();

@@ -69,6 +69,7 @@ engine::Sequence LevelManager::LoadLevelData(int lid) {
     if (superseded()) co_return;
 
     const bool destructive = Constant::IS_DESTRUCTIVE();
+    play::PlayState::Edit().destructive = destructive;
     Logger::Important(std::string("Constant.IS_DESTRUCTIVE: ") + (destructive ? "True" : "False"));
     std::string path = LevelResourceName(lid, destructive);
     sound::Stop("rocketThrushLoop");  // a rocket of the last level may still be flying
@@ -274,7 +275,7 @@ int LevelManager::CountLiveObstacles() const {
 }
 
 void LevelManager::GameUpdate() {
-    if (!isLoadingDone || !Constant::IS_DESTRUCTIVE() || CountLiveObstacles() > 0) return;
+    if (!isLoadingDone || !play::PlayState::Current().destructive || CountLiveObstacles() > 0) return;
     play::ReportOutcome(false);
     Logger::Important("Destructive level no destructive object");
 }

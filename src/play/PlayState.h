@@ -18,6 +18,9 @@ struct PlayState {
     int status = STATUS_NOT_PLAYING;  // written by the play controller
     bool hasPlayController = false;   // a play controller runs (drawing alone is not gated)
     int level = 0;                    // the level number being built or played; written by the loader
+    // The mode the level was loaded in, written by the loader: a mode set while it plays (a late
+    // remote setting, the roulette) only takes effect at the next load.
+    bool destructive = false;
     int drawStyle = 0;                // fill look of this level's drawn shapes; picked at every restart
     int currentStar = 0;              // stars the level has earned so far, 0 to 3
     bool isWaterLevel = false;        // written by the loader

@@ -10,7 +10,6 @@
 #include "locale_audio/SoundCues.h"
 #include "play/PlayEvents.h"
 #include "play/PlayState.h"
-#include "progress/Constant.h"
 #include "progress/GameDataController.h"
 #include "services/TrackingManager.h"
 #include "ui/AdMediation.h"
@@ -118,7 +117,7 @@ void MenuInGame::ShowLevelName() {
 }
 
 void MenuInGame::OnGameStart() {
-    const bool destructive = Constant::IS_DESTRUCTIVE();
+    const bool destructive = play::PlayState::Current().destructive;
     isGacha = false;
     rouletteAdvance_.reset();
     if (l_gameMode) l_gameMode->text = Localization::GetTextWithID(destructive ? "UI_KILL" : "UI_SAVE");

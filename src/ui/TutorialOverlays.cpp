@@ -17,7 +17,7 @@
 #include "hints/TutorialController.h"
 #include "locale_audio/Localization.h"
 #include "progress/GameDataController.h"
-#include "progress/Constant.h"
+#include "play/PlayState.h"
 #include "ui/ScreenDecor.h"
 
 namespace Zentrik::UI {
@@ -154,7 +154,7 @@ size_t PlacedShapes() {
 }  // namespace
 
 void PointingHand::OnEnable() {
-    hint_ = hints::LoadHint(GameDataController::CurrentLevelID(), Constant::IS_DESTRUCTIVE());
+    hint_ = hints::LoadHint(GameDataController::CurrentLevelID(), play::PlayState::Current().destructive);
     ShowLine(PlacedShapes());
 }
 

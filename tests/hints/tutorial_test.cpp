@@ -11,6 +11,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "foundation/OfflineData.h"
 #include "hints/TutorialController.h"
+#include "play/PlayState.h"
 #include "progress/Constant.h"
 #include "progress/GameDataController.h"
 #include "support/LogCapture.h"
@@ -35,6 +36,7 @@ protected:
     }
     ~TutorialTest() override {
         engine::Resources::SetRoots({});
+        play::PlayState::Use(nullptr);
         Zentrik::OfflineData::Use(nullptr);
     }
     void Frame() { scene.Tick(kFrame); }
@@ -42,7 +44,7 @@ protected:
         for (int i = 0, n = static_cast<int>(std::lround(s / kFrame)); i < n; ++i) Frame();
     }
     void AtLevel(int level, bool destructive) {
-        Constant::SetIS_DESTRUCTIVE(destructive);
+        play::PlayState::Edit().destructive = destructive;  // the mode it was loaded in
         GameDataController::gameData.currentLevelId = level;
     }
     bool OverlayShown(int level) const { return tutorial->overlays.at(level)->ActiveSelf(); }

@@ -7,7 +7,6 @@
 #include "locale_audio/SoundCues.h"
 #include "play/PlayEvents.h"
 #include "play/PlayState.h"
-#include "progress/Constant.h"
 
 void GameItemBee::Update() {
     const auto* draw = Zentrik::UI::ZentrikDrawController::Instance();
@@ -45,7 +44,7 @@ void GameItemBee::OnTriggerEnter2D(engine::Collider2D* other) {
         return;
     }
     sound::Play("objHitStick");
-    play::ReportOutcome(Constant::IS_DESTRUCTIVE());
+    play::ReportOutcome(play::PlayState::Current().destructive);
     Zentrik::Logger::Important("Bee get you");
     sound::Play("beeAttack");
 }

@@ -7,7 +7,6 @@
 #include "foundation/Logger.h"
 #include "play/PlayEvents.h"
 #include "play/PlayState.h"
-#include "progress/Constant.h"
 
 void DropObjectWaitingFalling::Update() {
     const auto* draw = Zentrik::UI::ZentrikDrawController::Instance();
@@ -15,7 +14,7 @@ void DropObjectWaitingFalling::Update() {
         StartFalling();
 
     const bool fallen = transform().Position().y < FALLEN_HEIGHT;
-    if (Constant::IS_DESTRUCTIVE()) {
+    if (play::PlayState::Current().destructive) {
         if (fallen) {
             Zentrik::Logger::Important("Can't protect?");
             scene().Destroy(gameObject());

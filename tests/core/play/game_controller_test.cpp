@@ -63,7 +63,7 @@ TEST_F(GameControllerTest, AReportFromALevelBeingTornDownDoesNotEndTheNextOne) {
 
 TEST_F(GameControllerTest, StartingPlayTellsTheScreenOnlyThroughTheSetter) {
     for (bool destructive : {false, true}) {
-        Constant::SetIS_DESTRUCTIVE(destructive);
+        play::PlayState::Edit().destructive = destructive;
         game->SetGameStatus(GameController::STATUS_NOT_PLAYING);
         game->SetGameStatus(GameController::STATUS_PLAYING);
         EXPECT_EQ(Shown(menu->objModeDes), destructive);

@@ -142,3 +142,18 @@ TEST_F(LevelEndTest, ALevelWonThroughItsFallingObstacleOpensAndPlaysTheNext) {
     EXPECT_TRUE(Sent("level_attempts_2"));
     EXPECT_FALSE(draw->isStartFailing);
 }
+
+TEST_F(LevelEndTest, AModeSetWhileALevelPlaysWaitsForTheNextLoad) {
+    // What a remote setting answering late does: the stored mode flips under the level in play.
+    Constant::SetIS_DESTRUCTIVE(true);
+    engine::GameObject* shape = scene.CreateObject("DrawHoder(Clone)");
+    shape->tag = "Obstacle";
+    shape->transform().localPosition = {0, 2};
+    shape->AddComponent<engine::BoxCollider2D>()->SetSize({2, 0.4f});
+    draw->isStartFailing = true;
+    draw->placedShapeCount = 1;
+    Seconds(3);
+    EXPECT_TRUE(Won());
+    EXPECT_TRUE(Shown(menu->objModeSave));
+    EXPECT_EQ(LinesContaining("Destructive level no destructive object"), 0);
+}

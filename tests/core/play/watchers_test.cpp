@@ -63,7 +63,7 @@ TEST_F(WatcherTest, AFallOutOfTheLevelWinsANormalLevelAndOnlyCountsDownADestruct
         SCOPED_TRACE(testing::Message() << "destructive " << c.destructive << ", obstacle " << c.isObstacle);
         menu->OnRestart();
         game->SetGameStatus(GameController::STATUS_PLAYING);
-        Constant::SetIS_DESTRUCTIVE(c.destructive);
+        play::PlayState::Edit().destructive = c.destructive;
         engine::Ref<engine::GameObject> object = Obstacle({0, -9.5f}, c.isObstacle)->gameObject();
         Frame();
         EXPECT_EQ(object == nullptr, c.destroyed);
