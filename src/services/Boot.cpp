@@ -1,5 +1,8 @@
 #include "services/Boot.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/Logger.h"
 #include "foundation/OfflineData.h"
 #include "foundation/RecordJson.h"
@@ -94,8 +97,12 @@ engine::Sequence Boot::StartLoadingGame() {
 
 void Boot::OnGameConfigResponse(const GameConfig& config) {
     Logger::Info("[GameConfig]: " + RecordToJson(config));
-    // The ad service keeps whole seconds.
-    adsFrequency = static_cast<int>(config.AdsTimeFrequency);
+    // The ad service keeps whole seconds; a server's float can be far outside an int, and a
+    // stored one may not be a number at all.
+    if (std::isfinite(config.AdsTimeFrequency))
+        adsFrequency = static_cast<int>(std::clamp(config.AdsTimeFrequency, -1e9f, 1e9f));
+    else
+        Logger::Error("AdsTimeFrequency is not a number: kept at " + std::to_string(adsFrequency) + " s", "[Zentrik]");
     if (hooks.setAdsFrequency) hooks.setAdsFrequency(adsFrequency);
     Constant::DEFINE_MINIMUMLELVEL_SHOWING_ADS = config.MinLevelToShowAds;
     if (!keptMode) Constant::SetIS_DESTRUCTIVE(config.is_destructive);

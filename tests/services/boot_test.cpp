@@ -1,3 +1,4 @@
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "ServiceFixture.h"
@@ -114,6 +115,24 @@ TEST_F(BootTest, TheConfigurationIsHandedOn) {
     ASSERT_EQ(stars.size(), 1u);
     EXPECT_EQ(stars[0].LevelName, 9);
     EXPECT_EQ(log.ErrorsContaining("Can't save the stars config"), 0);
+}
+
+TEST_F(BootTest, AnAdIntervalOutsideAnIntIsClamped) {
+    backend.SetDocument("config.json", R"({"AdsTimeFrequency":1e30})");
+    int adsSeconds = 0;
+    Zentrik::BootHooks hooks;
+    hooks.setAdsFrequency = [&](int seconds) { adsSeconds = seconds; };
+    StartBoot(std::move(hooks));
+    ASSERT_TRUE(Loaded());
+    EXPECT_EQ(adsSeconds, 1000000000);
+    Zentrik::GameConfig config;
+    config.AdsTimeFrequency = -1e30f;
+    boot->OnGameConfigResponse(config);
+    EXPECT_EQ(adsSeconds, -1000000000);
+    config.AdsTimeFrequency = std::numeric_limits<float>::quiet_NaN();
+    boot->OnGameConfigResponse(config);
+    EXPECT_EQ(adsSeconds, -1000000000);
+    EXPECT_EQ(log.ErrorsContaining("AdsTimeFrequency is not a number"), 1);
 }
 
 TEST_F(BootTest, TheModeTheCommandLineChoseWins) {
