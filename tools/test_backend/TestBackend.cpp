@@ -28,6 +28,19 @@ TestBackend::~TestBackend() {
 
 std::string TestBackend::Base() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
 
+std::string TestBackend::MovedUrl(int code, const std::string& target) const {
+    std::string escaped;
+    for (unsigned char c : target) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            escaped += char(c);
+        } else {
+            static const char* hex = "0123456789ABCDEF";
+            escaped += {'%', hex[c >> 4], hex[c & 15]};
+        }
+    }
+    return Base() + "moved/" + std::to_string(code) + "?to=" + escaped;
+}
+
 void TestBackend::Listen() {
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // A stop before the loop runs would be missed and the loop would never end.
@@ -204,6 +217,13 @@ void TestBackend::Route() {
         }
         document(link.substr(prefix.size()), req, res);
     });
+    auto moved = [this](const httplib::Request& req, httplib::Response& res) {
+        Record(req);
+        res.status = std::stoi(req.matches[1]);
+        res.set_header("Location", req.has_param("to") ? req.get_param_value("to") : "");
+    };
+    s.Get(R"(/moved/(30[1278]))", moved);
+    s.Post(R"(/moved/(30[1278]))", moved);
 }
 
 }  // namespace testbackend

@@ -7,7 +7,8 @@
 // game/config (answers {"message": ConfigMessage}), player/data/fetch and player/data/save,
 // player/promo/fetch, player/messages, player/messages/send and player/messages/mark;
 // documents under /docs/NAME; the proxy /game/proxy?link=ADDRESS serves the document the
-// address names on this server.
+// address names on this server; /moved/CODE?to=ADDRESS answers that redirect (301, 302, 307
+// or 308) to the address.
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -51,6 +52,8 @@ public:
     std::string Base() const;     // "http://127.0.0.1:PORT/"
     std::string ApiBase() const { return Base() + "api/"; }
     std::string DocUrl(const std::string& name) const { return Base() + "docs/" + name; }
+    // An address on this server that redirects with `code` to `target`.
+    std::string MovedUrl(int code, const std::string& target) const;
 
     // Faults apply to every path that starts with `pathPrefix` ("" for all); the last set wins.
     void SetFault(Fault fault, const std::string& pathPrefix = "", int status = 500, double slowSeconds = 10);

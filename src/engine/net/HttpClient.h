@@ -4,8 +4,10 @@
 // finished ones. A request is a PendingOperation, so a sequence can await it.
 //
 // Safe forms, whatever the caller asks: only http and https; certificates are checked; plain
-// http only to a loopback host; every answer is cut off at a size limit (an answer over it is
-// a network error, never a partial success); no proxy for loopback hosts.
+// http only to a loopback address (Loopback.h), checked again on the address connected to, and
+// never through a proxy; every answer is cut off at a size limit (an answer over it is a network
+// error, never a partial success). Redirects (at most five) are checked as fresh requests, never
+// from https to http, and the request's own headers go only to the first address's host.
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -68,11 +70,17 @@ public:
     void Cancel(const std::shared_ptr<WebRequest>& request);
     size_t InFlight() const;
 
-    // Whether `url` names a loopback host (127.x, ::1, localhost).
+    // Whether `url` names a loopback address (Loopback.h).
     static bool IsLoopback(const std::string& url);
 
 private:
     struct Transfer;
+    // Makes and adds the transfer's handle for its request; why not, when it cannot.
+    std::string Start(Transfer& transfer);
+    // Frees the transfer's handle and header list.
+    void Release(Transfer& transfer);
+    // Moves the transfer on to `target`; why not, when it may not go there.
+    std::string Redirect(Transfer& transfer, long status, const std::string& target);
     void Finish(Transfer& transfer, Response response);
 
     void* multi_ = nullptr;

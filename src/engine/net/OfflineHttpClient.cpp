@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "engine/net/HttpClient.h"
+#include "engine/net/Loopback.h"
 
 namespace engine::net {
 
@@ -31,7 +32,7 @@ bool HttpClient::IsLoopback(const std::string& url) {
     if (const size_t at = host.rfind('@'); at != std::string::npos) host.erase(0, at + 1);
     if (host.rfind('[', 0) != 0) host = host.substr(0, host.find(':'));
     std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0;
+    return IsLoopbackHost(host);
 }
 
 std::shared_ptr<WebRequest> HttpClient::Send(Request) {

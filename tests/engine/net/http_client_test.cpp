@@ -112,7 +112,8 @@ TEST(HttpClient, SendsHeadersAndBodyOnlyWhenGiven) {
 TEST(HttpClient, RefusesUnsafeAddressesAndOversizedAnswers) {
     testbackend::TestBackend backend;
     HttpClient client;
-    for (const char* url : {"http://example.com/a", "file:///etc/passwd", "ftp://127.0.0.1/x", "not an address", ""}) {
+    for (const char* url : {"http://example.com/a", "http://127.attacker.example/a", "http://127.0.0.1.example.com/a",
+                            "file:///etc/passwd", "ftp://127.0.0.1/x", "not an address", ""}) {
         auto request = client.Send(Get(url));
         EXPECT_TRUE(request->IsDone()) << url;
         EXPECT_EQ(request->Result().outcome, Outcome::NetworkError) << url;
@@ -128,6 +129,66 @@ TEST(HttpClient, RefusesUnsafeAddressesAndOversizedAnswers) {
     EXPECT_TRUE(request->Result().body.empty());
 }
 
+TEST(HttpClient, LoopbackIsAnAddressNotANamePrefix) {
+    const std::vector<std::pair<const char*, bool>> cases = {
+        {"http://127.0.0.1:8080/", true},       {"http://127.9.8.7/", true},
+        {"http://LOCALHOST/", true},            {"http://[::1]:8080/", true},
+        {"http://[::ffff:127.0.0.1]/", true},   {"http://127.attacker.example/", false},
+        {"http://127.0.0.1.example.com/", false}, {"http://localhost.example/", false},
+        {"http://128.0.0.1/", false},           {"http://[::2]/", false},
+        {"http://user@127.0.0.1/", true},       {"http://127.0.0.1@attacker.example/", false},
+    };
+    for (const auto& [url, loopback] : cases) EXPECT_EQ(HttpClient::IsLoopback(url), loopback) << url;
+}
+
+TEST(HttpClient, RedirectsAreFollowedAndTheHeadersStayWithTheirHost) {
+    testbackend::TestBackend first, other;
+    HttpClient client;
+    first.SetDocument("a.json", "{\"from\":\"first\"}");
+    other.SetDocument("a.json", "{\"from\":\"other\"}");
+    struct Case {
+        const char* name;
+        Request request;
+        testbackend::TestBackend& target;
+        std::string path, method, body;
+        bool tokenThere;
+    };
+    const std::vector<Case> cases = {
+        {"same host", Get(first.MovedUrl(302, first.DocUrl("a.json"))), first, "/docs/a.json", "GET", "", true},
+        {"other host", Get(first.MovedUrl(301, other.DocUrl("a.json"))), other, "/docs/a.json", "GET", "", false},
+        {"a POST kept", Post(first.MovedUrl(307, other.ApiBase() + "tracking/event"), "{\"x\":1}"), other,
+         "/api/tracking/event", "POST", "{\"x\":1}", false},
+        {"a POST asked again as a GET", Post(first.MovedUrl(302, first.DocUrl("a.json")), "{}"), first, "/docs/a.json",
+         "GET", "", true},
+    };
+    for (Case c : cases) {
+        first.ClearRequests();
+        other.ClearRequests();
+        c.request.headers = {{"Zentrik-Token", "t0k"}};
+        auto request = client.Send(c.request);
+        ASSERT_TRUE(Await(client, request)) << c.name;
+        EXPECT_EQ(request->Result().outcome, Outcome::Success) << c.name << ": " << request->Result().error;
+        const auto got = c.target.RequestsTo(c.path);
+        ASSERT_EQ(got.size(), 1u) << c.name;
+        EXPECT_EQ(got[0].method, c.method) << c.name;
+        EXPECT_EQ(got[0].body, c.body) << c.name;
+        EXPECT_EQ(got[0].headers.count("zentrik-token"), c.tokenThere ? 1u : 0u) << c.name;
+        // Wherever it went, the token never left the first host.
+        for (const auto& r : other.Requests()) EXPECT_EQ(r.headers.count("zentrik-token"), 0u) << c.name;
+    }
+
+    // A chain longer than five ends as a network error, and so does a redirect to a refused address.
+    first.ClearRequests();
+    std::string chain = first.DocUrl("a.json");
+    for (int i = 0; i < 6; ++i) chain = first.MovedUrl(302, chain);
+    for (const std::string& url : {chain, first.MovedUrl(302, "http://127.attacker.example/a")}) {
+        auto request = client.Send(Get(url));
+        ASSERT_TRUE(Await(client, request)) << url;
+        EXPECT_EQ(request->Result().outcome, Outcome::NetworkError) << url;
+    }
+    EXPECT_TRUE(first.RequestsTo("/docs/a.json").empty());
+}
+
 TEST(HttpClient, StreamsToAFileAndRemovesItWhenTheTransferFails) {
     testbackend::TestBackend backend;
     testsupport::TempDir dir;
@@ -138,6 +199,13 @@ TEST(HttpClient, StreamsToAFileAndRemovesItWhenTheTransferFails) {
     auto request = client.Send(r);
     ASSERT_TRUE(Await(client, request));
     EXPECT_EQ(request->Result().outcome, Outcome::Success);
+    EXPECT_EQ(std::filesystem::file_size(dir / "sheet.png"), 100000u);
+    // Through a redirect the file holds the answer, not the redirect's own body.
+    Request moved = r;
+    moved.url = backend.MovedUrl(302, backend.DocUrl("sheet.png"));
+    auto followed = client.Send(moved);
+    ASSERT_TRUE(Await(client, followed));
+    EXPECT_EQ(followed->Result().outcome, Outcome::Success);
     EXPECT_EQ(std::filesystem::file_size(dir / "sheet.png"), 100000u);
 
     backend.SetFault(Fault::Status, "/docs/", 503);
