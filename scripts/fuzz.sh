@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for SECONDS each (default 60), starting from the shipped corpus in
 # fuzz/corpus/<target>. Builds them with clang in build-fuzz. Prints the inputs tried per target;
-# a crash stops the script with the failing input left in build-fuzz/crashes/<target>.
+# a crash stops the script with the failing input left in build-fuzz/crashes/<target> and copied
+# into fuzz/corpus/<target>, so that it stays in the corpus once mended.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,9 +23,10 @@ for target in "${targets[@]}"; do
   log=build-fuzz/$target.log
   # Leaks are the sanitizer suite's business; here only crashes and wrong answers count.
   if ! ASAN_OPTIONS=detect_leaks=0 "build-fuzz/${target}_fuzz" -detect_leaks=0 -max_total_time="$seconds" -print_final_stats=1 \
-       -max_len=65536 -artifact_prefix="$crashes/" "$work" "fuzz/corpus/$target" >"$log" 2>&1; then
+       -max_len=65536 -timeout=10 -artifact_prefix="$crashes/" "$work" "fuzz/corpus/$target" >"$log" 2>&1; then
     tail -40 "$log"
-    echo "fuzz: $target FAILED (input in $crashes)"
+    cp "$crashes"/* "fuzz/corpus/$target/" 2>/dev/null || true
+    echo "fuzz: $target FAILED (input in $crashes, copied into fuzz/corpus/$target)"
     exit 1
   fi
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')
