@@ -6,7 +6,8 @@
 enum class FONT_SIZE : int { VERY_LARGE = 0, LARGE = 1, MEDIUM = 2, SMALL = 3, VERY_SMALL = 4, MEDIUM_SMALL = 5 };
 
 struct LanguageInfo {
-    std::string Name;  // the language code ("EN", "VN", ...)
+    std::string Name;        // the language code ("EN", "VN", ...)
+    std::string nativeName;  // its own name for itself, as the player picks it
     // The language's own font package: the font file that becomes RegularFont when the language
     // is loaded. Only the CJK languages let go of it when they are left.
     std::string fontPath;

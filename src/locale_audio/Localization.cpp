@@ -6,7 +6,9 @@
 #include "engine/platform/Locales.h"
 #include "engine/platform/Resources.h"
 #include "foundation/Logger.h"
+#include "engine/scene/Scene.h"
 #include "foundation/OfflineData.h"
+#include "locale_audio/AutoLoadLocalization.h"
 
 namespace {
 
@@ -111,6 +113,13 @@ bool Localization::LoadLanguage(const std::string& language, bool forceLoad, std
     if (!LoadTable(text)) Zentrik::Logger::Error("Cannot find language " + language, kTag);
     Zentrik::Logger::Info("Init language done", kTag);
     if (callbackDone) doneAtFrameEnd_.push_back(std::move(callbackDone));
+    return true;
+}
+
+bool Localization::ChooseLanguage(const std::string& language) {
+    if (!LoadLanguage(language, false)) return false;
+    if (Zentrik::OfflineData::Store()) Zentrik::OfflineData::SetString(LANGUAGE_CHOICE, language);
+    for (AutoLoadLocalization* label : scene().FindObjectsOfType<AutoLoadLocalization>(true)) label->Apply();
     return true;
 }
 

@@ -35,6 +35,9 @@ public:
     // Switches to `language`; `callbackDone` runs at the end of the frame of the switch. An
     // unsupported code is logged and changes nothing.
     bool LoadLanguage(const std::string& language, bool forceLoad, std::function<void()> callbackDone = {});
+    // The player's pick: kept for later runs, loaded, and put on every localised label at
+    // once, shown or not. An unsupported code is logged and changes nothing.
+    bool ChooseLanguage(const std::string& language);
     // Lets go of the font of the language being left (the CJK languages only).
     void CleanCurrentLanguage();
 

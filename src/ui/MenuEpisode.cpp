@@ -131,7 +131,7 @@ void BuildMenuEpisode(GameObject& root) {
     transition->fadesOut = true;
     Fill(*main, palette::kPaper, true);
     decor::Hills(*main);
-    Text(*main, "Title", kTop, {0, -100}, {560, 140}, Localization::GetTextWithID("UI_EPISODES"), 84, palette::kInk);
+    LocalText(*main, "Title", kTop, {0, -100}, {560, 140}, "UI_EPISODES", 84, palette::kInk);
     engine::Label* total = Text(*main, "TotalStars", kTopRight, {-60, -125}, {220, 90}, "", 54, palette::kInk);
     total->horizontal = engine::Label::Align::End;
     engine::Button* back = MakeButton(*main, "Back", kTopLeft, {110, -110}, {140, 140}, "\u2190", 80, palette::kPlum);

@@ -3,7 +3,6 @@
 #include "core/GameController.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/UICanvas.h"
-#include "locale_audio/Localization.h"
 #include "locale_audio/SoundCues.h"
 #include "progress/GameDataController.h"
 #include "ui/ButtonTouch.h"
@@ -64,20 +63,19 @@ void BuildMenuHome(GameObject& root) {
     main->AddComponent<ScreenTransition>()->fadesOut = true;
     Fill(*main, palette::kPaper, true);
     decor::Hills(*main);
-    Text(*main, "Title", kTop, {0, -280}, {1000, 240}, Localization::GetTextWithID("UI_TITLE"), 190, palette::kInk);
-    Text(*main, "Tagline", kTop, {0, -540}, {1000, 80}, Localization::GetTextWithID("UI_TAGLINE"), 46, palette::kSoftInk);
+    LocalText(*main, "Title", kTop, {0, -280}, {1000, 240}, "UI_TITLE", 190, palette::kInk);
+    LocalText(*main, "Tagline", kTop, {0, -540}, {1000, 80}, "UI_TAGLINE", 46, palette::kSoftInk);
     GameObject* swing = Box(*main, "Swing", kMiddle, {0, 90}, {400, 400});
     swing->AddComponent<SwingMotion>()->xOffset = 120;
     GameObject* drawing = decor::Hero(*swing, kMiddle, {0, 0}, 1.6f);
     auto* figure = Box(*swing, "Figure", kMiddle, {0, 0}, {400, 520})->AddComponent<engine::Collage>();
     figure->raycastTarget = false;
 
-    engine::Button* play = MakeButton(*main, "Play", kMiddle, {0, -300}, {620, 190}, Localization::GetTextWithID("UI_PLAY"), 84, palette::kGo);
+    engine::Button* play = LocalButton(*main, "Play", kMiddle, {0, -300}, {620, 190}, "UI_PLAY", 84, palette::kGo);
     // The big button eases in and out of its press.
     play->feedback = engine::Button::Feedback::None;
     play->gameObject()->AddComponent<ButtonTouch>();
-    engine::Button* episodes = MakeButton(*main, "Episodes", kMiddle, {0, -530}, {620, 150},
-                                          Localization::GetTextWithID("UI_EPISODES"), 60, palette::kSky);
+    engine::Button* episodes = LocalButton(*main, "Episodes", kMiddle, {0, -530}, {620, 150}, "UI_EPISODES", 60, palette::kSky);
     engine::Button* soundButton = MakeButton(*main, "Sound", kTopRight, {-110, -110}, {140, 140}, "\u266a", 80, palette::kPlum);
     GameObject* off = Box(*soundButton->gameObject(), "SoundOff", kMiddle, {0, 0}, {120, 12});
     Fill(*off, palette::kDestroy, false);

@@ -116,11 +116,21 @@ void MenuInGame::ShowLevelName() {
         _lbLevelName->text = Localization::GetTextWithID("UI_LEVEL") + " " + std::to_string(GameDataController::CurrentLevelID());
 }
 
+void MenuInGame::ShowModeName() {
+    if (l_gameMode) l_gameMode->text = Localization::GetTextWithID(Constant::IS_DESTRUCTIVE() ? "UI_KILL" : "UI_SAVE");
+}
+
+void MenuInGame::ShowTexts() {
+    ShowLevelName();
+    ShowModeName();
+    if (_lbStarRule) _lbStarRule->text = StarRuleText();
+}
+
 void MenuInGame::OnGameStart() {
     const bool destructive = play::PlayState::Current().destructive;
     isGacha = false;
     rouletteAdvance_.reset();
-    if (l_gameMode) l_gameMode->text = Localization::GetTextWithID(destructive ? "UI_KILL" : "UI_SAVE");
+    ShowModeName();
     Show(objModeDes, destructive);
     Show(objModeSave, !destructive);
     ShowHintOrSkip();

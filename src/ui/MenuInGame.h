@@ -55,6 +55,8 @@ public:
     void OnHome();
     void OnSetting();
     void OnSettingOff();
+    // The texts made of numbers and words again, in the language just picked.
+    void ShowTexts();
     void OnShowRate();
     void OnHideRate();
     void OnExitShow();
@@ -74,6 +76,7 @@ public:
     engine::Ref<engine::GameObject> _objWin, _objLose, _objExit, _objRate, _objGacha, _objGachaUI, _objGachaOpen, _objGachaProgress, _objButtons;
     engine::Ref<engine::GameObject> objSetting;
     engine::Ref<engine::Label> l_gameMode;
+    engine::Ref<engine::Label> _lbStarRule;
     engine::Ref<engine::GameObject> objModeDes, objModeSave;
     std::array<engine::Ref<engine::Label>, 3> _winStars;  // the win panel's stars, left to right
     engine::Ref<engine::Label> _lbWinShapes;             // how many shapes the win took
@@ -100,6 +103,7 @@ private:
     engine::Sequence OnRewardedDelay(std::function<void()> then);
     void AdvanceForRoulette();
     void ShowLevelName();
+    void ShowModeName();
     void ShowWinStars(int stars);
     void ShowHintOrSkip();
     // A video that gets ready while the level is played is offered then, not only at its start.

@@ -6,7 +6,6 @@
 #include "engine/ui/Collage.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UICanvas.h"
-#include "locale_audio/Localization.h"
 #include "ui/BillBoard.h"
 #include "ui/EndGameProcessBar.h"
 #include "ui/MenuInGame.h"
@@ -20,9 +19,10 @@
 using namespace ui;
 
 namespace {
-std::string T(const char* id) { return Localization::GetTextWithID(id); }
 
-engine::Label* Title(GameObject& card, float y, const char* id) { return Text(card, "Title", kMiddle, {0, y}, {800, 120}, T(id), 76, palette::kInk); }
+engine::Label* Title(GameObject& card, float y, const char* id) {
+    return LocalText(card, "Title", kMiddle, {0, y}, {800, 120}, id, 76, palette::kInk);
+}
 
 // A small round icon button of the heads-up.
 engine::Button* Icon(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, const char* glyph, Color color) {
@@ -44,7 +44,7 @@ void BuildWinPanel(GameObject& main, MenuInGame& menu) {
     // Toward the next roulette: three dots, the current one marked; on the third level the prize.
     GameObject* gachaUI = Box(*card, "GachaUI", kMiddle, {0, -60}, {800, 190});
     GameObject* progress = Layer(*gachaUI, "Progress");
-    Text(*progress, "Caption", kMiddle, {0, 60}, {800, 60}, T("UI_NEXT_LOOK"), 38, palette::kSoftInk);
+    LocalText(*progress, "Caption", kMiddle, {0, 60}, {800, 60}, "UI_NEXT_LOOK", 38, palette::kSoftInk);
     auto* bar = gachaUI->AddComponent<EndGameProcessBar>();
     bar->activeColor = palette::kGo;
     bar->inactiveColor = palette::kStarOff;
@@ -56,7 +56,7 @@ void BuildWinPanel(GameObject& main, MenuInGame& menu) {
         decor::Disc(*Fill(*marker, palette::kRetry, false));
         bar->listDots.emplace_back(marker);
     }
-    engine::Button* prize = MakeButton(*gachaUI, "Prize", kMiddle, {0, -20}, {520, 130}, T("UI_OPEN_PRIZE"), 54, palette::kPlum);
+    engine::Button* prize = LocalButton(*gachaUI, "Prize", kMiddle, {0, -20}, {520, 130}, "UI_OPEN_PRIZE", 54, palette::kPlum);
     menu._objGachaUI = gachaUI;
     menu._objGachaOpen = prize->gameObject();
     menu._objGachaProgress = progress;
@@ -64,9 +64,9 @@ void BuildWinPanel(GameObject& main, MenuInGame& menu) {
 
     GameObject* buttons = Box(*card, "Buttons", kMiddle, {0, -400}, {860, 340});
     // The next button keeps its place: scripted runs press it there.
-    engine::Button* next = MakeButton(*buttons, "Next", kMiddle, {0, 60}, {520, 150}, T("UI_NEXT"), 64, palette::kGo);
-    menu.wiring.winHome = MakeButton(*buttons, "Home", kMiddle, {-140, -90}, {250, 100}, T("UI_HOME"), 44, palette::kSky);
-    engine::Button* replay = MakeButton(*buttons, "Replay", kMiddle, {140, -90}, {250, 100}, T("UI_REPLAY"), 44, palette::kRetry);
+    engine::Button* next = LocalButton(*buttons, "Next", kMiddle, {0, 60}, {520, 150}, "UI_NEXT", 64, palette::kGo);
+    menu.wiring.winHome = LocalButton(*buttons, "Home", kMiddle, {-140, -90}, {250, 100}, "UI_HOME", 44, palette::kSky);
+    engine::Button* replay = LocalButton(*buttons, "Replay", kMiddle, {140, -90}, {250, 100}, "UI_REPLAY", 44, palette::kRetry);
     replay->AddListener([m = engine::Ref<MenuInGame>(&menu)] {
         if (m) m->OnRestart();
     });
@@ -84,15 +84,15 @@ void BuildLosePanel(GameObject& main, MenuInGame& menu) {
     flicker->AddComponent<ScreenBlink>()->timeWait = 1;
     GameObject* card = PopupCard(*lose, {860, 780});
     Title(*card, 260, "UI_LOSE");
-    Text(*card, "Tip", kMiddle, {0, 150}, {800, 70}, T("UI_LOSE_TIP"), 44, palette::kSoftInk);
-    engine::Button* retry = MakeButton(*card, "Restart", kMiddle, {0, -30}, {520, 150}, T("UI_TRY_AGAIN"), 64, palette::kRetry);
+    LocalText(*card, "Tip", kMiddle, {0, 150}, {800, 70}, "UI_LOSE_TIP", 44, palette::kSoftInk);
+    engine::Button* retry = LocalButton(*card, "Restart", kMiddle, {0, -30}, {520, 150}, "UI_TRY_AGAIN", 64, palette::kRetry);
     auto* countDown = lose->AddComponent<LoseCountDown>();
     retry->AddListener([ref = engine::Ref<LoseCountDown>(countDown)] {
         if (ref) ref->Restart();
     });
     // Home first: the skip below it is only there while a video could pay for it.
-    menu.wiring.loseHome = MakeButton(*card, "Home", kMiddle, {0, -180}, {400, 100}, T("UI_HOME"), 44, palette::kSky);
-    engine::Button* skip = MakeButton(*card, "Skip", kMiddle, {0, -300}, {400, 100}, "\u25B6 " + T("UI_SKIP_LEVEL"), 44, palette::kPlum);
+    menu.wiring.loseHome = LocalButton(*card, "Home", kMiddle, {0, -180}, {400, 100}, "UI_HOME", 44, palette::kSky);
+    engine::Button* skip = LocalButton(*card, "Skip", kMiddle, {0, -300}, {400, 100}, "UI_SKIP_LEVEL", 44, palette::kPlum, "\u25B6 ");
     menu.wiring.loseSkip = skip;
     menu._btnLoseSkip = skip->gameObject();
     menu._objLose = lose;
@@ -118,9 +118,9 @@ void BuildRoulette(GameObject& main, MenuInGame& menu) {
         look->figure->raycastTarget = false;
         roulette->slots[i] = look;
     }
-    Text(*card, "Choose", kMiddle, {0, -80}, {800, 60}, T("UI_CHOOSE_MODE"), 42, palette::kSoftInk);
-    engine::Button* save = MakeButton(*card, "SaveMode", kMiddle, {0, -210}, {600, 130}, T("UI_SAVE"), 56, palette::kGo);
-    engine::Button* destroy = MakeButton(*card, "DestroyMode", kMiddle, {0, -370}, {600, 130}, T("UI_KILL"), 56, palette::kDestroy);
+    LocalText(*card, "Choose", kMiddle, {0, -80}, {800, 60}, "UI_CHOOSE_MODE", 42, palette::kSoftInk);
+    engine::Button* save = LocalButton(*card, "SaveMode", kMiddle, {0, -210}, {600, 130}, "UI_SAVE", 56, palette::kGo);
+    engine::Button* destroy = LocalButton(*card, "DestroyMode", kMiddle, {0, -370}, {600, 130}, "UI_KILL", 56, palette::kDestroy);
     const engine::Ref<Roulette> ref(roulette);
     save->AddListener([ref] {
         if (ref) ref->OnSaveMode();
@@ -138,7 +138,7 @@ void BuildRate(GameObject& main, MenuInGame& menu) {
     popup->activeColor = palette::kStarOn;
     popup->inActiveColor = palette::kStarOff;
     GameObject* rate = Layer(*card, "Stars");
-    Text(*rate, "Title", kMiddle, {0, 120}, {640, 120}, T("UI_RATE"), 70, palette::kInk);
+    LocalText(*rate, "Title", kMiddle, {0, 120}, {640, 120}, "UI_RATE", 70, palette::kInk);
     for (int i = 0; i < 5; ++i) {
         engine::Button* star = MakeButton(*rate, "Star", kMiddle, {(i - 2) * 150.f, -60}, {130, 130}, kStarGlyph, 96, Color::Clear());
         engine::Label* glyph = Caption(*star);
@@ -160,24 +160,34 @@ void BuildRate(GameObject& main, MenuInGame& menu) {
 
 void BuildSettings(GameObject& main, MenuInGame& menu) {
     GameObject* card = nullptr;
-    GameObject* panel = Popup(main, "Setting", {860, 760}, card);
-    Title(*card, 260, "UI_SETTINGS");
+    GameObject* panel = Popup(main, "Setting", {860, 900}, card);
+    Title(*card, 340, "UI_SETTINGS");
     auto* settings = panel->AddComponent<SettingController>();
     const engine::Ref<SettingController> ref(settings);
-    auto row = [&](float y, const char* id, void (SettingController::*action)()) {
-        engine::Button* button = MakeButton(*card, "Switch", kMiddle, {0, y}, {600, 130}, T(id), 52, palette::kSky);
+    auto listen = [ref](engine::Button* button, void (SettingController::*action)()) {
         button->AddListener([ref, action] {
             if (ref) (ref.Get()->*action)();
         });
-        // Off covers the switch whole: its own caption must not show through.
+        return button;
+    };
+    auto row = [&](float y, const char* id, void (SettingController::*action)()) {
+        engine::Button* button = listen(LocalButton(*card, "Switch", kMiddle, {0, y}, {600, 130}, id, 52, palette::kSky), action);
+        // Off covers the switch whole, so its own caption cannot show through, and says so.
         GameObject* off = Box(*button->gameObject(), "Off", kMiddle, {0, 0}, {600, 130});
         decor::Round(*Fill(*off, palette::kSoftInk, false));
-        Text(*off, "Label", kMiddle, {0, 0}, {600, 130}, T(id) + " \u2013 " + T("UI_OFF"), 52, Color::White());
+        LocalText(*off, "Label", kMiddle, {-70, 0}, {420, 130}, id, 52, Color::White());
+        GameObject* tag = Box(*off, "Tag", kMiddle, {205, 0}, {150, 70});
+        decor::Round(*Fill(*tag, palette::kLocked, false));
+        LocalText(*tag, "Label", kMiddle, {0, 0}, {130, 70}, "UI_OFF", 36, palette::kInk);
         return off;
     };
-    settings->objSFX = row(90, "UI_SOUND", &SettingController::OnSound);
-    settings->objSound = row(-80, "UI_MUSIC", &SettingController::OnSfx);
-    menu.wiring.settingOff = MakeButton(*card, "Close", kMiddle, {0, -260}, {400, 120}, T("UI_CLOSE"), 52, palette::kGo);
+    settings->objSFX = row(180, "UI_SOUND", &SettingController::OnSound);
+    settings->objSound = row(30, "UI_MUSIC", &SettingController::OnSfx);
+    // The language by its own name: each press goes on to the next.
+    engine::Button* language = listen(MakeButton(*card, "Language", kMiddle, {0, -120}, {600, 130}, "", 48, palette::kPlum),
+                                      &SettingController::OnLanguage);
+    settings->lbLanguage = Caption(*language);
+    menu.wiring.settingOff = LocalButton(*card, "Close", kMiddle, {0, -310}, {400, 120}, "UI_CLOSE", 52, palette::kGo);
     menu.objSetting = panel;
 }
 
@@ -185,8 +195,8 @@ void BuildExit(GameObject& main, MenuInGame& menu) {
     GameObject* card = nullptr;
     GameObject* panel = Popup(main, "Exit", {860, 560}, card);
     Title(*card, 140, "UI_QUIT_ASK");
-    menu.wiring.exitStay = MakeButton(*card, "Stay", kMiddle, {-180, -100}, {300, 130}, T("UI_STAY"), 52, palette::kGo);
-    menu.wiring.exitQuit = MakeButton(*card, "Quit", kMiddle, {180, -100}, {300, 130}, T("UI_QUIT"), 52, palette::kDestroy);
+    menu.wiring.exitStay = LocalButton(*card, "Stay", kMiddle, {-180, -100}, {300, 130}, "UI_STAY", 52, palette::kGo);
+    menu.wiring.exitQuit = LocalButton(*card, "Quit", kMiddle, {180, -100}, {300, 130}, "UI_QUIT", 52, palette::kDestroy);
     menu._objExit = panel;
 }
 
@@ -210,9 +220,9 @@ void BuildMenuInGame(GameObject& root) {
     menu->objModeDes = destroy;
     menu->wiring.setting = Icon(*main, "Settings", kTopRight, {-234, -90}, "\u2699", palette::kPlum);
     menu->_btnRestart = Icon(*main, "Restart", kTopRight, {-90, -90}, "\u21bb", palette::kRetry);
-    Text(*main, "StarRule", kBottom, {0, kBannerStrip + 10}, {960, 56}, MenuInGame::StarRuleText(), 34, palette::kSoftInk);
-    engine::Button* hint = MakeButton(*main, "Hint", kBottomRight, {-130, kBannerStrip + 80}, {220, 110}, "\u25B6 " + T("UI_HINT"), 42, palette::kStarOn);
-    engine::Button* skip = MakeButton(*main, "Skip", kBottomRight, {-130, kBannerStrip + 80}, {220, 110}, "\u25B6 " + T("UI_SKIP"), 42, palette::kPlum);
+    menu->_lbStarRule = Text(*main, "StarRule", kBottom, {0, kBannerStrip + 10}, {960, 56}, MenuInGame::StarRuleText(), 34, palette::kSoftInk);
+    engine::Button* hint = LocalButton(*main, "Hint", kBottomRight, {-130, kBannerStrip + 80}, {220, 110}, "UI_HINT", 42, palette::kStarOn, "\u25B6 ");
+    engine::Button* skip = LocalButton(*main, "Skip", kBottomRight, {-130, kBannerStrip + 80}, {220, 110}, "UI_SKIP", 42, palette::kPlum, "\u25B6 ");
     menu->wiring.hint = hint;
     menu->wiring.skip = skip;
     menu->_btnHint = hint->gameObject();

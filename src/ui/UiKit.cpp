@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "locale_audio/AutoLoadLocalization.h"
 #include "ui/PopIn.h"
 #include "ui/ScreenDecor.h"
 #include "ui/ScreenTransition.h"
@@ -27,6 +28,25 @@ engine::Button* MakeButton(GameObject& parent, const char* name, Vec2 anchor, Ve
     label->wrap = false;  // a caption on two lines reads as two buttons; it shrinks instead
     auto* button = object->AddComponent<engine::Button>();
     button->feedback = engine::Button::Feedback::Scale;
+    return button;
+}
+
+namespace {
+engine::Label* Localize(engine::Label* label, const char* id, const char* glyph) {
+    label->gameObject()->AddComponent<AutoLoadLocalization>(id, glyph)->Apply();
+    return label;
+}
+}  // namespace
+
+engine::Label* LocalText(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, const char* id,
+                         float fontSize, Color color) {
+    return Localize(Text(parent, name, anchor, position, size, "", fontSize, color), id, "");
+}
+
+engine::Button* LocalButton(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, const char* id,
+                            float fontSize, Color color, const char* glyph) {
+    engine::Button* button = MakeButton(parent, name, anchor, position, size, "", fontSize, color);
+    Localize(Caption(*button), id, glyph);
     return button;
 }
 

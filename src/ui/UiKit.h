@@ -58,6 +58,12 @@ engine::Label* Text(GameObject& parent, const char* name, Vec2 anchor, Vec2 posi
 // A coloured button with a white caption that shrinks a little while pressed.
 engine::Button* MakeButton(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size,
                            const std::string& caption, float fontSize, Color color);
+// The same, showing text `id` in the current language (after `glyph`), and again in the one
+// the player picks later.
+engine::Label* LocalText(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, const char* id,
+                         float fontSize, Color color);
+engine::Button* LocalButton(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, const char* id,
+                            float fontSize, Color color, const char* glyph = "");
 // The caption label of a button made by MakeButton.
 engine::Label* Caption(engine::Button& button);
 // A dimmed full-screen layer with a card in the middle that pops in when shown; the dim keeps

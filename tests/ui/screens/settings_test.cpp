@@ -1,0 +1,56 @@
+// The settings panel: a switched-off sound shows one label, and the language picked there is
+// what every screen says at once, and what later runs start in.
+#include "ScreensFixture.h"
+#include "engine/ui/UICanvas.h"
+#include "ui/SettingController.h"
+#include "ui/SoundSettings.h"
+
+namespace {
+
+class SettingsTest : public ScreensFixture {
+protected:
+    SettingController& Settings() { return *menu->objSetting->GetComponent<SettingController>(); }
+    engine::Button& LanguageButton() { return *Settings().lbLanguage->GetComponent<engine::Button>(); }
+};
+
+TEST_F(SettingsTest, ASwitchedOffSoundCoversItsSwitchWithItsOwnLabel) {
+    game->OnPlayGame(1);
+    UntilPlaying();
+    menu->OnSetting();
+    for (auto [off, press] : {std::pair{Settings().objSFX, &SettingController::OnSound},
+                              std::pair{Settings().objSound, &SettingController::OnSfx}}) {
+        EXPECT_FALSE(Shown(off));
+        (Settings().*press)();
+        ASSERT_TRUE(Shown(off));
+        // Opaque and as large as the switch: the switch's own caption cannot show through.
+        EXPECT_EQ(off->GetComponent<engine::Image>()->color.a, 1);
+        engine::UICanvas* canvas = engine::UICanvas::Of(*off);
+        const engine::Rect cover = *canvas->ScreenRectOf(*off);
+        const engine::Rect button = *canvas->ScreenRectOf(*off->transform().Parent()->gameObject());
+        EXPECT_EQ(cover.width, button.width);
+        EXPECT_EQ(cover.height, button.height);
+        (Settings().*press)();
+        EXPECT_FALSE(Shown(off));
+    }
+}
+
+TEST_F(SettingsTest, ThePickedLanguageIsShownEverywhereAtOnceAndKept) {
+    game->OnPlayGame(1);
+    UntilPlaying();
+    menu->OnSetting();
+    EXPECT_EQ(Settings().lbLanguage->text, "Language: English");
+    auto next = engine::Ref<engine::Label>(menu->_btnNext->GetComponent<engine::Label>());
+    // On through the list to Russian: every press shows the next language's own name.
+    for (int i = 0; i < 10 && Localization::Instance()->CurrentLanguage() != "RU"; ++i) LanguageButton().Click();
+    ASSERT_EQ(Localization::Instance()->CurrentLanguage(), "RU");
+    EXPECT_EQ(Settings().lbLanguage->text, "Язык: Русский");
+    EXPECT_EQ(next->text, "Дальше") << "a hidden panel's caption";
+    EXPECT_EQ(menu->_lbLevelName->text, "Уровень 1") << "a text made with a number";
+    EXPECT_EQ(Zentrik::OfflineData::GetString(Localization::LANGUAGE_CHOICE, ""), "RU");
+
+    menu->OnSettingOff();
+    game->OnHome();
+    EXPECT_EQ(MenuHome::Instance()->_btnPlay->GetComponent<engine::Label>()->text, "Играть");
+}
+
+}  // namespace
