@@ -156,12 +156,32 @@ void MenuLevelDesignTool::onResume() {
 
 void MenuLevelDesignTool::onSuspend() {
     IState::onSuspend();
+    ReleaseBodies();
     ui::ads::ShowBanner(true);
 }
 
 void MenuLevelDesignTool::onExit() {
     IState::onExit();
+    ReleaseBodies();
     ui::ads::ShowBanner(true);
+}
+
+void MenuLevelDesignTool::HoldBodies() {
+    const LevelManager* loader = LevelManager::Instance();
+    if (!loader || !loader->_containerTransform) return;
+    for (engine::Rigidbody2D* body : loader->_containerTransform->GetComponentsInChildren<engine::Rigidbody2D>()) {
+        if (body->BodyType() != engine::RigidbodyType2D::Dynamic) continue;
+        body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+        body->SetVelocity({});
+        body->SetAngularVelocity(0);
+        held_.emplace_back(body);
+    }
+}
+
+void MenuLevelDesignTool::ReleaseBodies() {
+    for (const auto& body : held_)
+        if (body) body->SetBodyType(engine::RigidbodyType2D::Dynamic);
+    held_.clear();
 }
 
 void MenuLevelDesignTool::Update() {
@@ -169,6 +189,7 @@ void MenuLevelDesignTool::Update() {
     // A level loaded from the tool starts playing once built; here it stands still.
     if (play::PlayState::Current().IsPlaying())
         if (GameController* game = GameController::Instance()) game->SetGameStatus(GameController::STATUS_NOT_PLAYING);
+    HoldBodies();
     GameUpdate(scene().time.deltaTime);
     if (!_isDrawing && editor) editor->Edit();
 }

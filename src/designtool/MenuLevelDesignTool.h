@@ -7,9 +7,11 @@
 // recorded hint into the designer folder, which `--resources` then plays. While the tool is up
 // the level stands still.
 #include <memory>
+#include <vector>
 
 #include "designtool/DesignerFolder.h"
 #include "designtool/LevelEditor.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -70,8 +72,14 @@ private:
     // The level number typed, or none (logged) when it is not one.
     std::optional<int> TypedLevel() const;
 
+    // The level stands still while it is edited: its falling bodies are held as kinematic ones,
+    // so one dragged into the air stays where it was dropped, and are let go when the tool goes.
+    void HoldBodies();
+    void ReleaseBodies();
+
     bool _isDrawing = false;
     bool _isNormalMode = false;
+    std::vector<engine::Ref<engine::Rigidbody2D>> held_;
 };
 
 }  // namespace Zentrik::UI

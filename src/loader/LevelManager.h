@@ -67,7 +67,7 @@ public:
     // is lost.
     void GameUpdate();
 
-    // A level record of the live scene, for the design tool.
+    // A level record of the live scene as it is, every star and object, for the design tool.
     LevelData GetLevelData(int lid);
 
     const std::optional<LevelData>& GetCurrentLevelData() const { return _levelData; }

@@ -156,6 +156,52 @@ TEST_F(DesignToolTest, AMovedPlatformAndARecordedHintAreSavedAndPlayedByTheNextR
     EXPECT_EQ(played["shapes"].size(), 1u) << "the hint's line was drawn as a shape";
 }
 
+TEST_F(DesignToolTest, SaveWritesTheLevelAsShownEveryStarEveryObjectWhereItWasDroppedEveryFlag) {
+    const std::optional<LevelData> shipped = ParseLevelData(Slurp(kShipped / "Levels/Level98.json"));
+    ASSERT_TRUE(shipped);
+    ASSERT_FALSE(shipped->bag.isWaitForBag) << "the fixture needs the flag off its default";
+    MenuLevelDesignTool* tool = OpenToolOn(98);
+    ASSERT_NE(tool, nullptr);
+
+    // The bag (a dynamic body) and a star dragged with the pointer, then a moment to settle.
+    const engine::Vec2 shift{1, 0.5f};
+    engine::GameObject* bag = session->loader->Objects("Bag").front().Get();
+    engine::GameObject* star = session->loader->Objects("Star")[1].Get();
+    const engine::Vec2 bagTo = bag->transform().Position() + shift;
+    const engine::Vec2 starTo = star->transform().Position() + shift;
+    for (engine::GameObject* dragged : {bag, star}) {
+        const engine::Vec2 from = dragged->transform().Position();
+        input.InjectPointerDown(Screen(from));
+        Frame();
+        for (int step = 1; step <= 10; ++step) {
+            input.InjectPointerMove(Screen(from + shift * (step / 10.f)));
+            Frame();
+        }
+        input.InjectPointerUp();
+        Frame();
+    }
+    Seconds(1);
+    tool->OnSave();
+    tool->OnSave();  // a second save writes the same again
+
+    std::optional<LevelData> saved = ParseLevelData(Slurp(designer() / "Levels/Level98.json"));
+    ASSERT_TRUE(saved);
+    EXPECT_NEAR(saved->bag.x, bagTo.x, 0.01f);
+    EXPECT_NEAR(saved->bag.y, bagTo.y, 0.01f);
+    EXPECT_EQ(saved->bag.isWaitForBag, shipped->bag.isWaitForBag);
+    ASSERT_EQ(saved->listStars.size(), shipped->listStars.size());
+    EXPECT_NEAR(saved->listStars[1].x, starTo.x, 0.01f);
+    EXPECT_NEAR(saved->listStars[1].y, starTo.y, 0.01f);
+    // The hero has settled on its platform since the start.
+    EXPECT_NEAR(saved->helix.y, shipped->helix.y, 0.02f);
+    // Everything else exactly as the shipped file has it.
+    LevelData expected = *shipped;
+    expected.bag = saved->bag;
+    expected.listStars[1] = saved->listStars[1];
+    expected.helix = saved->helix;
+    EXPECT_EQ(LevelDataToJson(*saved), LevelDataToJson(expected));
+}
+
 TEST_F(DesignToolTest, ALevelMadeFromNewIsSavedAsLevelSevenAndTheShippedOneIsUntouched) {
     const std::string shippedBefore = Slurp(kShipped / "Levels/Level7.json");
     MenuLevelDesignTool* tool = OpenToolOn(1);

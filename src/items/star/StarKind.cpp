@@ -14,13 +14,8 @@ engine::Prefab Star() {
 namespace kinds {
 
 LevelKind Star() {
-    LevelKind kind = ListKind<StarData>({"Star", "listStars", "Star", prefabs::Star}, &LevelData::listStars,
-                                        placing::Place, placing::ReadPlace<StarData>);
-    // The last star the scene search returns is left out of the record.
-    kind.read = [](const std::vector<engine::GameObject*>& stars, LevelData& level) {
-        for (size_t i = 0; i + 1 < stars.size(); ++i) level.listStars.push_back(placing::ReadPlace<StarData>(*stars[i]));
-    };
-    return kind;
+    return ListKind<StarData>({"Star", "listStars", "Star", prefabs::Star}, &LevelData::listStars, placing::Place,
+                              placing::ReadPlace<StarData>);
 }
 
 }  // namespace kinds

@@ -170,7 +170,7 @@ TEST_F(LoaderTest, SceneWriterRecordsTheLiveLevel) {
     EXPECT_EQ(written.name, "Level 7");
     EXPECT_EQ(written.levelShape, 2);
     EXPECT_TRUE(written.isWaterLevel);
-    ASSERT_EQ(written.listStars.size(), 2u);  // the last star found is left out
+    ASSERT_EQ(written.listStars.size(), 3u) << "every star, so a saved level keeps them all";
     EXPECT_EQ(loader->Objects("Star").size(), 3u);
 
     ASSERT_EQ(written.listPlatform.size(), 1u);
