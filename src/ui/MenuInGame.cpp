@@ -117,7 +117,7 @@ void MenuInGame::ShowLevelName() {
 }
 
 void MenuInGame::ShowModeName() {
-    if (l_gameMode) l_gameMode->text = Localization::GetTextWithID(Constant::IS_DESTRUCTIVE() ? "UI_KILL" : "UI_SAVE");
+    if (l_gameMode) l_gameMode->text = Localization::GetTextWithID(play::PlayState::Current().destructive ? "UI_KILL" : "UI_SAVE");
 }
 
 void MenuInGame::ShowTexts() {
