@@ -5,6 +5,7 @@
 #include "core/CameraFollower.h"
 #include "core/CameraScale.h"
 #include "core/GameController.h"
+#include "core/LevelAtRest.h"
 #include "core/PlayerController.h"
 #include "drawing/DrawingSetup.h"
 #include "designtool/MenuLevelDesignTool.h"
@@ -77,6 +78,7 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
 
     screens = scene.CreateObject("StateMachine")->AddComponent<Zentrik::StateMachine>();
     game = scene.CreateObject("GameController")->AddComponent<GameController>();
+    game->gameObject()->AddComponent<LevelAtRest>();
     scene.CreateObject("PlayerController")->AddComponent<PlayerController>();
     draw = def.drawing ? def.drawing(scene) : Zentrik::UI::BuildDrawing(scene).controller;
     if (def.withLoader) AddLoader();

@@ -5,7 +5,6 @@
 
 #include "foundation/HapticFeedback.h"
 #include "locale_audio/SoundCues.h"
-#include "drawing/ZentrikDrawController.h"
 #include "drawing/ZentrikDrawObject.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collision2D.h"
@@ -150,10 +149,6 @@ engine::Sequence StickmanController::IdleSequence() {
         if (_isAnimation) co_return;
         if (timeMoving <= 0) Trigger(("idle" + std::to_string(engine::Random::Range(1, kIdleVariants + 1))).c_str());
         co_await engine::WaitSeconds(kIdleTickSeconds);
-        const auto* draw = Zentrik::UI::ZentrikDrawController::Instance();
-        if (draw && draw->isStartFailing) ++TimeWait;
-        // A bee level is won once the player's shape has held for a tick.
-        if (!play::PlayState::Current().destructive && play::PlayState::Current().isBeeLevel && TimeWait >= 1) Report(true);
     }
 }
 

@@ -37,7 +37,6 @@ public:
     float timeMoving = 0;                        // seconds per leg; 0 = standing
     bool isStartMoving = false;
     SplatterData nextData;                       // the mark the next hit stores
-    int TimeWait = 0;                            // idle ticks since the first shape was placed
     bool isRight = true;
     int winStatus = -1;  // -1 undecided, 0 lost, 1 won (the bag-fall rule only)
     bool _isAnimation = false;

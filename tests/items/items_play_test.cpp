@@ -142,7 +142,7 @@ TEST_F(ItemsPlay, ABeeHeldByAShapeOnALedgeNeverReachesTheHero) {
     EXPECT_TRUE(bee->startMoving);
     EXPECT_FALSE(bee->isMoving);
     EXPECT_GT(bee->transform().Position().y, 0.5f) << "held above the ledge";
-    EXPECT_TRUE(Won()) << "the hero's idle tick came with the bee held";
+    EXPECT_TRUE(Won()) << "all came to rest with the bee held";
 }
 
 TEST_F(ItemsPlay, AStickTakesTheFirstShapeAsPartOfItself) {

@@ -261,6 +261,24 @@ void Rigidbody2D::MoveRotation(float degrees) {
 
 bool Rigidbody2D::IsSleeping() const { return body_ && !body_->IsAwake(); }
 
+float Rigidbody2D::OwnStepTravel() const {
+    if (!body_ || !(body_->IsAwake() || wasAwake_)) return 0;
+    for (b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) {
+        b2Contact* contact = edge->contact;
+        if (!contact->IsTouching() || edge->other->GetType() != b2_kinematicBody) continue;
+        if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) continue;
+        b2Fixture* otherFixture = contact->GetFixtureA()->GetBody() == body_ ? contact->GetFixtureB() : contact->GetFixtureA();
+        const auto* collider = reinterpret_cast<const Collider2D*>(otherFixture->GetUserData().pointer);
+        const Rigidbody2D* carrier = collider ? collider->rigidbody_ : nullptr;
+        if (!carrier) continue;
+        // Where the carrier's own step, turn included, would have taken the body.
+        const Vec2 onCarrier = Rotate(previousPosition_ - carrier->previousPosition_, -carrier->previousRotation_);
+        const Vec2 carried = carrier->syncedPosition_ + Rotate(onCarrier, carrier->syncedRotation_);
+        return (syncedPosition_ - carried).Length();
+    }
+    return (syncedPosition_ - previousPosition_).Length();
+}
+
 void Rigidbody2D::Sleep() {
     if (body_) body_->SetAwake(false);
 }

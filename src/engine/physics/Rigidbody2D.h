@@ -91,6 +91,9 @@ public:
 
     bool IsSleeping() const;
     bool IsAwake() const { return !IsSleeping(); }
+    // How far the latest step moved the body by itself: what a kinematic body it rests on (a
+    // moving platform) carried it is left out. 0 for a body that slept through the step.
+    float OwnStepTravel() const;
     void Sleep();
     void WakeUp();
 

@@ -13,6 +13,9 @@ public:
     bool isMoving = true;
     bool startMoving = false;
 
+    // On its way to the hero: started and not held by anything in its path.
+    bool IsFlying() const { return startMoving && isMoving; }
+
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void OnTriggerExit2D(engine::Collider2D* other) override;

@@ -38,6 +38,9 @@ public:
     engine::Ref<engine::GameObject> Nubbo;            // found at start as "Nubbo(Clone)"
     bool _isFired = false;
 
+    // Running to its trigger or away, or about to fire.
+    bool IsBusy() const { return !stop && (run || runAway || (trigger && !_isFired)); }
+
     // Clip events.
     void Run();
     void Fire();

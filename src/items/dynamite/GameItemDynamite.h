@@ -19,6 +19,9 @@ public:
     static constexpr float BLAST_SECONDS = 0.5f;   // the blast reaches for this long
     static constexpr float REMOVE_SECONDS = 5;     // then the spent dynamite goes
 
+    // Its blast is out, throwing what it reaches.
+    bool IsBlasting() const { return isActive && explode && explode->ActiveSelf(); }
+
     void SetData(const DynamiteObject& data);
     DynamiteObject GetData() const;
 

@@ -35,6 +35,10 @@ void DropObjectWaitingFalling::Update() {
     }
 }
 
+bool DropObjectWaitingFalling::IsWinPending() const {
+    return _isObstacle && countingWinLose > 1 && !play::PlayState::Current().destructive;
+}
+
 void DropObjectWaitingFalling::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (!Zentrik::UI::ZentrikDrawObject::IsDrawnShape(collision.gameObject)) return;
     if (countingWinLose > 0 && collision.relativeVelocity.Length() < retouchSpeed) return;

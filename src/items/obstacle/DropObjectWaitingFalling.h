@@ -13,6 +13,9 @@ public:
     static constexpr float WATER_GRAVITY = -0.5f;  // it floats up on a water level
     static constexpr float TOUCH_COUNT = 2;        // set at a shape's touch; the win comes at 1
 
+    // A shape has held it off and the win it earns is still to come.
+    bool IsWinPending() const;
+
     void Update() override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 

@@ -31,6 +31,7 @@ engine::Sequence GameItemRocket::Launch() {
         if (std::fabs(at.x) > BOUNDS.x || std::fabs(at.y) > BOUNDS.y) {
             sound::Stop("rocketThrushLoop");
             sound::Play("rocketThrushTail");
+            landed_ = true;
             co_return;
         }
         transform().localPosition = at + direction * STEP;

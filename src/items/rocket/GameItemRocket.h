@@ -15,9 +15,14 @@ public:
     static constexpr engine::Vec2 BOUNDS{3, 8};      // of its parent: beyond them it stops
     static constexpr float IGNITION_SECONDS = 0.1f;
 
+    // Grabbed a shape and not yet stopped at its bounds.
+    bool IsFlying() const { return isHinge && !landed_; }
+
     // The first drawn shape that touches it is grabbed, and the rocket launches.
     void OnTriggerStay2D(engine::Collider2D* other) override;
 
 private:
     engine::Sequence Launch();
+
+    bool landed_ = false;
 };

@@ -121,24 +121,6 @@ TEST_F(Stickman, AWalkingHeroStopsWhereItIsHit) {
     EXPECT_EQ(Hero()->animator->CurrentState(), "blood");
 }
 
-TEST_F(Stickman, ABeeLevelIsWonAtTheIdleTickAfterAShapeButNeverUnderWater) {
-    struct Case {
-        int level;
-        bool water;
-    };
-    for (Case c : {Case{6, false}, Case{5, true}}) {
-        SCOPED_TRACE(c.water ? "water" : "dry");
-        Play(c.level);
-        draw->isStartFailing = true;  // the player's shape is in place
-        UntilEnded(7);
-        EXPECT_EQ(Won(), !c.water);
-        EXPECT_EQ(Hero()->TimeWait, c.water ? 0 : 1);
-        if (c.water) {
-            EXPECT_EQ(Hero()->animator->CurrentState(), "water");
-        }
-    }
-}
-
 TEST_F(Stickman, EnablingWearsTheRecordsLookAndRedrawsItsStains) {
     struct Case {
         int hat, shown;
