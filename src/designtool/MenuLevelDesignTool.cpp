@@ -147,6 +147,8 @@ void MenuLevelDesignTool::onEnter() {
     if (GameController* game = GameController::Instance()) game->SetGameStatus(GameController::STATUS_NOT_PLAYING);
     // The palette reaches down to where the banner sits; a press there is the tool's.
     ui::ads::ShowBanner(false);
+    // A lesson over the level would hide what is being edited.
+    if (TutorialController* tutorial = TutorialController::Instance()) tutorial->HideTutorial();
 }
 
 void MenuLevelDesignTool::onResume() {

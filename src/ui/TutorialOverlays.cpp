@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawing/ZentrikDrawController.h"
+#include "drawing/ZentrikDrawObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -16,6 +17,7 @@
 #include "ui/UiKit.h"
 #include "hints/TutorialController.h"
 #include "locale_audio/Localization.h"
+#include "progress/DefineString.h"
 #include "progress/GameDataController.h"
 #include "play/PlayState.h"
 #include "ui/ScreenDecor.h"
@@ -217,9 +219,12 @@ void PointingHand::Update() {
     }
     elapsed_ += dt;
     if (holdStill_) {
-        // The held press: the ball grows under the finger, then starts over.
-        const float held = std::min(elapsed_, HOLD_SECONDS);
-        if (ball) ball->GetComponent<engine::RectTransform>()->sizeDelta = Vec2{held, held} * 160;
+        // The held press: the ball grows under the finger to the one the press will make, as
+        // long as the press takes to make it, then starts over.
+        const Vec2 middle = shown_.front();
+        const float across = OnOverlay(middle + Vec2{ZentrikDrawObject::kBallRadius, 0}).x - OnOverlay(middle).x;
+        const float grown = std::min(elapsed_ / DefineString::WAITING_PERFECT_CIRCLE, 1.f) * 2 * across;
+        if (ball) ball->GetComponent<engine::RectTransform>()->sizeDelta = {grown, grown};
         if (elapsed_ >= HOLD_SECONDS) rest_ = REST_SECONDS;
         return;
     }
