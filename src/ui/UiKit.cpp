@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "locale_audio/AutoLoadLocalization.h"
 #include "ui/PopIn.h"
+#include "ui/PromoBadge.h"
 #include "ui/ScreenDecor.h"
 #include "ui/ScreenTransition.h"
 
@@ -70,6 +71,10 @@ GameObject* PopupCard(GameObject& panel, Vec2 size) {
     decor::Round(*Fill(*card, palette::kCard, true));
     card->AddComponent<PopIn>();
     return card;
+}
+
+void PromoPlace(GameObject& parent, Vec2 anchor, Vec2 position) {
+    Box(parent, "Promo", anchor, position, PromoBadge::SIZE)->AddComponent<PromoAnchor>();
 }
 
 void Show(const engine::Ref<GameObject>& object, bool shown) {

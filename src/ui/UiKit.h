@@ -74,6 +74,8 @@ GameObject* DimLayer(GameObject& parent, const char* name);
 GameObject* PopupCard(GameObject& panel, Vec2 size);
 
 void Show(const engine::Ref<GameObject>& object, bool shown);
+// The place of the cross-promotion badge on a screen or panel.
+void PromoPlace(GameObject& parent, Vec2 anchor, Vec2 position);
 // `count` star glyphs.
 std::string Stars(int count);
 
