@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/math/Random.h"
+#include "engine/storage/KeyValueStore.h"
 #include "foundation/Logger.h"
 #include "foundation/OfflineData.h"
 #include "progress/Constant.h"
@@ -73,6 +74,11 @@ void GameDataController::LoadData() {
     const std::string text = OfflineData::GetString(key, "");
     gameData = GameData{};
     if (text.empty()) {
+        // Stored as another kind, or as NULL, it reads as nothing: it is still kept before the
+        // fresh record replaces it.
+        const engine::KeyValueStore* store = OfflineData::Store();
+        if (auto stored = store ? store->Stored(key) : std::nullopt; stored && stored->kind != "text")
+            KeepAside(key, stored->text, "it is stored as " + stored->kind + ", not as a text");
         AddDefaultEpisole();
         return;
     }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "StoreFixture.h"
 #include "progress/GameDataController.h"
@@ -140,6 +144,50 @@ TEST_F(GameDataStorageTest, UnreadableRecordIsKeptAsideBeforeDefaultsAreSaved) {
 
         EXPECT_EQ(GDC::gameData.listEpisodes.size(), c.episodesAfter);
         EXPECT_EQ(caseStore.GetString(kKey + "_CORRUPT"), c.text);
+        EXPECT_EQ(log.ErrorsContaining("DEFINE_SAVE_GAME_DATA_CORRUPT"), 1);
+    }
+    Zentrik::OfflineData::Use(&store);
+}
+
+TEST_F(GameDataStorageTest, ARecordStoredAsAnotherKindOrAsNullIsKeptAsideToo) {
+    // Writes the row as an older build or a damaged file could have left it.
+    auto raw = [](const std::filesystem::path& file, const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    };
+    using Write = std::function<void(engine::KeyValueStore&, const std::filesystem::path&)>;
+    struct Case {
+        const char* name;
+        Write write;
+        std::string kept;
+    };
+    const std::vector<Case> cases = {
+        {"an int", [](auto& s, auto&) { s.SetInt(kKey, 42); }, "42"},
+        {"a float", [](auto& s, auto&) { s.SetFloat(kKey, 2.5f); }, "2.5"},
+        {"NULL", [&](auto&, auto& f) { raw(f, "INSERT INTO entries VALUES('DEFINE_SAVE_GAME_DATA', 3, NULL)"); }, ""},
+        {"an unknown kind",
+         [&](auto&, auto& f) { raw(f, "INSERT INTO entries VALUES('DEFINE_SAVE_GAME_DATA', 9, '{\"a\":1}')"); },
+         "{\"a\":1}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir caseDir;
+        const auto file = caseDir / "prefs.db";
+        {
+            engine::KeyValueStore writer(file);
+            c.write(writer, file);
+        }
+        // The next start reads the row from the file.
+        engine::KeyValueStore caseStore(file);
+        Zentrik::OfflineData::Use(&caseStore);
+        testsupport::LogCapture log;
+        GDC::LoadData();
+        GDC::SaveData();
+        EXPECT_EQ(GDC::gameData.listEpisodes.size(), 100u);
+        ASSERT_TRUE(caseStore.Contains(kKey + "_CORRUPT"));
+        EXPECT_EQ(caseStore.GetString(kKey + "_CORRUPT"), c.kept);
         EXPECT_EQ(log.ErrorsContaining("DEFINE_SAVE_GAME_DATA_CORRUPT"), 1);
     }
     Zentrik::OfflineData::Use(&store);

@@ -170,6 +170,28 @@ const std::optional<KeyValueStore::Entry>& KeyValueStore::Find(std::string_view 
     return read_.emplace(std::string(key), std::move(entry)).first->second;
 }
 
+std::optional<KeyValueStore::StoredValue> KeyValueStore::Stored(std::string_view key) const {
+    // Asked only when a read found nothing usable, so the statement is not kept.
+    sqlite3_stmt* select = nullptr;
+    if (!db_ || sqlite3_prepare_v2(db_, "SELECT kind, value IS NULL, CAST(value AS TEXT) FROM entries WHERE key = ?1", -1,
+                                   &select, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    BindText(select, 1, key);
+    std::optional<StoredValue> found;
+    if (sqlite3_step(select) == SQLITE_ROW) {
+        const int kind = sqlite3_column_int(select, 0);
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
+        found = StoredValue{sqlite3_column_int(select, 1)  ? "NULL"
+                            : kind == int(Kind::Int)       ? "int"
+                            : kind == int(Kind::Float)     ? "float"
+                            : kind == int(Kind::String)    ? "text"
+                                                           : "kind " + std::to_string(kind),
+                            text ? std::string(text, size_t(sqlite3_column_bytes(select, 2))) : std::string()};
+    }
+    sqlite3_finalize(select);
+    return found;
+}
+
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
     const auto& entry = Find(key);
     return entry && entry->kind == Kind::Int ? std::get<int>(entry->value) : defaultValue;

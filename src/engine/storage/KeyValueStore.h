@@ -35,6 +35,16 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
 
+    // What a key holds however it was stored, for keeping a copy of a value that does not read
+    // as the kind asked for: the kind it was stored as ("int", "float", "text", "NULL", or
+    // "kind N" for one this store does not know) and the value as text (NULL as an empty text).
+    // None for a key not stored.
+    struct StoredValue {
+        std::string kind;
+        std::string text;
+    };
+    std::optional<StoredValue> Stored(std::string_view key) const;
+
     // False (and an error line) when the write failed, e.g. disk full or a read-only file;
     // the previous value, if any, stays.
     bool SetInt(std::string_view key, int value);
