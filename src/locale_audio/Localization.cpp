@@ -13,6 +13,8 @@
 namespace {
 
 constexpr std::string_view kTag = "[Localization]";
+// The longest shipped text is some 130 bytes; a label lays out every byte each frame it shows.
+constexpr size_t kMostTextBytes = 4096;
 
 bool Blank(std::string_view line) {
     return std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c); });
@@ -64,6 +66,14 @@ bool Localization::LoadTable(std::string_view text) {
         }
         std::string_view value = line.substr(bar + 1);
         value = value.substr(0, value.find('|'));
+        if (value.size() > kMostTextBytes) {
+            // Laid out in a label, such a text would take seconds every frame it shows.
+            Zentrik::Logger::Error(std::string(line.substr(0, std::min<size_t>(bar, 64))) + " - its text is " +
+                                       std::to_string(value.size()) + " bytes, more than the " +
+                                       std::to_string(kMostTextBytes) + " a text may have: left out",
+                                   kTag);
+            continue;
+        }
         content.emplace(std::string(line.substr(0, bar)), LineBreaks(value));
     }
     return true;

@@ -82,7 +82,14 @@ void GameDataController::LoadData() {
         AddDefaultEpisole();
         return;
     }
-    ParsedRecord<GameData> parsed = ParseRecord<GameData>(text);
+    // 100 episodes of 20 levels come to some 140 KB; parsing a record hundreds of times that
+    // would hold up every start, and saving it again every change.
+    constexpr size_t kMostRecordBytes = 4 << 20;
+    ParsedRecord<GameData> parsed;
+    if (text.size() > kMostRecordBytes)
+        parsed.problem = "it is " + std::to_string(text.size()) + " bytes, more than a record of every level has";
+    else
+        parsed = ParseRecord<GameData>(text);
     if (parsed.record && parsed.record->listEpisodes.empty()) {
         // No level could be played from it: treat it as unreadable.
         parsed.record.reset();

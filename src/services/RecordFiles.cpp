@@ -38,8 +38,11 @@ bool RecordFiles::DeleteSaveFile(const std::string& fileName) {
 }
 
 std::optional<std::string> RecordFiles::LoadBytes(const std::string& fileName) {
+    // The configuration cache and the tracking queue (at most 3000 events) stay well under a
+    // megabyte.
+    constexpr uintmax_t kMostRecordBytes = 4 << 20;
     if (!Folder()) return std::nullopt;
-    return Folder()->ReadFile(fileName);
+    return Folder()->ReadFile(fileName, kMostRecordBytes);
 }
 
 }  // namespace Zentrik

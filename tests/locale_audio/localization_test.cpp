@@ -60,6 +60,15 @@ TEST(Localization, ReadsATableByItsRules) {
     EXPECT_EQ(log.ErrorsContaining("NOBAR - "), 1);
 }
 
+TEST(Localization, LeavesOutATextTooLongForAnyLabel) {
+    testsupport::LogCapture log;
+    Localization::LoadTable("BEFORE|kept\nHUGE|" + std::string(10 << 20, 'x') + "\nAFTER|kept too");
+    EXPECT_EQ(Localization::GetTextWithID("HUGE"), "HUGE");
+    EXPECT_EQ(Localization::GetTextWithID("BEFORE"), "kept");
+    EXPECT_EQ(Localization::GetTextWithID("AFTER"), "kept too");
+    EXPECT_EQ(log.ErrorsContaining("HUGE - its text is 10485760 bytes"), 1);
+}
+
 TEST(Localization, MapsSystemLanguagesToCodes) {
     const std::pair<const char*, const char*> cases[] = {
         {"zh", "ZH"}, {"da", "DK"}, {"fr", "FR"}, {"ja", "JP"}, {"ko", "KO"}, {"pt", "PT"},

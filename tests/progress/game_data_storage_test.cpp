@@ -122,7 +122,7 @@ TEST_F(GameDataStorageTest, StoredRecordShortOfEpisodesOrLevelsIsFilledAndSavesW
 
 TEST_F(GameDataStorageTest, UnreadableRecordIsKeptAsideBeforeDefaultsAreSaved) {
     struct Case {
-        const char* text;
+        std::string text;
         size_t episodesAfter;
     } const cases[] = {
         {R"({"listEpisodes":[{"name":"EPI)", 100},          // cut off mid-write
@@ -130,9 +130,10 @@ TEST_F(GameDataStorageTest, UnreadableRecordIsKeptAsideBeforeDefaultsAreSaved) {
          {R"({"listEpisodes":[]})", 100},                     // nothing playable
          {R"({"listEpisodes":"lots"})", 100},                 // wrong kind for the whole list
          {R"({"listEpisodes":[{"listLevelItemData":[{"stars":"3"}]}]})", 100},  // one bad value: the rest is kept
+         {R"({"listEpisodes":[{"name":")" + std::string(5 << 20, 'x') + R"("}]})", 100},  // far beyond any real record
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 80));
         testsupport::TempDir caseDir;
         engine::KeyValueStore caseStore(caseDir / "prefs.db");
         Zentrik::OfflineData::Use(&caseStore);

@@ -118,10 +118,14 @@ TEST_F(TrackingTest, ABatchInFlightAtAKillIsKeptInTheFile) {
 }
 
 TEST_F(TrackingTest, AnUnreadableQueueFileStartsEmptyWithALine) {
-    ASSERT_TRUE(Zentrik::RecordFiles::SaveBytes(TrackingManager::TRACKING_SAVE, "garbage"));
-    engine::Scene restarted;
-    EXPECT_TRUE(TrackingManager::Instance()->QueuedEventNames().empty());
-    EXPECT_EQ(log.ErrorsContaining("not a record"), 1);
+    // Garbage, and a file far larger than a full queue, which is not even read.
+    for (const auto& [bytes, line] : std::vector<std::pair<std::string, std::string>>{
+             {"garbage", "not a record"}, {std::string(5 << 20, 'q'), "tracking.bin is 5242880 bytes, more than"}}) {
+        ASSERT_TRUE(Zentrik::RecordFiles::SaveBytes(TrackingManager::TRACKING_SAVE, bytes));
+        engine::Scene restarted;
+        EXPECT_TRUE(TrackingManager::Instance()->QueuedEventNames().empty()) << line;
+        EXPECT_EQ(log.ErrorsContaining(line), 1) << line;
+    }
 }
 
 TEST_F(TrackingTest, OfflineSendsNothingAndKeepsTheQueue) {

@@ -1,9 +1,7 @@
 #include "engine/platform/Resources.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/platform/Log.h"
+#include "engine/platform/WholeFile.h"
 
 namespace engine {
 namespace {
@@ -34,16 +32,11 @@ std::filesystem::path& TheStreamingRoot() {
     return root;
 }
 
+// Level files, hints and language tables are a few kilobytes each.
+constexpr uintmax_t kMostResourceBytes = 4 << 20;
+
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (in) {
-        std::string text{std::istreambuf_iterator<char>(in), {}};
-        if (!in.bad()) return text;
-    }
-    Log(LogLevel::Error, "Resources: could not read " + file.string());
-    return std::nullopt;
+    return ReadWholeFile(file, kMostResourceBytes, "Resources");
 }
 
 }  // namespace

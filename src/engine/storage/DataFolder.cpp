@@ -15,6 +15,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/PersistSaves.h"
+#include "engine/platform/WholeFile.h"
 
 namespace engine {
 namespace {
@@ -114,16 +115,9 @@ bool DataFolder::WriteFile(std::string_view name, std::string_view bytes) const 
     return false;
 }
 
-std::optional<std::string> DataFolder::ReadFile(std::string_view name) const {
+std::optional<std::string> DataFolder::ReadFile(std::string_view name, uintmax_t mostBytes) const {
     auto path = PathOf(name);
-    std::error_code ec;
-    if (!path || !fs::is_regular_file(*path, ec)) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) {
-        LogError("could not read " + path->string() + ": " + ErrnoText());
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return path ? ReadWholeFile(*path, mostBytes, "DataFolder") : std::nullopt;
 }
 
 bool DataFolder::Exists(std::string_view name) const {

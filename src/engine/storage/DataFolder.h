@@ -2,6 +2,7 @@
 // The game's persistent data folder: the --data-dir option when given, else the XDG data home
 // ($XDG_DATA_HOME, or ~/.local/share) plus "/nubbo". Callers name files relative to the
 // folder; a name that would leave it (absolute, "..", empty parts) is refused with an error line.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,8 +26,10 @@ public:
     // synced, and the temporary file is renamed over the target. A reader (or the next run
     // after a crash) sees the old contents or the new ones, never a part.
     bool WriteFile(std::string_view name, std::string_view bytes) const;
-    // The file's bytes; nothing when it is missing, unreadable or the name is refused.
-    std::optional<std::string> ReadFile(std::string_view name) const;
+    // The file's bytes; nothing when it is missing, unreadable, larger than `mostBytes` (an
+    // error line) or the name is refused.
+    static constexpr uintmax_t kMostFileBytes = 64 << 20;
+    std::optional<std::string> ReadFile(std::string_view name, uintmax_t mostBytes = kMostFileBytes) const;
     bool Exists(std::string_view name) const;
     // True when no file of that name is left afterwards.
     bool Remove(std::string_view name) const;

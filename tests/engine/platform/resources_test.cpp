@@ -75,3 +75,11 @@ TEST_F(ResourcesTest, AFileThatCannotBeReadIsThereButGivesNoText) {
     EXPECT_FALSE(Resources::Exists("Levels/Level3"));
     EXPECT_FALSE(Resources::Exists("../secret"));
 }
+
+TEST_F(ResourcesTest, AFileLargerThanAnyResourceIsNotRead) {
+    Write(overrideRoot / "Levels/Level6.json", "{\"name\":\"" + std::string(5 << 20, 'x') + "\"}");
+    Resources::SetRoots({overrideRoot, shippedRoot});
+    testsupport::LogCapture log;
+    EXPECT_EQ(Resources::LoadText("Levels/Level6"), std::nullopt);
+    EXPECT_EQ(log.ErrorsContaining("Level6.json is 5242891 bytes, more than"), 1);
+}
