@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/BoxCollider2D.h"
 #include "progress/GameDataController.h"
 #include "ads/ScriptedMediation.h"
 #include "services/TrackingManager.h"
@@ -47,6 +48,16 @@ protected:
         menu = MenuInGame::Instance();
         PlayUntilLoaded(level, Constant::IS_DESTRUCTIVE());
         ASSERT_EQ(game->GameStatus(), GameController::STATUS_PLAYING);
+    }
+
+    // The player's one shape, a bar held still under (0, 3), placed as a finished stroke is.
+    void PlaceBarUnderTheObstacle() {
+        engine::GameObject* shape = scene.CreateObject("DrawHoder(Clone)");
+        shape->tag = "Obstacle";
+        shape->transform().localPosition = {0, 2};
+        shape->AddComponent<engine::BoxCollider2D>()->SetSize({2, 0.4f});
+        draw->isStartFailing = true;
+        draw->placedShapeCount = 1;
     }
 
     std::vector<std::string> Events() const { return Zentrik::SDK::TrackingManager::Instance()->QueuedEventNames(); }

@@ -4,7 +4,6 @@
 #include "items/bag/BagSnap.h"
 #include "locale_audio/Localization.h"
 #include "items/obstacle/DropObjectWaitingFalling.h"
-#include "engine/physics/BoxCollider2D.h"
 
 namespace {
 int StarsOfLevel(int pos) { return GameDataController::GetLevelDataAtPos(pos, 0)->stars; }
@@ -109,13 +108,7 @@ TEST_F(LevelEndTest, ALevelWonThroughItsFallingObstacleOpensAndPlaysTheNext) {
     engine::GameObject* obstacle = loader->Objects("obstacle_circle_small").front().Get();
     ASSERT_NE(obstacle->GetComponent<DropObjectWaitingFalling>(), nullptr);
 
-    // The player's one shape, under the obstacle.
-    engine::GameObject* shape = scene.CreateObject("DrawHoder(Clone)");
-    shape->tag = "Obstacle";
-    shape->transform().localPosition = {0, 2};
-    shape->AddComponent<engine::BoxCollider2D>()->SetSize({2, 0.4f});
-    draw->isStartFailing = true;
-    draw->placedShapeCount = 1;
+    PlaceBarUnderTheObstacle();
 
     Seconds(1);
     EXPECT_EQ(game->GameStatus(), GameController::STATUS_PLAYING);  // held, but not yet for a second
@@ -146,12 +139,7 @@ TEST_F(LevelEndTest, ALevelWonThroughItsFallingObstacleOpensAndPlaysTheNext) {
 TEST_F(LevelEndTest, AModeSetWhileALevelPlaysWaitsForTheNextLoad) {
     // What a remote setting answering late does: the stored mode flips under the level in play.
     Constant::SetIS_DESTRUCTIVE(true);
-    engine::GameObject* shape = scene.CreateObject("DrawHoder(Clone)");
-    shape->tag = "Obstacle";
-    shape->transform().localPosition = {0, 2};
-    shape->AddComponent<engine::BoxCollider2D>()->SetSize({2, 0.4f});
-    draw->isStartFailing = true;
-    draw->placedShapeCount = 1;
+    PlaceBarUnderTheObstacle();
     Seconds(3);
     EXPECT_TRUE(Won());
     EXPECT_TRUE(Shown(menu->objModeSave));

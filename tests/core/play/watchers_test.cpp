@@ -75,12 +75,7 @@ TEST_F(WatcherTest, AFallOutOfTheLevelWinsANormalLevelAndOnlyCountsDownADestruct
 
 TEST_F(WatcherTest, ADrawnShapeHoldingTheObstacleWinsOneSecondAfterItsTouch) {
     DropObjectWaitingFalling* watcher = Obstacle({0, 3}, true);
-    engine::GameObject* shape = scene.CreateObject("DrawHoder(Clone)");
-    shape->tag = "Obstacle";
-    shape->transform().localPosition = {0, 2};
-    shape->AddComponent<engine::BoxCollider2D>()->SetSize({2, 0.4f});
-    draw->isStartFailing = true;
-    draw->placedShapeCount = 1;
+    PlaceBarUnderTheObstacle();
     Seconds(0.5);  // the obstacle drops onto the shape and rests there
     ASSERT_GT(watcher->countingWinLose, 0);
     EXPECT_EQ(game->GameStatus(), GameController::STATUS_PLAYING);
