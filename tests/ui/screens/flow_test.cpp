@@ -3,6 +3,8 @@
 #include "ScreensFixture.h"
 #include "ads/HouseMediation.h"
 #include "ads/ISMediation.h"
+#include "locale_audio/SoundManager.h"
+#include "support/SoundOutput.h"
 #include "ui/SoundSettings.h"
 #include "ui/SplashScreen.h"
 #include "ui/UiKit.h"
@@ -101,6 +103,33 @@ TEST_F(FlowTest, HomesNoteButtonSilencesEffectsAndMusicAndShowsIt) {
     EXPECT_TRUE(ui::soundsettings::IsMusicOn());
     EXPECT_TRUE(ui::soundsettings::IsBackgroundMusicOn());
     EXPECT_FALSE(Shown(home->objSoundOff));
+}
+
+// The sound output is open before the session's sound manager is made.
+struct WithSound {
+    testsupport::SoundOutput output;
+};
+class LoopsFlowTest : public WithSound, public FlowTest {};
+
+TEST_F(LoopsFlowTest, TheBeesHumStopsWhenThePlayerLeavesTheLevelForAnyMenu) {
+    ASSERT_TRUE(output.open);
+    engine::Resources::SetRoots({std::string(NUBBO_SOURCE_DIR) + "/assets/Resources"});
+    engine::AudioSource* hum = SoundManager::Instance()->Player("beeIdle");
+    hum->clip = testsupport::SoundOutput::Tone();
+    const int beeLevel = 5;
+    struct Leave {
+        const char* to;
+        std::function<void()> press;
+    } leaves[] = {{"home", [this] { menu->wiring.home->Click(); }},
+                  {"the level list", [this] { menu->wiring.pause->Click(); }}};
+    for (const Leave& leave : leaves) {
+        game->OnPlayGame(beeLevel);
+        UntilLoaded();
+        ASSERT_TRUE(hum->IsPlaying()) << "a bee level hums";
+        leave.press();
+        Frame();
+        EXPECT_FALSE(hum->IsPlaying()) << leave.to;
+    }
 }
 
 TEST_F(FlowTest, TheBackKeyClosesPanelsThenLeavesScreensInOrder) {
