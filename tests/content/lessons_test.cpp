@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "app/PlaySession.h"
 #include "core/GameController.h"
@@ -32,11 +33,12 @@ namespace {
 using Zentrik::UI::PointingHand;
 using Zentrik::UI::TutorialController;
 constexpr float kFrame = 1.f / 60;
-constexpr engine::Vec2 kScreen{540, 960};
 
-class LessonTest : public ::testing::TestWithParam<int> {
+// A level with a lesson, on a phone held upright or a landscape browser window.
+class LessonTest : public ::testing::TestWithParam<std::tuple<int, engine::Vec2>> {
 protected:
     LessonTest() : store(dir / "prefs.db") {
+        const engine::Vec2 kScreen = std::get<1>(GetParam());
         Zentrik::OfflineData::Use(&store);
         Constant::SetIS_DESTRUCTIVE(false);
         engine::Resources::SetRoots({std::string(NUBBO_SOURCE_DIR) + "/assets/Resources"});
@@ -107,7 +109,7 @@ protected:
 };
 
 TEST_P(LessonTest, TheMoveTheHandShowsWinsAndTheNoteHidesNothingThatMatters) {
-    const int level = GetParam();
+    const int level = std::get<0>(GetParam());
     engine::GameObject* overlay = LessonOf(level);
     ASSERT_NE(overlay, nullptr) << "level " << level << " shows its lesson";
     const PointingHand* hand = overlay->GetComponent<PointingHand>();
@@ -125,7 +127,13 @@ TEST_P(LessonTest, TheMoveTheHandShowsWinsAndTheNoteHidesNothingThatMatters) {
     EXPECT_TRUE(session->game->Result()->isPass) << "level " << level << " is won by its lesson";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LessonTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 12),
-                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Shipped, LessonTest,
+                         ::testing::Combine(::testing::Values(1, 2, 3, 4, 5, 6, 7, 12),
+                                            ::testing::Values(engine::Vec2{540, 960}, engine::Vec2{1280, 720})),
+                         [](const auto& info) {
+                             const engine::Vec2 screen = std::get<1>(info.param);
+                             return "Level" + std::to_string(std::get<0>(info.param)) + "At" +
+                                    std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+                         });
 
 }  // namespace
