@@ -54,6 +54,7 @@ engine::Button* Pill(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos
     label->fontSize = fontSize;
     label->color = ink;
     label->font = kBold;
+    label->wrap = false;  // a caption shrinks rather than break onto a second line
     return object->AddComponent<engine::Button>();
 }
 
@@ -84,7 +85,9 @@ HouseBannerView BuildBanner(GameObject& canvas) {
     // Looks like a button; the whole strip takes the press.
     GameObject* play = Box(*root, "Play", {1, 0.5f}, {-40, 0}, {230, 96});
     Fill(*play, kGo, false);
-    Words(*play, "Caption", {0.5f, 0.5f}, {0, 0}, {230, 96}, 40, Color::White(), true)->text = Text("ADS_PLAY");
+    engine::Label* caption = Words(*play, "Caption", {0.5f, 0.5f}, {0, 0}, {200, 96}, 40, Color::White(), true);
+    caption->text = Text("ADS_PLAY");
+    caption->wrap = false;
     AdBadge(*root, {0, 1}, {0, 0});
     return view;
 }

@@ -76,8 +76,8 @@ void BuildMenuHome(GameObject& root) {
     play->feedback = engine::Button::Feedback::None;
     play->gameObject()->AddComponent<ButtonTouch>();
     engine::Button* episodes = LocalButton(*main, "Episodes", kMiddle, {0, -530}, {620, 150}, "UI_EPISODES", 60, palette::kSky);
-    // Bottom left, between the hills and the buttons.
-    PromoPlace(*main, kBottomLeft, {150, kBannerStrip + 115});
+    // Bottom left, on the hills below the buttons (the position is its bottom left corner).
+    PromoPlace(*main, kBottomLeft, {40, kBannerStrip + 10});
     engine::Button* soundButton = MakeButton(*main, "Sound", kTopRight, {-110, -110}, {140, 140}, "\u266a", 80, palette::kPlum);
     GameObject* off = Box(*soundButton->gameObject(), "SoundOff", kMiddle, {0, 0}, {120, 12});
     Fill(*off, palette::kDestroy, false);

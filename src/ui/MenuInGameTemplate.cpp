@@ -32,7 +32,7 @@ engine::Button* Icon(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos
 void BuildWinPanel(GameObject& main, MenuInGame& menu) {
     GameObject* card = nullptr;
     GameObject* win = Popup(main, "Win", {860, 1140}, card);
-    PromoPlace(*win, kMiddle, {0, 570 + 105});  // above the card
+    PromoPlace(*win, kMiddle, {0, 570 + 98});  // above the card, below the mode
     // The particle picture plays behind the title and the stars.
     GameObject* picture = Box(*card, "Billboard", kMiddle, {0, 270}, {600, 600});
     picture->AddComponent<engine::RawImage>()->raycastTarget = false;
@@ -84,7 +84,7 @@ void BuildLosePanel(GameObject& main, MenuInGame& menu) {
     // The panel opens calm; the first flicker comes a moment later.
     flicker->AddComponent<ScreenBlink>()->timeWait = 1;
     GameObject* card = PopupCard(*lose, {860, 780});
-    PromoPlace(*lose, kMiddle, {0, 390 + 135});
+    PromoPlace(*lose, kMiddle, {0, 390 + 120});
     Title(*card, 260, "UI_LOSE");
     LocalText(*card, "Tip", kMiddle, {0, 150}, {800, 70}, "UI_LOSE_TIP", 44, palette::kSoftInk);
     engine::Button* retry = LocalButton(*card, "Restart", kMiddle, {0, -30}, {520, 150}, "UI_TRY_AGAIN", 64, palette::kRetry);
@@ -196,7 +196,7 @@ void BuildSettings(GameObject& main, MenuInGame& menu) {
 void BuildExit(GameObject& main, MenuInGame& menu) {
     GameObject* card = nullptr;
     GameObject* panel = Popup(main, "Exit", {860, 560}, card);
-    PromoPlace(*panel, kMiddle, {0, 280 + 135});
+    PromoPlace(*panel, kMiddle, {0, 280 + 120});
     Title(*card, 140, "UI_QUIT_ASK");
     menu.wiring.exitStay = LocalButton(*card, "Stay", kMiddle, {-180, -100}, {300, 130}, "UI_STAY", 52, palette::kGo);
     menu.wiring.exitQuit = LocalButton(*card, "Quit", kMiddle, {180, -100}, {300, 130}, "UI_QUIT", 52, palette::kDestroy);

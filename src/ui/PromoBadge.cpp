@@ -30,10 +30,10 @@ PromoBadge& PromoBadge::Get(engine::Scene& scene) {
     button->AddListener([] {
         if (Zentrik::CrossPromo* promo = Zentrik::CrossPromo::Instance()) promo->OnCrossPromoTap();
     });
-    GameObject* icon = Box(*root, "Icon", kTop, {0, -75}, {130, 130});
+    GameObject* icon = Box(*root, "Icon", kTop, {0, -8}, {110, 110});
     badge->icon = icon->AddComponent<engine::RawImage>();
     badge->icon->raycastTarget = false;
-    badge->name = Text(*root, "Name", kBottom, {0, 26}, {204, 40}, "", 28, palette::kInk);
+    badge->name = Text(*root, "Name", kBottom, {0, 6}, {164, 34}, "", 26, palette::kInk);
     root->SetActive(false);
     return *badge;
 }

@@ -16,7 +16,7 @@ class PromoAnchor;
 class PromoBadge final : public Zentrik::Utilities::SingletonMonoBehavior<PromoBadge> {
 public:
     static constexpr float FRAMES_PER_SECOND = 12;
-    static constexpr engine::Vec2 SIZE{220, 190};
+    static constexpr engine::Vec2 SIZE{180, 160};
 
     // The badge, made on first use, off every screen.
     static PromoBadge& Get(engine::Scene& scene);
