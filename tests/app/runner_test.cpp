@@ -4,7 +4,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/App.h"
 #include "support/TempDir.h"
@@ -95,6 +97,34 @@ TEST(Runner, AScreenshotAtTheStartShowsTheFirstFrame) {
     const std::string shot = (dir.Path() / "first.png").string();
     EXPECT_EQ(std::system(Nubbo(dir.Path(), "--level 1 --seconds 0.1 --screenshot " + shot + " --at 0").c_str()), 0);
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
+
+TEST(Runner, AScreenshotRunDrawsEveryFrameInFlatMemory) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    // The peak memory of one run, its shell and all, in megabytes.
+    auto peak = [](const std::string& cmd) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+        return usage.ru_maxrss / 1024;
+    };
+    testsupport::TempDir shortRun, longRun;
+    // A sanitized build keeps freed memory aside for a while; without that it compares as any other.
+    const std::string asan = std::string("ASAN_OPTIONS=") + (std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "") +
+                             ":quarantine_size_mb=0 ";
+    auto run = [&](const testsupport::TempDir& dir, const char* seconds) {
+        return asan + Nubbo(dir.Path(), "--level 1 --mode save --play-hint --screenshot " + (dir.Path() / "shot.png").string() +
+                                            " --at 1 --seconds " + seconds);
+    };
+    // Ten seconds more of drawing: the hint, the falling shape, the win panel's particles.
+    const long shortPeak = peak(run(shortRun, "2")), longPeak = peak(run(longRun, "12"));
+    EXPECT_LT(longPeak - shortPeak, 40) << shortPeak << " MB after 2 s, " << longPeak << " MB after 12 s";
 }
 
 namespace {
