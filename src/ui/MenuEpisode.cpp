@@ -93,8 +93,9 @@ void MenuEpisode::UpdateData() {
             if (card) scene().Destroy(card->gameObject());
         cards_.clear();
         for (int pos = 0; pos < count; ++pos) {
-            const float y = -LIST_MARGIN - pos * (CARD_HEIGHT + CARD_GAP) - CARD_HEIGHT / 2;
-            engine::Button* press = MakeButton(*container, "Episode", kTop, {0, y}, {900, CARD_HEIGHT}, "", 10, palette::kLocked);
+            // Placed by its top edge: anchored at the list's top, a card's pivot is its own top.
+            const float top = -LIST_MARGIN - pos * (CARD_HEIGHT + CARD_GAP);
+            engine::Button* press = MakeButton(*container, "Episode", kTop, {0, top}, {900, CARD_HEIGHT}, "", 10, palette::kLocked);
             GameObject& object = *press->gameObject();
             auto* card = object.AddComponent<EpisodeCard>();
             card->btnPlay = press;

@@ -2,6 +2,7 @@
 // shows is what it starts.
 #include "ScreensFixture.h"
 #include "locale_audio/Localization.h"
+#include "engine/ui/UICanvas.h"
 #include "ui/LevelMap.h"
 #include "ui/UiKit.h"
 
@@ -43,6 +44,12 @@ TEST_F(LocksTest, EpisodeCardsOpenByTotalStarsAndOnlyWhilePlayable) {
     EXPECT_EQ(cards.back()->lbName->text, Localization::GetTextWithID("UI_COMING_SOON"));
     cards.back()->btnPlay->Click();
     EXPECT_EQ(Current(), MenuEpisode::Instance());
+    // Scrolled to its end, the last card stands clear above the banner's strip.
+    engine::ScrollView& list = *MenuEpisode::Instance()->scroll;
+    list.SetOffset(list.MaxOffset());
+    engine::UICanvas& canvas = *engine::UICanvas::Of(*list.gameObject());
+    const engine::Rect last = *canvas.ScreenRectOf(*cards.back()->gameObject());
+    EXPECT_LE(last.y + last.height, canvas.CanvasToScreen({0, ui::kBannerStrip}).y + 0.5f);
 }
 
 TEST_F(LocksTest, LevelButtonsShowTheirLevelsLocksAndBestStars) {
