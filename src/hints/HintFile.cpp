@@ -1,14 +1,18 @@
 #include "hints/HintFile.h"
 
-
 #include "engine/platform/Resources.h"
 #include "foundation/Logger.h"
 #include "foundation/RecordJson.h"
+#include "leveldata/LevelLimits.h"
 
 namespace hints {
 
 std::optional<LevelHintData> ParseHint(std::string_view text, std::string& error) {
-    ParsedRecord<LevelHintData> parsed = ParseRecord<LevelHintData>(text);
+    // Points as far out as a level's objects at most: a line to 1e30 would be split into
+    // finger steps without end.
+    record_json::ReadRules rules;
+    rules.floatRange = level_limits::FloatRange;
+    ParsedRecord<LevelHintData> parsed = ParseRecord<LevelHintData>(text, rules);
     if (!parsed.record || !parsed.problem.empty()) {
         error = parsed.problem;
         return std::nullopt;

@@ -28,11 +28,20 @@ TEST(HintFile, ReadsLinesOfPointsAndKeepsDefaultsForMissingKeys) {
 TEST(HintFile, RefusesTextThatIsNotAHint) {
     for (const char* text : {"", "not json", "[1, 2]", R"({"listLine": 3})", R"({"listLine": [{"listPoints": {}}]})",
                              R"({"listLine": [{"listPoints": [{"x": "left", "y": 0}]}]})",
-                             R"({"listLine": [{"listPoints": [{"x": 1e60, "y": 0}]}]})", R"({"listLine": [7]})"}) {
+                             R"({"listLine": [{"listPoints": [{"x": 1e60, "y": 0}]}]})",
+                             R"({"listLine": [{"listPoints": [{"x": 0, "y": 0}, {"x": 1e30, "y": 0}]}]})",
+                             R"({"listLine": [7]})"}) {
         std::string error;
         EXPECT_FALSE(hints::ParseHint(text, error)) << text;
         EXPECT_FALSE(error.empty()) << text;
     }
+}
+
+TEST(HintFile, ThePlayersReaderKeepsNoValueFarOutsideAnyLevel) {
+    auto hint = ParseLevelHint(R"({"listLine": [{"listPoints": [{"x": 0, "y": 0}, {"x": 1e30, "y": 0}, {"x": 1, "y": 0}]}]})");
+    ASSERT_TRUE(hint);
+    ASSERT_EQ(hint->listLine.size(), 1u);
+    EXPECT_EQ(hint->listLine[0].listPoints, (std::vector<Vector3>{{0, 0, 0}, {0, 0, 0}, {1, 0, 0}}));
 }
 
 }  // namespace
