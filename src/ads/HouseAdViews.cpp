@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/Widgets.h"
+#include "locale_audio/AutoLoadLocalization.h"
 #include "locale_audio/Localization.h"
 
 using engine::Color;
@@ -64,7 +65,7 @@ void AdBadge(GameObject& parent, Vec2 anchor, Vec2 position) {
     GameObject* badge = Box(parent, "AdBadge", anchor, position, kBadgeSize);
     Fill(*badge, kBadge, false);
     engine::Label* label = Words(*badge, "Text", {0.5f, 0.5f}, {0, 0}, kBadgeSize, 24, Color::White(), true);
-    label->text = Text("ADS_BADGE");
+    label->gameObject()->AddComponent<AutoLoadLocalization>("ADS_BADGE")->Apply();
 }
 
 HouseBannerView BuildBanner(GameObject& canvas) {
@@ -82,11 +83,13 @@ HouseBannerView BuildBanner(GameObject& canvas) {
     view.glyph = Words(*root, "Glyph", {0, 0.5f}, {40, 0}, {130, 130}, 96, Color::White());
     view.title = Words(*root, "Title", {0, 0.5f}, {190, 0}, {600, 130}, 42, Color::White(), true);
     view.title->horizontal = engine::Label::Align::Start;
+    // The banner stays up while the player picks another language: its words follow.
+    view.title->gameObject()->AddComponent<AutoLoadLocalization>();
     // Looks like a button; the whole strip takes the press.
     GameObject* play = Box(*root, "Play", {1, 0.5f}, {-40, 0}, {230, 96});
     Fill(*play, kGo, false);
     engine::Label* caption = Words(*play, "Caption", {0.5f, 0.5f}, {0, 0}, {200, 96}, 40, Color::White(), true);
-    caption->text = Text("ADS_PLAY");
+    caption->gameObject()->AddComponent<AutoLoadLocalization>("ADS_PLAY")->Apply();
     caption->wrap = false;
     AdBadge(*root, {0, 1}, {0, 0});
     return view;
@@ -149,6 +152,7 @@ void HouseBannerView::Show(const HouseCreative& creative) {
     background->color = creative.background;
     glyph->text = creative.glyph;
     glyph->color = creative.accent;
+    if (auto* words = title->GetComponent<AutoLoadLocalization>()) words->String_ID = creative.titleID;
     title->text = Text(creative.titleID);
     root->SetActive(true);
 }

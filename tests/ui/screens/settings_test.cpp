@@ -1,5 +1,7 @@
 // The settings panel: a switched-off sound shows one label, and the language picked there is
 // what every screen says at once, and what later runs start in.
+#include <algorithm>
+
 #include "ScreensFixture.h"
 #include "engine/ui/UICanvas.h"
 #include "ui/SettingController.h"
@@ -51,6 +53,14 @@ TEST_F(SettingsTest, ThePickedLanguageIsShownEverywhereAtOnceAndKept) {
     menu->OnSettingOff();
     game->OnHome();
     EXPECT_EQ(MenuHome::Instance()->_btnPlay->GetComponent<engine::Label>()->text, "Играть");
+    // The banner, up all along, follows too.
+    std::vector<std::string> banner;
+    for (engine::Label* label : scene.FindObjectsOfType<engine::Label>())
+        if (label->transform().Parent() && label->transform().Parent()->gameObject()->Name() == "HouseBanner")
+            banner.push_back(label->text);
+    EXPECT_TRUE(std::ranges::any_of(banner, [](const std::string& text) {
+        return text == Localization::GetTextWithID("ADS_LOOKS_TITLE") || text == Localization::GetTextWithID("ADS_DESTROY_TITLE");
+    })) << testing::PrintToString(banner);
 }
 
 }  // namespace
