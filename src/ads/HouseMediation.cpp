@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "locale_audio/SoundManager.h"
 #include "progress/Constant.h"
 
 void HouseMediation::Awake() {
@@ -109,6 +110,8 @@ void HouseMediation::CloseRewarded() {
 }
 
 void HouseMediation::FreezeGame(bool frozen) {
+    // As a phone's ad takes the sound with the screen: no hum or thrust under the ad.
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->HoldLoops(frozen);
     engine::Time& time = scene().time;
     if (frozen) {
         timeScaleBeforeAd_ = time.timeScale;

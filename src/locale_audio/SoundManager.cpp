@@ -92,10 +92,12 @@ void SoundManager::StopLoops() {
         if (source->loop && name != "bgm") source->Stop();
 }
 
-void SoundManager::OnApplicationPause(bool paused) {
-    if (paused) StopLoops();
+void SoundManager::HoldLoops(bool held) {
+    if (held) StopLoops();
     else if (play::PlayState::Current().IsPlaying()) ResumeLevelLoops();
 }
+
+void SoundManager::OnApplicationPause(bool paused) { HoldLoops(paused); }
 
 engine::AudioSource* SoundManager::Player(const std::string& name) {
     auto found = players_.find(name);
@@ -126,8 +128,7 @@ bool SoundManager::IsMusicOn() const { return Switch(IS_MUSIC_ON); }
 void SoundManager::SetIsMusicOn(bool on) {
     if (on == IsMusicOn()) return;
     Store(IS_MUSIC_ON, on);
-    if (!on) StopLoops();
-    else if (play::PlayState::Current().IsPlaying()) ResumeLevelLoops();
+    HoldLoops(!on);
 }
 
 bool SoundManager::IsBackgroudMusicOn() const { return Switch(IS_MUSIC_BACKGROUND_ON); }

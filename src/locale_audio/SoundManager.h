@@ -48,6 +48,9 @@ public:
     void Stop(const std::string& name);
     // Every looping effect (the music is not one).
     void StopLoops();
+    // The game stands still (the app paused, a full-screen ad up): its loops are silent till it
+    // goes on, and those of a level being played come back then.
+    void HoldLoops(bool held);
 
     // Every player's name, then every list's, as the sound set names its files.
     static const std::vector<std::string>& PlayerNames();

@@ -26,11 +26,13 @@
 #include "foundation/OfflineData.h"
 #include "loader/LevelManager.h"
 #include "locale_audio/Localization.h"
+#include "locale_audio/SoundManager.h"
 #include "play/PlayEvents.h"
 #include "progress/Constant.h"
 #include "progress/GameDataController.h"
 #include "services/TrackingManager.h"
 #include "support/ScreenShot.h"
+#include "support/SoundOutput.h"
 #include "support/TempDir.h"
 #include "ui/MenuInGame.h"
 
@@ -91,6 +93,7 @@ protected:
         return std::find(events.begin(), events.end(), name) != events.end();
     }
 
+    testsupport::SoundOutput output;  // open before the session's sound manager
     testsupport::TempDir dir;
     engine::KeyValueStore store;
     engine::Input input;
@@ -200,4 +203,18 @@ TEST_F(HouseAdsInGame, NoAdOffersTheDestroyModeToAPlayerInIt) {
         if (destructive) EXPECT_EQ(destroyShown, 0);
         else EXPECT_GT(destroyShown, 0);
     }
+}
+
+TEST_F(HouseAdsInGame, AFullScreenAdSilencesTheLevelsHumTillItCloses) {
+    ASSERT_TRUE(output.open);
+    engine::AudioSource* hum = SoundManager::Instance()->Player("beeIdle");
+    hum->clip = testsupport::SoundOutput::Tone();
+    session->State().isBeeLevel = true;
+    hum->loop = true;
+    hum->Play();
+    std::optional<bool> rewarded;
+    ads->PlayRewardedVideo([&](bool granted) { rewarded = granted; });
+    EXPECT_FALSE(hum->IsPlaying());
+    house->Views().rewarded.close->Click();
+    EXPECT_TRUE(hum->IsPlaying()) << "the level is played on";
 }
