@@ -56,6 +56,7 @@ engine::Button* Pill(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos
     label->color = ink;
     label->font = kBold;
     label->wrap = false;  // a caption shrinks rather than break onto a second line
+    label->padding = 16;
     return object->AddComponent<engine::Button>();
 }
 

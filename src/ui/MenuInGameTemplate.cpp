@@ -66,8 +66,8 @@ void BuildWinPanel(GameObject& main, MenuInGame& menu) {
     GameObject* buttons = Box(*card, "Buttons", kMiddle, {0, -400}, {860, 340});
     // The next button keeps its place: scripted runs press it there.
     engine::Button* next = LocalButton(*buttons, "Next", kMiddle, {0, 60}, {520, 150}, "UI_NEXT", 64, palette::kGo);
-    menu.wiring.winHome = LocalButton(*buttons, "Home", kMiddle, {-140, -90}, {250, 100}, "UI_HOME", 44, palette::kSky);
-    engine::Button* replay = LocalButton(*buttons, "Replay", kMiddle, {140, -90}, {250, 100}, "UI_REPLAY", 44, palette::kRetry);
+    menu.wiring.winHome = LocalButton(*buttons, "Home", kMiddle, {-160, -90}, {300, 100}, "UI_HOME", 44, palette::kSky);
+    engine::Button* replay = LocalButton(*buttons, "Replay", kMiddle, {160, -90}, {300, 100}, "UI_REPLAY", 44, palette::kRetry);
     replay->AddListener([m = engine::Ref<MenuInGame>(&menu)] {
         if (m) m->OnRestart();
     });

@@ -27,6 +27,7 @@ engine::Button* MakeButton(GameObject& parent, const char* name, Vec2 anchor, Ve
     label->text = caption;
     label->fontSize = fontSize;
     label->wrap = false;  // a caption on two lines reads as two buttons; it shrinks instead
+    label->padding = 16;
     auto* button = object->AddComponent<engine::Button>();
     button->feedback = engine::Button::Feedback::Scale;
     return button;

@@ -21,8 +21,9 @@ float Aligned(Label::Align align, float start, float space, float used) {
 }  // namespace
 
 const Label::Fit& Label::FitIn(Vec2 size, float ppu) {
-    LayoutKey key{text, font, fontSize, ppu, lineSpacing, size, wrap, richText};
+    LayoutKey key{text, font, fontSize, ppu, lineSpacing, padding, size, wrap, richText};
     if (key == cachedKey_) return cachedFit_;
+    size.x = std::max(0.f, size.x - 2 * padding);
     cachedKey_ = std::move(key);
     cachedFit_ = {};
     cachedLines_.clear();
@@ -56,8 +57,9 @@ void Label::Draw(UIPainter& painter, const UIPose& pose) {
     if (text.empty() || fontSize <= 0) return;
     float ppu = painter.PixelsPerUnit(pose);
     if (ppu <= 0) return;
-    const Rect& r = pose.rect;
-    const float size = FitIn({r.width, r.height}, ppu).fontSize;
+    const float size = FitIn({pose.rect.width, pose.rect.height}, ppu).fontSize;
+    const float pad = std::min(padding, pose.rect.width / 2);
+    const Rect r{pose.rect.x + pad, pose.rect.y, pose.rect.width - 2 * pad, pose.rect.height};
     const TextStyle style = StyleAt(size, ppu);
 
     float lineHeight = Canvas::LineHeight(style) / ppu * lineSpacing;

@@ -31,8 +31,10 @@ public:
     bool wrap = true;
     bool richText = true;  // parse sprite tags
     float lineSpacing = 1;
+    float padding = 0;  // kept free at the left and right inside the rectangle
 
-    // How the text sits in a box of `size` canvas units drawn at `pixelsPerUnit`.
+    // How the text sits in a box of `size` canvas units (its padding included) drawn at
+    // `pixelsPerUnit`.
     struct Fit {
         float fontSize = 0;  // what it is drawn at
         Vec2 used;           // the widest line and the block's height
@@ -47,7 +49,7 @@ private:
 
     struct LayoutKey {
         std::string text, font;
-        float fontSize = 0, pixelsPerUnit = 0, lineSpacing = 0;
+        float fontSize = 0, pixelsPerUnit = 0, lineSpacing = 0, padding = 0;
         Vec2 box;
         bool wrap = false, richText = false;
         bool operator==(const LayoutKey&) const = default;
