@@ -107,6 +107,15 @@ protected:
         const auto events = Zentrik::SDK::TrackingManager::Instance()->QueuedEventNames();
         return std::find(events.begin(), events.end(), name) != events.end();
     }
+    // From a lost level: played again as level 3 and won, so the roulette is offered.
+    void RestartAndWinTheRouletteLevel() {
+        menu->OnRestart();
+        UntilPlaying();
+        UnlockAllLooksBut(20);
+        GameDataController::OnPlayGame(3);
+        menu->onEnter();
+        Decide(true);
+    }
     // Every look but `left` unlocked (with none, all are).
     static void UnlockAllLooksBut(int left) {
         GameDataController::gameData.ListCharater.clear();

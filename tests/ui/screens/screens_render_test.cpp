@@ -98,12 +98,7 @@ TEST_P(ScreensRender, EveryScreen) {
     menu->OnExitHide();
     Decide(false);
     Shoot("lose");
-    menu->OnRestart();
-    UntilPlaying();
-    UnlockAllLooksBut(20);
-    GameDataController::OnPlayGame(3);
-    menu->onEnter();
-    Decide(true);
+    RestartAndWinTheRouletteLevel();
     Seconds(1.5);
     Shoot("win_roulette_entry");
     menu->OnGacha();

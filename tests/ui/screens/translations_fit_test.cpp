@@ -59,12 +59,7 @@ TEST_P(TranslatedTexts, FitTheirBoxesOnEveryScreen) {
     menu->OnExitHide();
     Decide(false);
     ExpectAllFit("lose");
-    menu->OnRestart();
-    UntilPlaying();
-    UnlockAllLooksBut(20);
-    GameDataController::OnPlayGame(3);
-    menu->onEnter();
-    Decide(true);
+    RestartAndWinTheRouletteLevel();
     ExpectAllFit("win");
     menu->OnGacha();
     Seconds(Roulette::SPIN_SECONDS + 0.2);
