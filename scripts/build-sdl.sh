@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds SDL2 and its ttf, image and mixer libraries for the desktop from Debian's source
-# packages into build-deps/prefix, where CMake looks first. SDL2 is a shared library that loads a
-# video or sound backend (X11, Wayland, PulseAudio, ALSA...) only when it starts that one;
-# Debian's links them all, some forty libraries that each start loaded. The add-ons are static,
-# with only what the game reads (scripts/lib/sdl-addons.sh). Run by install-deps.sh; a library
-# is built again only when its recipe changes.
+# The lean SDL2 for a release build of the desktop game: SDL2 and its ttf, image and mixer
+# libraries from Debian's source packages into build-deps/prefix, which cmake -DNUBBO_LEAN_SDL=ON
+# uses. SDL2 is a shared library that loads a video or sound backend (X11, Wayland, PulseAudio,
+# ALSA...) only when it starts that one; Debian's links them all, some forty libraries that each
+# start loaded. The add-ons are static, with only what the game reads (scripts/lib/sdl-addons.sh).
+# Needs scripts/install-deps.sh first (libsdl2-dev: the headers of the backends SDL2 is built
+# with); a library is built again only when its recipe changes.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,6 +14,7 @@ source "$root/scripts/lib/sdl-addons.sh"
 deps=${NUBBO_DEPS:-$root/build-deps}
 prefix=$deps/prefix
 mkdir -p "$prefix/lib/pkgconfig"
+install_packages dpkg-dev libfreetype-dev libpng-dev
 
 # Debian's backends, less the sound servers it leaves out too; each loaded when first used.
 sdl_options=(-DSDL_SHARED=ON -DSDL_STATIC=OFF -DSDL_TEST=OFF -DSDL_RPATH=OFF -DSDL_JACK=OFF -DSDL_ESD=OFF

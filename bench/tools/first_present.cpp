@@ -1,12 +1,13 @@
 // Preloaded into a program (LD_PRELOAD) to tell when its first frame reached the screen: on the
 // first SDL_RenderPresent it writes the monotonic clock, in seconds, to the file named by
 // FIRST_PRESENT_FILE. The same clock as the bench's own, so the figure is start to first frame.
-#include <SDL2/SDL.h>
 #include <dlfcn.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+
+struct SDL_Renderer;
 
 extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
     using Present = void (*)(SDL_Renderer*);

@@ -17,13 +17,16 @@ LIST
 }
 
 # fetch_source PACKAGE FOLDER: unpacks the source package (patches applied) into FOLDER/PACKAGE,
-# once, and prints that folder. Its log is FOLDER/fetch-PACKAGE.log.
+# once, and prints that folder. Its log is FOLDER/fetch-PACKAGE.log. The first adds the source
+# lists that apt-get source needs.
 fetch_source() {
-  local pkg=$1 into=$2 log=$2/fetch-$1.log
+  local pkg=$1 into=$2 log=$2/fetch-$1.log as_root=()
   if [ ! -d "$into/$pkg" ]; then
     mkdir -p "$into"
+    [ "$(id -u)" -ne 0 ] && as_root=(sudo)
+    if add_debian_source_list; then "${as_root[@]}" apt-get update -q >"$log" 2>&1; fi
     (cd "$into" && rm -rf "tmp-$pkg" && mkdir "tmp-$pkg" && cd "tmp-$pkg" &&
-      apt-get source -q --download-only "$pkg" >"$log" 2>&1 &&
+      apt-get source -q --download-only "$pkg" >>"$log" 2>&1 &&
       dpkg-source -q -x --no-check ./*.dsc unpacked >>"$log" 2>&1 &&
       mv unpacked "$into/$pkg" && cd .. && rm -rf "tmp-$pkg") ||
       { echo "could not get the source of $pkg:" >&2; tail -5 "$log" >&2; return 1; }
@@ -31,20 +34,18 @@ fetch_source() {
   echo "$into/$pkg"
 }
 
-# install_packages PACKAGE...: installs those not installed yet, and the source lists above, which
-# the builds from source need.
+# install_packages PACKAGE...: installs those not installed yet.
 install_packages() {
-  local missing=() need_update=0 as_root=() p
+  local missing=() as_root=() p
   for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
-  add_debian_source_list && need_update=1
-  if [ ${#missing[@]} -eq 0 ] && [ $need_update -eq 0 ]; then
+  if [ ${#missing[@]} -eq 0 ]; then
     echo "$(basename "$0"): every package is installed"
     return 0
   fi
   [ "$(id -u)" -ne 0 ] && as_root=(sudo)
   export DEBIAN_FRONTEND=noninteractive
   "${as_root[@]}" apt-get update -q
-  [ ${#missing[@]} -eq 0 ] || "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+  "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
