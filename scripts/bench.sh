@@ -5,20 +5,30 @@
 # medians of RUNS runs of the game and of a bare SDL window, taken in turn. Start-up is timed
 # from the process's start to its first frame on screen (bench/tools/first_present.cpp,
 # preloaded), not to its exit.
+# When build-deps/ holds the lean SDL2 (scripts/build-sdl.sh), the game is also built on it, in
+# LEAN_BUILD, and its start-up and memory are measured against the game on Debian's SDL2.
 # Needs a display; gets a virtual one when none is set.
 #   REPS=5 RUNS=5 JOBS=6 ./scripts/bench.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DNUBBO_BENCHMARKS=ON >/dev/null
+LEAN_BUILD=${LEAN_BUILD:-build-lean}
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DNUBBO_BENCHMARKS=ON -DNUBBO_LEAN_SDL=OFF >/dev/null
 cmake --build "$BUILD" -j"${JOBS:-$(nproc)}" >/dev/null
-export BUILD REPS=${REPS:-5} RUNS=${RUNS:-5}
+if [ -f build-deps/prefix/lib/pkgconfig/sdl2.pc ]; then
+  cmake -S . -B "$LEAN_BUILD" -DCMAKE_BUILD_TYPE=Release -DNUBBO_LEAN_SDL=ON -DNUBBO_TESTS=OFF -DNUBBO_BENCHMARKS=OFF >/dev/null
+  cmake --build "$LEAN_BUILD" -j"${JOBS:-$(nproc)}" --target nubbo >/dev/null
+else
+  LEAN_BUILD=
+fi
+export BUILD LEAN_BUILD REPS=${REPS:-5} RUNS=${RUNS:-5}
 
 measure() {
 python3 - <<'PY'
 import json, os, statistics, subprocess, sys, tempfile, time
 
 build, reps, runs = os.environ["BUILD"], int(os.environ["REPS"]), int(os.environ["RUNS"])
+lean_build = os.environ["LEAN_BUILD"]
 out = tempfile.mkdtemp(prefix="nubbo_bench_")
 
 def bench(name, filter_=None):
@@ -127,6 +137,15 @@ row("home menu at rest, start-up left out: CPU of a core / bare window", "%.1f%%
     g / b, "game <= 10%")
 g, b = statistics.median(p[0][2] for p in still), statistics.median(p[1][2] for p in still)
 row("peak memory, level 1 / bare window", "%.0f MiB" % (g / 1024), "%.0f MiB" % (b / 1024), g / b)
+if lean_build:  # what the lean SDL2 buys, both games in the same run
+    lean = [os.path.join(lean_build, "nubbo")] + nubbo[1:]
+    print("running the game on the lean SDL2 and on Debian's", file=sys.stderr, flush=True)
+    start = paired(lean + ["--seconds", "0.017"], nubbo + ["--seconds", "0.017"], first_frame)
+    g, b = statistics.median(p[0] for p in start), statistics.median(p[1] for p in start)
+    row("start to first frame, lean SDL2 / Debian's", "%.3f s" % g, "%.3f s" % b, g / b)
+    level = paired(lean + ["--level", "1", "--seconds", "2"], nubbo + ["--level", "1", "--seconds", "2"])
+    g, b = statistics.median(p[0][2] for p in level), statistics.median(p[1][2] for p in level)
+    row("peak memory, level 1, lean SDL2 / Debian's", "%.0f MiB" % (g / 1024), "%.0f MiB" % (b / 1024), g / b)
 
 widths = [max(len(str(r[i])) for r in rows + [("what", "measured", "baseline", "ratio", "target")]) for i in range(5)]
 def line(r): print("  ".join(str(c).ljust(w) for c, w in zip(r, widths)).rstrip())

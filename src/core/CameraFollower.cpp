@@ -1,9 +1,11 @@
 #include "core/CameraFollower.h"
 
+#include "play/PlayState.h"
+
 void CameraFollower::GameStart() { _offsetY = transform().Position().y; }
 
-void CameraFollower::GameUpdate() {
-    if (!_follower) return;
+void CameraFollower::Update() {
+    if (!_follower || !play::PlayState::Current().PartsRun()) return;
     engine::Vec2 p = transform().Position();
     transform().SetPosition({p.x, _follower->transform().Position().y + _offsetY});
 }

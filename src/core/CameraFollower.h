@@ -7,7 +7,7 @@
 class CameraFollower : public Zentrik::Utilities::SingletonMonoBehavior<CameraFollower> {
 public:
     void GameStart();
-    void GameUpdate();
+    void Update() override;
 
     engine::Ref<engine::GameObject> _follower;  // chosen in the scene
     float _offsetY = 0;

@@ -5,16 +5,13 @@
 #include "core/CameraFollower.h"
 #include "core/PlayerController.h"
 #include "locale_audio/SoundCues.h"
-#include "drawing/TouchController.h"
 #include "drawing/ZentrikDrawController.h"
-#include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
 #include "foundation/Logger.h"
-#include "foundation/StateMachine.h"
 #include "items/bag/BagSnap.h"
 #include "leveldata/LevelDataControler.h"
 #include "progress/Constant.h"
@@ -77,36 +74,6 @@ engine::Sequence GameController::StartUp() {
     if (ZentrikDrawController* draw = ZentrikDrawController::Instance()) draw->GameStart();
     co_await engine::EndOfFrame();
     play::Events().startUpDone->Raise();
-}
-
-void GameController::Update() {
-    const auto* input = scene().System<engine::Input>();
-    // Development shortcut: M opens the level design tool over the level.
-    if (input && input->KeyDown("M"))
-        if (auto* screens = Zentrik::StateMachine::Instance())
-            if (Zentrik::IState<>* tool = Zentrik::IState<>::Find("MenuLevelDesignTool"); tool && screens->CurrentState() != tool)
-                screens->PushState(tool, true);
-    if (gameStatus != STATUS_PLAYING) {
-        // Development shortcut: Return starts play without the loader. Only a level not yet
-        // playing: a decided one must go on to its end.
-        if (gameStatus == STATUS_NOT_PLAYING && input && input->KeyDown("Return")) SetGameStatus(STATUS_PLAYING);
-        if (gameStatus != STATUS_PLAYING) return;
-    }
-    if (CameraFollower* follower = CameraFollower::Instance()) follower->GameUpdate();
-    if (PlayerController* player = PlayerController::Instance()) player->GameUpdate();
-    if (auto* touch = Zentrik::UI::TouchController::Instance()) touch->GameUpdate();
-    UpdateDrawing(scene().time.deltaTime);
-}
-
-void GameController::UpdateDrawing(float dt) {
-    ZentrikDrawController* draw = ZentrikDrawController::Instance();
-    if (!draw || gameStatus != STATUS_PLAYING) return;  // the loader's rule may just have ended the level
-    if (timeWait > 0) {
-        timeWait -= dt;
-        return;
-    }
-    const auto& allows = play::PlayState::Current().screenAllowsDrawing;
-    if (allows && allows()) draw->GameUpdate(dt);
 }
 
 void GameController::OnPassLevel(bool isPass, GAME_MECHANIC mechanic) {
@@ -178,7 +145,7 @@ void GameController::OnRestartLevel() {
 void GameController::OnPlayGame(int level, bool /*isJustOpen*/) {
     if (objStick) objStick->SetActive(false);
     if (!GameDataController::OnPlayGame(level)) return;  // refused and logged: the level stays as it was
-    PushInGameScreen();
+    OpenScreen(play::Screen::InGame);
     OnRestartLevel();
 }
 
@@ -193,7 +160,7 @@ void GameController::NextLevel() {
 void GameController::OnEpisode() {
     if (objStick) objStick->SetActive(false);
     LeaveLevel();
-    PushScreen("MenuEpisode");
+    OpenScreen(play::Screen::Episodes);
     SendEvent("open_espisode");
 }
 
@@ -207,7 +174,7 @@ void GameController::OpenEpisode(int pos) {
     // Set first: the level list shows the current episode as it enters.
     GameDataController::SetCurrentEpisodeID(pos);
     GameDataController::SaveData();
-    PushScreen("MenuLevelSelection");
+    OpenScreen(play::Screen::LevelList);
     SendEvent("open_espisode_" + std::to_string(pos));
 }
 
@@ -215,7 +182,7 @@ void GameController::OnHome() {
     if (objStick) objStick->SetActive(true);
     LeaveLevel();
     ResetCamera();
-    PushScreen("MenuHome");
+    OpenScreen(play::Screen::Home);
     GameDataController::gameData.isHome = true;
     GameDataController::SaveData();
     SendEvent("open_screen_home");
@@ -240,13 +207,7 @@ void GameController::ResetCamera() {
     object->transform().SetPosition({position.x, 0});
 }
 
-void GameController::PushInGameScreen() { PushScreen("MenuInGame"); }
-
-void GameController::PushScreen(const std::string& screenClass) {
-    Zentrik::StateMachine* screens = Zentrik::StateMachine::Instance();
-    Zentrik::IState<>* screen = Zentrik::IState<>::Find(screenClass);
-    if (screens && screen) screens->PushState(screen, true);
-}
+void GameController::OpenScreen(play::Screen screen) { play::Events().screenRequested->Raise(screen); }
 
 void GameController::LeaveLevel() {
     // A level left for a menu is over: no late report ends it and nothing of it stays behind.

@@ -3,7 +3,7 @@
 // reports that a level is won or lost (play::ReportOutcome) and ends the level once, records the
 // result and raises play::Events().outcomeAccepted for the screens, tracking and sound. It also
 // carries the flows that start, restart and leave a level; the loader builds the level when it
-// raises loadLevel.
+// raises loadLevel, and the screens open the one it asks for with screenRequested.
 #include <optional>
 #include <string>
 #include <memory>
@@ -71,13 +71,10 @@ public:
 
     engine::Ref<engine::GameObject> _bag;  // the live bag, set by the loader (also in the play state)
     bool BG_winning_show = false;          // a win was recorded in this level
-    // Counts down once after start-up before the first drawing update.
-    float timeWait = 1;
 
 protected:
     void Awake() override;
     void Start() override;
-    void Update() override;
 
 private:
     engine::Sequence StartUp();
@@ -86,13 +83,11 @@ private:
     void Lose();
     // Sets the win's stars from the shapes placed; without a shape counter nothing is awarded.
     void AwardStars();
-    void UpdateDrawing(float dt);
     void HideWinningBackdrop();
     // Cancels the camera's animations and puts it back at height 0.
     void ResetCamera();
-    void PushInGameScreen();
-    // Pushes the live screen of that class, suspending the current one, when there is one.
-    void PushScreen(const std::string& screenClass);
+    // Asks the screens for `screen`, over the current one.
+    void OpenScreen(play::Screen screen);
     // Ends the level being played when the player goes to a menu.
     void LeaveLevel();
 

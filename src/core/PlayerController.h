@@ -13,8 +13,6 @@ public:
 
     // Once at start-up, by the play controller: takes the rigid body of its own object.
     void GameStart();
-    // Every frame while a level is played; the player component has nothing to do there.
-    void GameUpdate() {}
 
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 

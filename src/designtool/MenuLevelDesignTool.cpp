@@ -187,13 +187,30 @@ void MenuLevelDesignTool::ReleaseBodies() {
 }
 
 void MenuLevelDesignTool::Update() {
-    if (!IsAvailableInScene()) return;
+    if (!IsAvailableInScene()) {
+        OnShortcuts();
+        return;
+    }
     // A level loaded from the tool starts playing once built; here it stands still.
     if (play::PlayState::Current().IsPlaying())
         if (GameController* game = GameController::Instance()) game->SetGameStatus(GameController::STATUS_NOT_PLAYING);
     HoldBodies();
     GameUpdate(scene().time.deltaTime);
     if (!_isDrawing && editor) editor->Edit();
+}
+
+void MenuLevelDesignTool::OnShortcuts() {
+    const auto* input = scene().System<engine::Input>();
+    if (!input) return;
+    if (input->KeyDown("M")) {
+        if (StateMachine* screens = StateMachine::Instance(); screens && screens->CurrentState() != this)
+            screens->PushState(this, true);
+        return;
+    }
+    // Only a level not yet playing: a decided one must go on to its end.
+    GameController* game = GameController::Instance();
+    if (input->KeyDown("Return") && game && game->GameStatus() == GameController::STATUS_NOT_PLAYING)
+        game->SetGameStatus(GameController::STATUS_PLAYING);
 }
 
 size_t MenuLevelDesignTool::HintLineCount() const {

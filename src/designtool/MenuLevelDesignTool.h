@@ -1,5 +1,6 @@
 #pragma once
-// The level designer's screen inside the game, opened with M from play. It loads any level by
+// The level designer's screen inside the game, opened with M from play (and Return, while the
+// tool is down, starts a level not yet playing without waiting for the loader). It loads any level by
 // number in either mode, clears it (New), switches the mode (which reloads), records hint lines
 // (A adds a point at the pointer, A with X or Y lines it up with the last point, C closes the
 // line, a new one starts 2 s later), and edits the level with the mouse and the palette of every
@@ -66,6 +67,8 @@ public:
     bool isCompleteDraw = false;
 
 private:
+    // The development keys, while the tool is down.
+    void OnShortcuts();
     void onDrawStatus();
     void OnGameModeStatus();
     void ShowHintCount();

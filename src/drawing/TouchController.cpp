@@ -4,12 +4,13 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
+#include "play/PlayState.h"
 
 namespace Zentrik::UI {
 
-void TouchController::GameUpdate() {
+void TouchController::Update() {
     const auto* input = scene().System<engine::Input>();
-    if (!input) return;
+    if (!input || !play::PlayState::Current().PartsRun()) return;
     if (input->PointerHeld()) {
         float x = input->PointerPosition().x;
         deltaTouchX = std::isnan(lastTouchX) ? 0 : x - lastTouchX;

@@ -12,8 +12,8 @@ public:
     float lastTouchX = std::numeric_limits<float>::quiet_NaN();  // none while the finger is up
     float deltaTouchX = 0;
 
-    // Every frame while the level runs, by the play controller.
-    void GameUpdate();
+    // Every frame while the level runs.
+    void Update() override;
     float DeltaTouchX() const { return deltaTouchX; }
     // The finger went down this frame, on the play area (not on a widget of the UI).
     bool TouchDown() const;

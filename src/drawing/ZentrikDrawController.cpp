@@ -53,8 +53,21 @@ bool ZentrikDrawController::ReadFinger(Vec2& world) const {
     return true;
 }
 
+void ZentrikDrawController::Update() {
+    const play::PlayState& state = play::PlayState::Current();
+    if (!state.PartsRun()) return;
+    const float dt = scene().time.deltaTime;
+    if (state.hasPlayController) {
+        if (_startWait > 0) {
+            _startWait -= dt;
+            return;
+        }
+        if (!state.screenAllowsDrawing || !state.screenAllowsDrawing()) return;
+    }
+    GameUpdate(dt);
+}
+
 void ZentrikDrawController::GameUpdate(float dt) {
-    if (const auto& state = play::PlayState::Current(); state.hasPlayController && !state.IsPlaying()) return;
     if (_isWaitingCheckedFinish) return;
 
     ReadFinger(touchPos);  // keeps the last position when the finger cannot be read

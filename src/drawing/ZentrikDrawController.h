@@ -1,9 +1,9 @@
 #pragma once
 // Turns the player's finger into drawn shapes. A press starts a drawn object, moves feed it
 // points at least _drawDistain apart, a release asks it to complete; a press held still turns
-// into a ball that follows the finger. The play controller calls GameStart once, and
-// ClearAllDrawObject at every level start, and GameUpdate every frame while the level is
-// played, the in-game panel is up and settings are closed.
+// into a ball that follows the finger. The play controller calls GameStart once and
+// ClearAllDrawObject at every level start; the controller draws every frame while the level is
+// played, the in-game panel is up and settings are closed, from a second after start-up on.
 #include <optional>
 #include <vector>
 
@@ -36,11 +36,11 @@ public:
     bool isPerfectCircle = false;
     engine::Vec2 touchPos{};     // the finger this frame, world units
 
+    static constexpr float START_WAIT = 1;  // seconds of play after start-up before the first stroke
+
     // Once at start-up, by the play controller.
     void GameStart();
-    // Every frame while the level is played. Virtual so that the play controller's gate can
-    // be watched.
-    virtual void GameUpdate(float dt);
+    void Update() override;
     // At every level start: every drawn object goes and the stroke state is reset.
     void ClearAllDrawObject();
 
@@ -63,6 +63,11 @@ public:
     bool IsTouch() const { return _isTouch; }
     bool IsWaitingCheckedFinish() const { return _isWaitingCheckedFinish; }
 
+protected:
+    // One frame of drawing, on the frames the level lets the player draw. Virtual so that the
+    // gate can be watched.
+    virtual void GameUpdate(float dt);
+
 private:
     // The finger in world units; false (and a log line) when it cannot be read or lies beyond
     // what a level may hold.
@@ -81,6 +86,7 @@ private:
     bool _isShowWarning = false;
     engine::Vec2 _startWarningPoint{};  // (0, 0): no warning line
     bool _isWaitingCheckedFinish = false;
+    float _startWait = START_WAIT;  // counts down once, on played frames
     std::optional<std::vector<engine::Ref<ZentrikDrawObject>>> _listDrawObjects;  // made by GameStart
 };
 

@@ -1,13 +1,8 @@
 #pragma once
 // Full-screen UI states. IState<> is the base of every screen: it owns one root panel, shown
 // on entering or resuming and hidden on suspending or leaving; screens extend the four steps.
-// IState<T> adds the class-wide Instance of screen class T, and finds it by its class name, so
-// that code below the screens can push one without knowing its class.
-#include <map>
-#include <string>
-
+// IState<T> adds the class-wide Instance of screen class T.
 #include "engine/scene/GameObject.h"
-#include "foundation/TypeName.h"
 
 namespace Zentrik {
 
@@ -27,18 +22,6 @@ public:
     virtual void onEnter() { ShowPanel(true); }
     virtual void onExit() { ShowPanel(false); }
 
-    // The live screen of the class named `screenClass` ("MenuInGame"); null while there is none.
-    static IState* Find(const std::string& screenClass) {
-        auto found = Named().find(screenClass);
-        return found == Named().end() ? nullptr : found->second.Get();
-    }
-
-protected:
-    static std::map<std::string, engine::Ref<IState>>& Named() {
-        static std::map<std::string, engine::Ref<IState>> named;
-        return named;
-    }
-
 private:
     void ShowPanel(bool shown) {
         if (guiMain) guiMain->SetActive(shown);
@@ -55,7 +38,6 @@ protected:
     // Derived screens that override these call them first.
     void Awake() override {
         _instance = GetComponent<T>();
-        Named()[Utilities::TypeName<T>()] = engine::Ref<IState<>>(this);
     }
     void OnApplicationQuit() override { _instance = nullptr; }
 

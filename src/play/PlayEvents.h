@@ -17,6 +17,9 @@ namespace play {
 // What a report is about. Only the falling-obstacle watcher's wins say PROTECT_NUBBO.
 enum class GAME_MECHANIC { GET_BAG = 0, PROTECT_NUBBO = 1 };
 
+// The screens the play controller asks for; the screen layer opens them.
+enum class Screen { Home, Episodes, LevelList, InGame };
+
 struct OutcomeReport {
     bool isPass = false;
     GAME_MECHANIC mechanic = GAME_MECHANIC::GET_BAG;
@@ -31,6 +34,7 @@ struct AcceptedOutcome {
 
 using OutcomeReportEvent = EventChannel<OutcomeReport>;
 using AcceptedOutcomeEvent = EventChannel<AcceptedOutcome>;
+using ScreenEvent = EventChannel<Screen>;
 
 struct Channels {
     // An outcome rule has decided the level; the play controller accepts the first.
@@ -49,6 +53,8 @@ struct Channels {
     std::shared_ptr<BasicEvent> clearLevel = std::make_shared<BasicEvent>();
     // The play controller's start-up is through: the screens can be made.
     std::shared_ptr<BasicEvent> startUpDone = std::make_shared<BasicEvent>();
+    // The play controller asks for a screen over the current one.
+    std::shared_ptr<ScreenEvent> screenRequested = std::make_shared<ScreenEvent>();
     // The player asks.
     std::shared_ptr<BasicEvent> restartRequested = std::make_shared<BasicEvent>();
     std::shared_ptr<BasicEvent> nextRequested = std::make_shared<BasicEvent>();

@@ -33,6 +33,9 @@ struct PlayState {
     std::function<bool()> rewardedVideoReady;
 
     bool IsPlaying() const { return status == STATUS_PLAYING; }
+    // The level's per-frame parts (the camera follower, touch, drawing) run while it is played;
+    // with no play controller (a test of one part) they always run.
+    bool PartsRun() const { return !hasPlayController || IsPlaying(); }
     bool IsEnded() const { return status == STATUS_ENDED; }
 
     // The session's state, or a blank one.

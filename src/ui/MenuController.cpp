@@ -4,8 +4,12 @@
 
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
+#include "foundation/StateMachine.h"
 #include "play/PlayEvents.h"
+#include "ui/MenuEpisode.h"
+#include "ui/MenuHome.h"
 #include "ui/MenuInGame.h"
+#include "ui/MenuLevelSelection.h"
 
 namespace {
 constexpr std::string_view kDesignTool = "Menu/MenuLevelDesignTool";
@@ -15,6 +19,19 @@ void MenuController::Awake() {
     SingletonMonoBehavior::Awake();
     if (Instance() != this) return;
     play::Listen<>(*gameObject(), play::Events().startUpDone, [this] { GameStart(); });
+    play::Listen<play::Screen>(*gameObject(), play::Events().screenRequested, Open);
+}
+
+void MenuController::Open(play::Screen screen) {
+    Zentrik::IState<>* state = nullptr;
+    switch (screen) {
+        case play::Screen::Home: state = MenuHome::Instance(); break;
+        case play::Screen::Episodes: state = MenuEpisode::Instance(); break;
+        case play::Screen::LevelList: state = MenuLevelSelection::Instance(); break;
+        case play::Screen::InGame: state = MenuInGame::Instance(); break;
+    }
+    Zentrik::StateMachine* screens = Zentrik::StateMachine::Instance();
+    if (screens && state) screens->PushState(state, true);
 }
 
 void MenuController::GameStart() {

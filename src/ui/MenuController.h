@@ -1,6 +1,8 @@
 #pragma once
-// Makes the screens that come from templates, once, when the play controller's start-up is done.
+// Makes the screens that come from templates, once, when the play controller's start-up is done,
+// and opens the screen the play controller asks for.
 #include "foundation/SingletonMonoBehavior.h"
+#include "play/PlayEvents.h"
 
 class MenuController : public Zentrik::Utilities::SingletonMonoBehavior<MenuController> {
 public:
@@ -10,6 +12,8 @@ public:
     // absent from a build without it, silently), then starts the in-game screen. Only the first
     // call makes them.
     void GameStart();
+    // Pushes the live screen for `screen` over the current one, when there is one.
+    static void Open(play::Screen screen);
 
 private:
     bool made_ = false;

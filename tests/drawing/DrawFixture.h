@@ -1,7 +1,7 @@
 #pragma once
-// A play field for drawing: input, physics, the main camera at the origin, the drawing objects
-// as the game builds them, and a driver that updates the drawing controller every frame as the
-// play controller does. The finger is moved in world units.
+// A play field for drawing: input, physics, the main camera at the origin and the drawing objects
+// as the game builds them; with no play controller the drawing controller draws every frame.
+// The finger is moved in world units.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -18,13 +18,6 @@
 #include "play/PlayState.h"
 #include "progress/Constant.h"
 
-class DrawDriver : public engine::Component {
-public:
-    void Update() override {
-        if (auto* draw = Zentrik::UI::ZentrikDrawController::Instance()) draw->GameUpdate(scene().time.deltaTime);
-    }
-};
-
 class DrawFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.f / 60;
@@ -36,7 +29,6 @@ protected:
         camera = scene.CreateObject("Main Camera")->AddComponent<engine::Camera>();
         drawing = Zentrik::UI::BuildDrawing(scene);
         draw = drawing.controller;
-        scene.CreateObject("DrawDriver")->AddComponent<DrawDriver>();
         draw->GameStart();
         draw->ClearAllDrawObject();
         Frame();

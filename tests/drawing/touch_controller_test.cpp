@@ -8,16 +8,13 @@
 using Zentrik::UI::TouchController;
 
 namespace {
-// The UI fixture plus a touch controller updated every frame, as the play controller does.
+// The UI fixture plus a touch controller, and a component that notes what it says each frame.
 class TouchControllerTest : public UiFixture {
 protected:
     struct Driver : engine::Component {
         TouchController* touch = nullptr;
         bool sawTouchDown = false;
-        void Update() override {
-            touch->GameUpdate();
-            sawTouchDown = touch->TouchDown();
-        }
+        void Update() override { sawTouchDown = touch->TouchDown(); }
     };
     TouchControllerTest() {
         touch = scene.CreateObject("TouchController")->AddComponent<TouchController>();

@@ -33,9 +33,9 @@ TEST(CameraFollower, KeepsItsOffsetFromTheFollowedNode) {
     engine::GameObject* target = scene.CreateObject("Target");
     follower->_follower = target;
     follower->GameStart();
-    follower->GameUpdate();
+    scene.Tick(1.f / 60);
     EXPECT_EQ(cam->transform().Position(), engine::Vec2(0.5f, 2));  // a still node leaves it
     target->transform().localPosition = {3, 5};
-    follower->GameUpdate();
+    scene.Tick(1.f / 60);
     EXPECT_EQ(cam->transform().Position(), engine::Vec2(0.5f, 7));
 }
