@@ -13,7 +13,6 @@
 #include "engine/tween/TweenManager.h"
 #include "foundation/Logger.h"
 #include "items/bag/BagSnap.h"
-#include "leveldata/LevelDataControler.h"
 #include "progress/Constant.h"
 #include "progress/CurrencyManager.h"
 #include "progress/GameDataController.h"
@@ -62,7 +61,6 @@ void GameController::Awake() {
 void GameController::Start() {
     GameDataController::LoadData();
     GameDataController::SaveData();
-    LevelDataControler::LoadData();
     if (CurrencyManager* currencies = CurrencyManager::Instance()) currencies->SetupCurrency();
     StartSequence(StartUp());
 }

@@ -63,7 +63,6 @@ public:
     void ShowParticle(int pos);
 
     // Set in the scene.
-    std::shared_ptr<BoolEvent> EndGameEvent;           // never raised by the controller itself
     engine::Ref<engine::GameObject> BG_winning;        // win backdrop, hidden at every restart
     engine::Ref<engine::GameObject> objWater;          // the background's water overlay
     std::vector<engine::Ref<engine::GameObject>> particleStar;

@@ -227,13 +227,6 @@ void StickmanController::OnAnimHappy() {
 
 void StickmanController::OnSad() { Trigger("sad"); }
 
-void StickmanController::OnEndGameEvent(bool isWin) {
-    if (isWin)
-        OnAnimHappy();
-    else
-        OnAnimLose();
-}
-
 SplatterData StickmanController::GetSplatterData() const {
     SplatterData data;
     if (!spSplatter) return data;

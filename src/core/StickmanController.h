@@ -25,7 +25,6 @@ public:
 
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::GameObject> bag;         // the live bag, set by the loader
-    engine::Ref<engine::GameObject> hip;         // set in the template, not used
     engine::Ref<engine::GameObject> spSplatter;  // the blood mark shown by the blood animation; the
                                                  // template of the stored marks too
     engine::Ref<engine::GameObject> tfSplatter;  // parent of the stored blood marks
@@ -51,8 +50,6 @@ public:
     void OnBlood();  // also stores nextData with the progression record
     void OnAnimHappy();
     void OnSad();
-    // For scene bindings: the happy animation for a win, the lose animation otherwise.
-    void OnEndGameEvent(bool isWin);
 
     // The mark spSplatter shows now.
     SplatterData GetSplatterData() const;

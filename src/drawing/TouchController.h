@@ -17,7 +17,6 @@ public:
     float DeltaTouchX() const { return deltaTouchX; }
     // The finger went down this frame, on the play area (not on a widget of the UI).
     bool TouchDown() const;
-    engine::Vec2 GetMousePos() const { return {}; }
 };
 
 }  // namespace Zentrik::UI

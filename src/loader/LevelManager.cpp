@@ -12,7 +12,6 @@
 #include "foundation/Logger.h"
 #include "items/bag/BagSnap.h"
 #include "items/platform/PlatformScale.h"
-#include "leveldata/LevelDataControler.h"
 #include "leveldata/LevelDataJson.h"
 #include "loader/LevelKinds.h"
 #include "locale_audio/SoundCues.h"
@@ -98,7 +97,6 @@ engine::Sequence LevelManager::LoadLevelData(int lid) {
     play::PlayState::Edit().isWaterLevel = IsWaterLevel();
     if (_levelData) {
         levelShape = _levelData->levelShape;
-        LevelDataControler::levelData = *_levelData;
     } else {
         Logger::Error("Level " + path + " has nothing to build");
     }

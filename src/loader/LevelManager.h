@@ -46,7 +46,6 @@ public:
     engine::Ref<engine::GameObject> _LevelNubbo;     // the hero's root, "Nubbo(Clone)"
     engine::Ref<engine::GameObject> _LevelNubboBag;
 
-    int levelID = 0;  // not used by play
     int levelShape = 1;
     std::optional<LevelData> _levelData;  // the loaded level; none while nothing is loaded
     bool isLoadingDone = false;

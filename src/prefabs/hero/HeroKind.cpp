@@ -35,7 +35,6 @@ void Build(engine::GameObject& root) {
     controller->animator = animator;
     controller->capsuleCollider2 = capsule;
     controller->objStick = stick;
-    controller->hip = parts.rig->spine;
     controller->bodyMesh = parts.skin;
     controller->spSplatter = parts.stain;
     controller->tfSplatter = parts.stains;

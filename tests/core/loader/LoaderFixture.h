@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "leveldata/LevelDataControler.h"
 #include "loader/LevelManager.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Resources.h"
@@ -27,7 +26,6 @@ protected:
     }
     ~LoaderTest() override {
         world.reset();
-        LevelDataControler::levelData.reset();
         Zentrik::OfflineData::Use(nullptr);
     }
 

@@ -76,8 +76,8 @@ TEST_F(LoaderTest, BuildsEveryKindFromItsTemplateWhereTheFileSays) {
     }
     EXPECT_EQ(loader->Objects("Star").size(), 3u);
     EXPECT_EQ(loader->levelShape, 2);
-    ASSERT_TRUE(LevelDataControler::GetLevelData());
-    EXPECT_EQ(LevelDataControler::GetLevelData()->levelShape, 2);
+    ASSERT_TRUE(loader->GetCurrentLevelData());
+    EXPECT_EQ(loader->GetCurrentLevelData()->levelShape, 2);
 }
 
 TEST_F(LoaderTest, HandsEachObjectItsRecord) {
