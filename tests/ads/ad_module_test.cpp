@@ -100,7 +100,7 @@ protected:
                                  {AdPointcuts::REWARDED_VIDEO_PC, AdType::REWARDED_VIDEO, network + "-video"}});
     }
     // Interstitial frequency 0 unless a test is about it.
-    void Setup(std::vector<AdAdapter> adapters, int interstitial = 0) {
+    void UseAdapters(std::vector<AdAdapter> adapters, int interstitial = 0) {
         AdsFrequencyDef frequency;
         frequency.Interstitial = interstitial;
         manager->SetupAdapters(std::move(adapters), frequency);
@@ -135,7 +135,7 @@ TEST_F(AdModule, TwoPreloadsStartOneRequestAndTheButtonWakesWhenAVideoArrives) {
     engine::GameObject* object = scene.CreateObject("Watch");
     auto* button = object->AddComponent<engine::Button>();
     object->AddComponent<RewardedVideoButton>();
-    Setup({Adapter("First")});
+    UseAdapters({Adapter("First")});
     manager->PreloadRewardVideo(AdPointcuts::REWARDED_VIDEO_PC);
     manager->PreloadRewardVideo(AdPointcuts::REWARDED_VIDEO_PC);
     FakeNetwork& network = *networks["First"];
@@ -160,7 +160,7 @@ TEST_F(AdModule, TwoPreloadsStartOneRequestAndTheButtonWakesWhenAVideoArrives) {
 
 TEST_F(AdModule, AnInterstitialRequestWaitsOutTheFrequencyFirst) {
     now += 10;  // 10 s after the last interstitial, with 30 s between them
-    Setup({Adapter("First")}, 30);
+    UseAdapters({Adapter("First")}, 30);
     FakeNetwork& network = *networks["First"];
     Seconds(19.9);
     EXPECT_EQ(network.asked["interstitial"], 0);
@@ -170,7 +170,7 @@ TEST_F(AdModule, AnInterstitialRequestWaitsOutTheFrequencyFirst) {
 }
 
 TEST_F(AdModule, AnErrorMovesTheWaterfallToTheNextAdapter) {
-    Setup({Adapter("First"), Adapter("Second")});
+    UseAdapters({Adapter("First"), Adapter("Second")});
     networks["First"]->Fail("interstitial", "first: no fill");
     scene.Tick(kFrame);
     EXPECT_EQ(log.ErrorsContaining("[Zentrik]first: no fill"), 1);
@@ -188,7 +188,7 @@ TEST_F(AdModule, AnErrorMovesTheWaterfallToTheNextAdapter) {
 }
 
 TEST_F(AdModule, AdsOffStopsBannerAndInterstitialRequestsButNotRewardedOnes) {
-    Setup({Adapter("First")});
+    UseAdapters({Adapter("First")});
     FakeNetwork& network = *networks["First"];
     network.Deliver("interstitial");
     scene.Tick(kFrame);
@@ -205,7 +205,7 @@ TEST_F(AdModule, AdsOffStopsBannerAndInterstitialRequestsButNotRewardedOnes) {
 
 // A delivered banner used to lead straight into the next request, one every frame.
 TEST_F(AdModule, ADeliveredBannerIsNotAskedForAgainEveryFrame) {
-    Setup({Adapter("First")});
+    UseAdapters({Adapter("First")});
     FakeNetwork& network = *networks["First"];
     int loaded = 0;
     manager->ShowBanner(AdPointcuts::BANNER_PC, [&] { ++loaded; });
@@ -227,7 +227,7 @@ TEST_F(AdModule, MisconfiguredAdaptersAreLoggedAndSkipped) {
     AdAdapter unknown = Adapter("Missing", {{AdPointcuts::REWARDED_VIDEO_PC, AdType::REWARDED_VIDEO, "x"}});
     AdAdapter noVideo = Adapter("First");
     noVideo.Placements.pop_back();
-    Setup({unknown, noVideo, Adapter("Second")});
+    UseAdapters({unknown, noVideo, Adapter("Second")});
     EXPECT_EQ(log.ErrorsContaining("no ad network class named \"Zentrik.AdsModule.Missing\""), 1);
     EXPECT_GE(log.ErrorsContaining("You have to call Initialize this adapter first"), 1);
     EXPECT_GE(log.ErrorsContaining("has no placement named \"VIDEO_PC\""), 1);
