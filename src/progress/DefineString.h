@@ -4,9 +4,7 @@
 
 class DefineString {
 public:
-    static inline const std::string DEFINE_CURRENT_ACTIVE_LEVEL = "DEFINE_CURRENT_ACTIVE_LEVEL";  // read by nothing
     static inline const std::string DEFINE_SAVE_GAME_DATA = "DEFINE_SAVE_GAME_DATA";
     static constexpr int DEFINE_TOTAL_EPISODE = 100;          // episodes in a fresh record
     static constexpr float WAITING_PERFECT_CIRCLE = 0.3f;    // seconds a held press waits before it becomes a ball
-    static constexpr int DEFINE_MINIMUMLELVEL_SHOWING_ADS = 3;  // read by nothing; see Constant
 };
