@@ -56,6 +56,9 @@ void GameController::Awake() {
     play::Listen<>(*gameObject(), events.restartRequested, [this] { OnRestartLevel(); });
     play::Listen<>(*gameObject(), events.nextRequested, [this] { NextLevel(); });
     play::Listen<>(*gameObject(), events.homeRequested, [this] { OnHome(); });
+    play::Listen<int>(*gameObject(), events.playRequested, [this](int level) { OnPlayGame(level); });
+    play::Listen<>(*gameObject(), events.episodesRequested, [this] { OnEpisode(); });
+    play::Listen<int>(*gameObject(), events.episodeRequested, [this](int pos) { OpenEpisode(pos); });
 }
 
 void GameController::Start() {

@@ -59,6 +59,9 @@ struct Channels {
     std::shared_ptr<BasicEvent> restartRequested = std::make_shared<BasicEvent>();
     std::shared_ptr<BasicEvent> nextRequested = std::make_shared<BasicEvent>();
     std::shared_ptr<BasicEvent> homeRequested = std::make_shared<BasicEvent>();
+    std::shared_ptr<IntEvent> playRequested = std::make_shared<IntEvent>();     // that level
+    std::shared_ptr<BasicEvent> episodesRequested = std::make_shared<BasicEvent>();  // the list
+    std::shared_ptr<IntEvent> episodeRequested = std::make_shared<IntEvent>();  // its levels
 };
 
 Channels& Events();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/GameController.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/UICanvas.h"
 #include "locale_audio/Localization.h"
 #include "locale_audio/SoundCues.h"
+#include "play/PlayEvents.h"
 #include "progress/GameDataController.h"
 #include "ui/BackKey.h"
 #include "ui/LevelMap.h"
@@ -62,7 +62,7 @@ void EpisodeCard::OnClick() {
     if (_pos < 0) return;
     sound::Play("btnClick");
     if (!IsOpen()) return;  // not enough stars: the lock says why
-    if (GameController* game = GameController::Instance()) game->OpenEpisode(_pos);
+    play::Events().episodeRequested->Raise(_pos);
 }
 
 void MenuEpisode::Awake() {
@@ -80,7 +80,7 @@ void MenuEpisode::onEnter() {
 }
 
 void MenuEpisode::OnBack() {
-    if (GameController* game = GameController::Instance()) game->OnHome();
+    play::Events().homeRequested->Raise();
     sound::Play("btnClick");
 }
 

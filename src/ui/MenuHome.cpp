@@ -1,9 +1,9 @@
 #include "ui/MenuHome.h"
 
-#include "core/GameController.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/UICanvas.h"
 #include "locale_audio/SoundCues.h"
+#include "play/PlayEvents.h"
 #include "progress/GameDataController.h"
 #include "ui/ButtonTouch.h"
 #include "ui/LookArt.h"
@@ -29,12 +29,12 @@ void MenuHome::onEnter() {
 }
 
 void MenuHome::OnPlayGame() {
-    if (GameController* game = GameController::Instance()) game->OnPlayGame(GameDataController::CurrentLevelID());
+    play::Events().playRequested->Raise(GameDataController::CurrentLevelID());
     sound::Play("btnClick");
 }
 
 void MenuHome::OnEpisode() {
-    if (GameController* game = GameController::Instance()) game->OnEpisode();
+    play::Events().episodesRequested->Raise();
     sound::Play("btnClick");
 }
 

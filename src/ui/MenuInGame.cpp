@@ -296,12 +296,12 @@ void MenuInGame::OnPause() {
     Show(_objWin, false);
     Show(_objLose, false);
     // The list that shows the level being played.
-    if (GameController* game = GameController::Instance()) game->OpenEpisode(levelmap::EpisodeOf(GameDataController::CurrentLevelID()));
+    play::Events().episodeRequested->Raise(levelmap::EpisodeOf(GameDataController::CurrentLevelID()));
     sound::Play("btnClick");
 }
 
 void MenuInGame::OnHome() {
-    if (GameController* game = GameController::Instance()) game->OnHome();
+    play::Events().homeRequested->Raise();
     sound::Play("btnClick");
 }
 

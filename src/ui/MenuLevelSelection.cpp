@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/GameController.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/UICanvas.h"
 #include "locale_audio/Localization.h"
 #include "locale_audio/SoundCues.h"
+#include "play/PlayEvents.h"
 #include "progress/GameDataController.h"
 #include "ui/BackKey.h"
 #include "ui/LevelMap.h"
@@ -42,7 +42,7 @@ void LevelButton::SetData(int level) {
 void LevelButton::OnPickLevel() {
     if (Locked() || !_btnPickMe || !_btnPickMe->interactable) return;
     _btnPickMe->interactable = false;  // the list is rebuilt when it is shown again
-    if (GameController* game = GameController::Instance()) game->OnPlayGame(level_);
+    play::Events().playRequested->Raise(level_);
     sound::Play("btnClick");
 }
 
@@ -79,7 +79,7 @@ void MenuLevelSelection::UpdateData() {
 }
 
 void MenuLevelSelection::OnClickBack() {
-    if (GameController* game = GameController::Instance()) game->OnEpisode();
+    play::Events().episodesRequested->Raise();
     sound::Play("btnClick");
 }
 

@@ -1,11 +1,12 @@
 #include "ui/SplashScreen.h"
 
-#include "core/GameController.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Collage.h"
 #include "engine/ui/UICanvas.h"
 #include "locale_audio/Localization.h"
+#include "play/PlayEvents.h"
+#include "play/PlayState.h"
 #include "progress/GameDataController.h"
 #include "ui/AdMediation.h"
 #include "ui/LookArt.h"
@@ -55,9 +56,9 @@ engine::Sequence SplashScreen::Run() {
         if (label) tweens.Alpha(label->gameObject(), 0, 1);
     co_await engine::WaitSeconds(0.5);
     // The in-game screen is made by the start-up; a slow one is waited for.
-    auto ready = [] { return GameController::Instance() && MenuInGame::Instance(); };
+    auto ready = [] { return play::PlayState::Current().hasPlayController && MenuInGame::Instance(); };
     co_await engine::WaitUntil(ready);
-    GameController::Instance()->OnPlayGame(GameDataController::CurrentLevelID(), true);
+    play::Events().playRequested->Raise(GameDataController::CurrentLevelID());
     // The fade goes on over the level for a moment; presses already reach it.
     if (background) background->raycastTarget = false;
     co_await engine::WaitSeconds(0.1);
