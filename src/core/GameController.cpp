@@ -8,7 +8,6 @@
 #include "drawing/ZentrikDrawController.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
 #include "foundation/Logger.h"
@@ -137,7 +136,6 @@ void GameController::OnRestartLevel() {
     StoreStatus(STATUS_NOT_PLAYING);
     result_.reset();
     BG_winning_show = false;
-    HideWinningBackdrop();
     if (ZentrikDrawController* draw = ZentrikDrawController::Instance()) draw->ClearAllDrawObject();
     play::Events().loadLevel->Raise();
     SendEvent("level_attempts_" + CurrentLevelText());
@@ -155,7 +153,6 @@ void GameController::NextLevel() {
     OnRestartLevel();
     GameDataController::SaveData();
     BG_winning_show = false;
-    HideWinningBackdrop();
 }
 
 void GameController::OnEpisode() {
@@ -187,16 +184,6 @@ void GameController::OnHome() {
     GameDataController::gameData.isHome = true;
     GameDataController::SaveData();
     SendEvent("open_screen_home");
-}
-
-void GameController::ShowParticle(int pos) {
-    if (pos >= 0 && pos < static_cast<int>(particleStar.size()) && particleStar[pos]) particleStar[pos]->SetActive(true);
-}
-
-void GameController::HideWinningBackdrop() {
-    if (!BG_winning) return;
-    BG_winning->SetActive(false);
-    if (auto* sprite = BG_winning->GetComponent<engine::SpriteRenderer>()) sprite->color = {1, 1, 1, 0};
 }
 
 void GameController::ResetCamera() {

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <memory>
-#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "foundation/Events.h"
@@ -59,17 +58,11 @@ public:
     // Makes `pos` the current episode; an episode the record does not hold is refused.
     void OpenEpisode(int pos);
     void OnHome();
-    // Shows star effect `pos`, when there is one.
-    void ShowParticle(int pos);
-
     // Set in the scene.
-    engine::Ref<engine::GameObject> BG_winning;        // win backdrop, hidden at every restart
-    engine::Ref<engine::GameObject> objWater;          // the background's water overlay
-    std::vector<engine::Ref<engine::GameObject>> particleStar;
-    engine::Ref<engine::GameObject> objStick;          // decorative hero of the home screen
+    engine::Ref<engine::GameObject> objWater;  // the background's water overlay
+    engine::Ref<engine::GameObject> objStick;  // decorative hero of the home screen
 
-    engine::Ref<engine::GameObject> _bag;  // the live bag, set by the loader (also in the play state)
-    bool BG_winning_show = false;          // a win was recorded in this level
+    bool BG_winning_show = false;  // a win was recorded in this level
 
 protected:
     void Awake() override;
@@ -82,7 +75,6 @@ private:
     void Lose();
     // Sets the win's stars from the shapes placed; without a shape counter nothing is awarded.
     void AwardStars();
-    void HideWinningBackdrop();
     // Cancels the camera's animations and puts it back at height 0.
     void ResetCamera();
     // Asks the screens for `screen`, over the current one.

@@ -230,7 +230,6 @@ void LevelManager::SetLiveObjects(engine::GameObject* hero, engine::GameObject* 
     play::PlayState& state = play::PlayState::Edit();
     state.hero = hero;
     state.bag = bag;
-    if (GameController* game = GameController::Instance()) game->_bag = bag;
 }
 
 void LevelManager::ClearLists() {
