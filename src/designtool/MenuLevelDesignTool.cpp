@@ -140,7 +140,9 @@ void MenuLevelDesignTool::GameStart() {
 void MenuLevelDesignTool::onEnter() {
     IState::onEnter();
     if (inLevel) inLevel->SetText(std::to_string(GameDataController::CurrentLevelID()));
-    _isNormalMode = !Constant::IS_DESTRUCTIVE();
+    // Opened over a level: the mode it was loaded in, whatever was stored since (a late remote
+    // setting). Pushed again by its own load, it keeps the mode it asked for.
+    if (!reloading_) _isNormalMode = !play::PlayState::Current().destructive;
     onDrawStatus();
     OnGameModeStatus();
     // The level stands still while it is edited.
@@ -269,8 +271,8 @@ void MenuLevelDesignTool::ShowHintCount() {
 }
 
 void MenuLevelDesignTool::OnGameMode() {
-    Constant::SetIS_DESTRUCTIVE(!Constant::IS_DESTRUCTIVE());
     _isNormalMode = !_isNormalMode;
+    Constant::SetIS_DESTRUCTIVE(!_isNormalMode);
     OnGameModeStatus();
     OnLoad();
 }
@@ -300,9 +302,12 @@ void MenuLevelDesignTool::OnLoad() {
     const std::optional<int> typed = TypedLevel();
     if (!game || !typed) return;
     level = *typed;
+    Constant::SetIS_DESTRUCTIVE(!_isNormalMode);  // the load is of the mode the tool shows
     game->OnPlayGame(level, false);
     // Playing pushed the in-game screen; the designer stays in the tool, with the level still.
+    reloading_ = true;
     if (auto* screens = Zentrik::StateMachine::Instance()) screens->PushState(this, true);
+    reloading_ = false;
 }
 
 void MenuLevelDesignTool::OnNew() {
@@ -314,7 +319,7 @@ void MenuLevelDesignTool::OnSave() {
     const std::optional<int> typed = TypedLevel();
     if (!loader || !folder || !typed) return;
     level = *typed;
-    const std::string suffix = std::to_string(level) + (Constant::IS_DESTRUCTIVE() ? "A" : "");
+    const std::string suffix = std::to_string(level) + (_isNormalMode ? "" : "A");
     LevelData data = loader->GetLevelData(level);
     data.levelID = level;
     data.episodeId = (level - 1) / 20;

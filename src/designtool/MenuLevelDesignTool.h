@@ -82,6 +82,7 @@ private:
 
     bool _isDrawing = false;
     bool _isNormalMode = false;
+    bool reloading_ = false;  // OnLoad is pushing the tool back over the level it loads
     std::vector<engine::Ref<engine::Rigidbody2D>> held_;
 };
 

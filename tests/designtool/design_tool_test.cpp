@@ -26,6 +26,7 @@
 #include "foundation/StateMachine.h"
 #include "leveldata/LevelDataJson.h"
 #include "loader/LevelManager.h"
+#include "play/PlayState.h"
 #include "progress/Constant.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -200,6 +201,21 @@ TEST_F(DesignToolTest, SaveWritesTheLevelAsShownEveryStarEveryObjectWhereItWasDr
     expected.listStars[1] = saved->listStars[1];
     expected.helix = saved->helix;
     EXPECT_EQ(LevelDataToJson(*saved), LevelDataToJson(expected));
+}
+
+TEST_F(DesignToolTest, AModeStoredWhileTheToolIsUpChangesNeitherWhatItSavesNorWhereItSwitches) {
+    MenuLevelDesignTool* tool = OpenToolOn(1);
+    ASSERT_NE(tool, nullptr);
+    Constant::SetIS_DESTRUCTIVE(true);  // what a remote setting answering late does
+    tool->inLevel->SetText("1");
+    tool->OnSave();
+    EXPECT_TRUE(std::filesystem::exists(designer() / "Levels/Level1.json"));
+    EXPECT_FALSE(std::filesystem::exists(designer() / "Levels/Level1A.json"));
+
+    tool->OnGameMode();
+    for (int i = 0; i < 120 && !session->loader->isLoadingDone; ++i) Frame();
+    EXPECT_EQ(tool->t_modeText->text, "DESTRUCTION");
+    EXPECT_TRUE(play::PlayState::Current().destructive);
 }
 
 TEST_F(DesignToolTest, ALevelMadeFromNewIsSavedAsLevelSevenAndTheShippedOneIsUntouched) {
