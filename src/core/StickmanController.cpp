@@ -59,6 +59,12 @@ void StickmanController::Report(bool isPass) {
 
 // --- Enabling ---------------------------------------------------------------------------------
 
+void StickmanController::Awake() {
+    play::Listen<>(*gameObject(), play::Events().heroStung, [this] {
+        if (!_isAnimation) OnBlood();
+    });
+}
+
 void StickmanController::OnEnable() {
     ShowCurrentLook();
     RedrawStoredMarks();

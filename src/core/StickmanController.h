@@ -56,6 +56,7 @@ public:
     // Puts a mark on `obj`: local position, scale, turn and sprite colour.
     static void OnSetupSpirenderrer(engine::GameObject* obj, const SplatterData& sp);
 
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;

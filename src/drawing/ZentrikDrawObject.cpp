@@ -44,6 +44,11 @@ bool ZentrikDrawObject::IsDrawnShape(const engine::GameObject* object) {
     return object && Lower(object->Name()).find(Lower(kObjectName)) != std::string::npos;
 }
 
+bool ZentrikDrawObject::IsStrokeInProgress(const engine::GameObject* object) {
+    const auto* drawn = object ? object->GetComponent<ZentrikDrawObject>() : nullptr;
+    return drawn && !drawn->_isPlaced;
+}
+
 const std::vector<Vec2>& ZentrikDrawObject::Points() const {
     static const std::vector<Vec2> none;
     return _pointList ? *_pointList : none;

@@ -65,6 +65,11 @@ public:
     engine::Vec2 GetStartPoint() const;
 
     bool IsCompleteDraw() const { return _isCompleteDraw; }
+    // Checked and placed: a shape of the level from now on.
+    bool IsPlaced() const { return _isPlaced; }
+    // A drawn object still being drawn or checked. It is no level body yet: only the drawing's
+    // own blocking rules meet it.
+    static bool IsStrokeInProgress(const engine::GameObject* object);
     int TotalPoint() const { return _index; }
     bool CanAddPoint() const { return canAddPoint; }
     // The committed points, in drawing order (empty before the first commit).

@@ -47,6 +47,8 @@ struct Channels {
     std::shared_ptr<IntEvent> levelLoaded = std::make_shared<IntEvent>();
     // A drawn shape was completed and placed (the number placed in this level so far).
     std::shared_ptr<IntEvent> shapePlaced = std::make_shared<IntEvent>();
+    // A bee has reached the hero: the hero bleeds, as under an obstacle's blow.
+    std::shared_ptr<BasicEvent> heroStung = std::make_shared<BasicEvent>();
     // The play controller asks for the current level to be built afresh.
     std::shared_ptr<BasicEvent> loadLevel = std::make_shared<BasicEvent>();
     // The play controller asks for the level to be taken down: the player left it for a menu.

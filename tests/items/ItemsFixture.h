@@ -23,6 +23,22 @@ protected:
         return shapes.size() > before ? shapes.back() : nullptr;
     }
 
+    // The outline of a square centred on `at`, drawn with the finger still down at the end.
+    Zentrik::UI::ZentrikDrawObject* HoldSquare(engine::Vec2 at, float side) {
+        const std::vector<engine::Vec2> points = Square(at - engine::Vec2{side / 2, side / 2}, side);
+        input.InjectPointerDown(camera->WorldToScreen(points.front()));
+        Frame();
+        for (size_t i = 1; i < points.size(); ++i) {
+            input.InjectPointerMove(camera->WorldToScreen(points[i]));
+            Frame();
+        }
+        return draw->CurrentDrawObject();
+    }
+    void Lift() {
+        input.InjectPointerUp();
+        Frame();
+    }
+
     // The first live object of a kind, and a component on it or below it.
     engine::GameObject* First(std::string_view kind) const {
         const auto& objects = loader->Objects(kind);

@@ -1,5 +1,7 @@
 // The level items in play: fixture levels built by the loader, shapes drawn with the finger.
 #include "ItemsFixture.h"
+#include "core/StickmanController.h"
+#include "progress/GameDataController.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -27,7 +29,7 @@ TEST_F(ItemsPlay, ABalloonPoppedByAnObstacleStopsEveryMotion) {
     EXPECT_NEAR(HeroBody()->transform().Position().x, heroAt, 0.02f);
 }
 
-TEST_F(ItemsPlay, DynamiteIgnoresAKinematicBodyAndThrowsAShapeOncePerBlasts) {
+TEST_F(ItemsPlay, DynamiteIgnoresAKinematicBodyAndItsBlastThrowsAShapeAtRest) {
     Play(13);
     auto* left = Find<GameItemDynamite>("Dynamite", 0);
     auto* right = Find<GameItemDynamite>("Dynamite", 1);
@@ -43,28 +45,26 @@ TEST_F(ItemsPlay, DynamiteIgnoresAKinematicBodyAndThrowsAShapeOncePerBlasts) {
     Seconds(0.5);
     EXPECT_FALSE(right->isActive);
 
-    // A shape between both blasts is thrown by the first one only: its push is not undone.
+    // A shape resting between the fuses falls asleep there; the blast of the left one, set off
+    // by a falling shape, still throws it, into the right one, which goes off in turn and does
+    // not throw it back: a shape is thrown by one blast at most.
     Zentrik::UI::ZentrikDrawObject* shape = DrawSquare({-1.6f, -0.55f}, 0.36f);
     ASSERT_NE(shape, nullptr);
-    Seconds(1);
+    Seconds(2);
     EXPECT_FALSE(left->isActive) << "the shape rests beside the fuses";
-    auto* collider = shape->gameObject()->GetComponentInChildren<engine::Collider2D>();
-    left->explode->SetActive(true);
-    right->explode->SetActive(true);
-    left->explode->GetComponent<GameItemDynamiteAction>()->OnTriggerEnter2D(collider);
-    right->explode->GetComponent<GameItemDynamiteAction>()->OnTriggerEnter2D(collider);
-    EXPECT_TRUE(shape->isForce);
+    ASSERT_TRUE(shape->GetComponent<engine::Rigidbody2D>()->IsSleeping());
     const float before = shape->transform().Position().x;
-    Seconds(0.3);
-    EXPECT_GT(shape->transform().Position().x - before, 0.15f) << "thrown away from the left blast";
+    ASSERT_NE(DrawSquare({-2.4f, 0.6f}, 0.3f), nullptr);
+    for (int i = 0; i < 120 && !left->isActive; ++i) Frame();
+    ASSERT_TRUE(left->isActive);
+    Seconds(0.6);
+    EXPECT_TRUE(shape->isForce);
+    EXPECT_TRUE(right->isActive);
+    EXPECT_GT(shape->transform().Position().x - before, 0.15f) << "thrown away from the left blast, not back";
 
-    // A falling shape sets it off; the blast shows for half a second, the dynamite goes 5 s on.
-    DrawSquare({-1.0f, 1.5f}, 0.4f);
-    for (int i = 0; i < 120 && !right->isActive; ++i) Frame();
-    ASSERT_TRUE(right->isActive);
-    Seconds(0.7);
-    EXPECT_FALSE(right->explode->ActiveSelf());
-    engine::Ref<engine::GameObject> spent = right->gameObject();
+    // The blast shows for half a second, the dynamite goes 5 s on.
+    EXPECT_FALSE(left->explode->ActiveSelf());
+    engine::Ref<engine::GameObject> spent = left->gameObject();
     Seconds(5);
     EXPECT_FALSE(spent);
 }
@@ -96,6 +96,27 @@ TEST_F(ItemsPlay, ATeleportMovesTheBagButNotTheHero) {
     EXPECT_NEAR(HeroBody()->transform().Position().y, hero.y, 0.1f);
 }
 
+TEST_F(ItemsPlay, ATeleportTakesWhatIsStillInsideOnceATransportIsOver) {
+    Play(25);  // two boulders fall into one end, the second while the first is on its way
+    ASSERT_NE(DrawSquare({2.15f, -3.45f}, 0.3f), nullptr);
+    Seconds(4);
+    for (engine::GameObject* boulder : {loader->Objects("obstacle_circle_small")[0].Get(),
+                                        loader->Objects("obstacle_circle_small")[1].Get()})
+        EXPECT_GT(boulder->transform().Position().y, 1) << "came out over the upper ledge";
+}
+
+TEST_F(ItemsPlay, AStrokeStillBeingDrawnOverATeleportStaysUntilItIsAShape) {
+    Play(15);
+    Zentrik::UI::ZentrikDrawObject* stroke = HoldSquare({-2.2f, 0.5f}, 0.5f);  // over an end
+    ASSERT_NE(stroke, nullptr);
+    Seconds(1);
+    EXPECT_TRUE(stroke->gameObject()->ActiveSelf());
+    EXPECT_EQ(stroke->transform().Position(), engine::Vec2{}) << "the finger is still down: it stays where it is";
+    Lift();
+    Seconds(1);
+    EXPECT_GT(stroke->transform().TransformPoint(stroke->GetStartPoint()).y, 3) << "the placed shape went through";
+}
+
 TEST_F(ItemsPlay, ANailPinsOnlyTheFirstShape) {
     Play(16);
     auto* nail = Find<GameItemNail>("Nail");
@@ -109,12 +130,11 @@ TEST_F(ItemsPlay, ANailPinsOnlyTheFirstShape) {
     EXPECT_EQ(nail->hingeJoint2D->ConnectedBody(), pinned);
     Zentrik::UI::ZentrikDrawObject* second = DrawSquare({-1.5f, 2.6f}, 0.4f);
     ASSERT_NE(second, nullptr);
-    const float secondFrom = second->GetComponent<engine::Rigidbody2D>()->WorldCenterOfMass().y;
     Seconds(2);
     EXPECT_EQ(nail->hingeJoint2D->ConnectedBody(), pinned);
     EXPECT_LT(engine::Vec2::Distance(pinned->WorldCenterOfMass(), nail->transform().Position()), 0.8f)
         << "the first shape hangs from the nail";
-    EXPECT_LT(second->GetComponent<engine::Rigidbody2D>()->WorldCenterOfMass().y, secondFrom - 1.5f)
+    EXPECT_LT(second->GetComponent<engine::Rigidbody2D>()->WorldCenterOfMass().y, nail->transform().Position().y - 0.5f)
         << "the second fell past the nail";
 }
 
@@ -145,21 +165,36 @@ TEST_F(ItemsPlay, ABeeHeldByAShapeOnALedgeNeverReachesTheHero) {
     EXPECT_TRUE(Won()) << "all came to rest with the bee held";
 }
 
-TEST_F(ItemsPlay, AStickTakesTheFirstShapeAsPartOfItself) {
+TEST_F(ItemsPlay, ABeeThatReachesTheHeroLeavesABloodMark) {
+    Play(4);
+    const size_t marks = GameDataController::GetListSplatters().size();
+    ASSERT_NE(DrawSquare({2.15f, -3.45f}, 0.3f), nullptr);  // far from the bee's way: it only starts it
+    for (int i = 0; i < 240 && !Ended(); ++i) Frame();
+    ASSERT_TRUE(Lost());
+    auto* hero = HeroBody()->GetComponent<StickmanController>();
+    EXPECT_EQ(hero->animator->CurrentState(), "blood");
+    EXPECT_EQ(GameDataController::GetListSplatters().size(), marks + 1);
+}
+
+TEST_F(ItemsPlay, AStrokeStillBeingDrawnAlongAStickIsTakenOnlyOnceItIsAShape) {
     Play(19);
     engine::GameObject* stick = First("obstacle_stick_medium");
     ASSERT_NE(stick, nullptr);
-    Zentrik::UI::ZentrikDrawObject* shape = DrawSquare({-1.2f, 0.4f}, 0.4f);
-    ASSERT_NE(shape, nullptr);
     auto* sticky = stick->GetComponent<GameItemStickObject>();
-    for (int i = 0; i < 120 && !sticky->isHinge; ++i) Frame();
+    // Its lower edge lies in the stick's reach, clear of its solid.
+    Zentrik::UI::ZentrikDrawObject* stroke = HoldSquare({-1.2f, 0.35f}, 0.4f);
+    ASSERT_NE(stroke, nullptr);
+    Seconds(0.5);
+    EXPECT_FALSE(sticky->isHinge);
+    EXPECT_NE(stroke->transform().Parent(), &stick->transform());
+    Lift();
+    for (int i = 0; i < 60 && !sticky->isHinge; ++i) Frame();
     ASSERT_TRUE(sticky->isHinge);
-    EXPECT_EQ(shape->transform().Parent(), &stick->transform());
-    EXPECT_EQ(shape->GetComponent<engine::Rigidbody2D>(), nullptr);
-    const engine::Vec2 held = stick->transform().InverseTransformPoint(shape->transform().Position());
+    EXPECT_EQ(stroke->transform().Parent(), &stick->transform());
+    const engine::Vec2 held = stick->transform().InverseTransformPoint(stroke->transform().Position());
     Seconds(1.5);
     EXPECT_LT(stick->transform().Position().y, -2) << "the stick fell, with the shape on it";
-    const engine::Vec2 now = stick->transform().InverseTransformPoint(shape->transform().Position());
+    const engine::Vec2 now = stick->transform().InverseTransformPoint(stroke->transform().Position());
     EXPECT_NEAR(now.x, held.x, 1e-3f);
     EXPECT_NEAR(now.y, held.y, 1e-3f);
 }

@@ -24,6 +24,25 @@ float NonNegative(float value, const char* what, const Collider2D& collider) {
     return 0;
 }
 
+// Wakes the dynamic bodies whose shapes overlap one fixture. Box2D updates no contact in which
+// neither body is awake, and a static body never is.
+class WakeOverlapping final : public b2QueryCallback {
+public:
+    explicit WakeOverlapping(b2Fixture* fixture) : fixture_(fixture) {}
+
+    bool ReportFixture(b2Fixture* other) override {
+        b2Body* body = other->GetBody();
+        if (body->GetType() != b2_dynamicBody || body->IsAwake() || !body->IsEnabled()) return true;
+        if (b2TestOverlap(fixture_->GetShape(), 0, other->GetShape(), 0, fixture_->GetBody()->GetTransform(),
+                          body->GetTransform()))
+            body->SetAwake(true);
+        return true;
+    }
+
+private:
+    b2Fixture* fixture_;
+};
+
 }  // namespace
 
 Collider2D::~Collider2D() {
@@ -153,6 +172,17 @@ void Collider2D::SyncOwnBody() {
     syncedPosition_ = position;
     syncedRotation_ = rotation;
     ownBody_->SetTransform(ToB2(position), rotation * kDegToRad);
+    if (isTrigger_) WakeRestingOverlaps();
+}
+
+void Collider2D::WakeRestingOverlaps() {
+    // A trigger switched on, built or moved where bodies already rest must still meet them.
+    for (b2Fixture* fixture : fixtures_) {
+        WakeOverlapping query(fixture);
+        b2AABB box;
+        fixture->GetShape()->ComputeAABB(&box, fixture->GetBody()->GetTransform(), 0);
+        world_->Box2D().QueryAABB(&query, box);
+    }
 }
 
 void Collider2D::Detach() {
@@ -219,6 +249,7 @@ void Collider2D::Build(b2Body* body) {
     if (offered > 0 && fixtures_.empty())
         Log(LogLevel::Warning, "Collider2D on " + Name() + ": every shape is degenerate, it collides with nothing");
     if (body->GetType() != b2_staticBody) body->SetAwake(true);  // sleeping bodies see no new contacts
+    else if (isTrigger_) WakeRestingOverlaps();
 }
 
 void Collider2D::DestroyFixtures() {

@@ -84,6 +84,8 @@ private:
     void Detach();
     // Places the static body of a collider without a Rigidbody2D where its object is.
     void SyncOwnBody();
+    // Wakes the sleeping bodies that a static trigger overlaps, so that they report.
+    void WakeRestingOverlaps();
     void Build(b2Body* body);
     void DestroyFixtures();
     void Refilter();

@@ -1,6 +1,7 @@
 #include "items/bee/GameItemBee.h"
 
 #include "drawing/ZentrikDrawController.h"
+#include "drawing/ZentrikDrawObject.h"
 #include "engine/physics/Collider2D.h"
 #include "foundation/Logger.h"
 #include "items/HeroBody.h"
@@ -36,8 +37,15 @@ engine::Sequence GameItemBee::Flight() {
     }
 }
 
+namespace {
+// A stroke still being drawn holds no bee.
+bool Holds(const engine::Collider2D* other) {
+    return other && !Zentrik::UI::ZentrikDrawObject::IsStrokeInProgress(other->gameObject());
+}
+}  // namespace
+
 void GameItemBee::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (!other) return;
+    if (!Holds(other)) return;
     isMoving = false;
     if (!items::NameHas(*other->gameObject(), "stickman")) {
         sound::Play("beeHit");
@@ -45,8 +53,16 @@ void GameItemBee::OnTriggerEnter2D(engine::Collider2D* other) {
     }
     sound::Play("objHitStick");
     play::ReportOutcome(play::PlayState::Current().destructive);
+    play::Events().heroStung->Raise();
     Zentrik::Logger::Important("Bee get you");
     sound::Play("beeAttack");
 }
 
-void GameItemBee::OnTriggerExit2D(engine::Collider2D*) { isMoving = true; }
+// A shape completed while it overlapped the bee sends no new enter: it holds the bee from here.
+void GameItemBee::OnTriggerStay2D(engine::Collider2D* other) {
+    if (Holds(other) && Zentrik::UI::ZentrikDrawObject::IsDrawnShape(other->gameObject())) isMoving = false;
+}
+
+void GameItemBee::OnTriggerExit2D(engine::Collider2D* other) {
+    if (Holds(other)) isMoving = true;
+}

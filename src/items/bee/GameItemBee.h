@@ -17,7 +17,9 @@ public:
     bool IsFlying() const { return startMoving && isMoving; }
 
     void Update() override;
+    // Anything it meets holds it while they overlap, but a stroke still being drawn.
     void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnTriggerStay2D(engine::Collider2D* other) override;
     void OnTriggerExit2D(engine::Collider2D* other) override;
 
 private:

@@ -41,12 +41,16 @@ engine::Sequence GameItemDynamite::GoOff() {
     scene().Destroy(gameObject());
 }
 
-void GameItemDynamiteAction::OnTriggerEnter2D(engine::Collider2D* other) {
+void GameItemDynamiteAction::OnTriggerEnter2D(engine::Collider2D* other) { OnTriggerStay2D(other); }
+
+void GameItemDynamiteAction::OnTriggerStay2D(engine::Collider2D* other) {
     if (!other) return;
     for (const auto& seen : _listCollision)
         if (seen == other) return;
-    _listCollision.emplace_back(other);
     engine::Rigidbody2D* body = other->AttachedRigidbody();
+    // Not marked: once placed, the shape is thrown if the blast still reaches it.
+    if (body && Zentrik::UI::ZentrikDrawObject::IsStrokeInProgress(body->gameObject())) return;
+    _listCollision.emplace_back(other);
     if (!body) return;
     engine::Vec2 target = body->Position();
     if (auto* shape = body->gameObject()->GetComponent<Zentrik::UI::ZentrikDrawObject>()) {

@@ -39,6 +39,8 @@ public:
 
     std::vector<engine::Ref<engine::Collider2D>> _listCollision;
 
-    // A drawn shape is thrown by one blast at most.
+    // Throws each body it reaches once; a drawn shape is thrown by one blast at most, and a
+    // stroke still being drawn not at all.
     void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnTriggerStay2D(engine::Collider2D* other) override;
 };

@@ -8,6 +8,7 @@ public:
     engine::Ref<engine::HingeJoint2D> hingeJoint2D;  // off until it pins a shape
     bool isHinge = false;
 
-    // Pins the first drawn shape; later ones are ignored.
+    // Pins the first placed shape that touches it; later ones are ignored.
     void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnTriggerStay2D(engine::Collider2D* other) override;
 };

@@ -6,6 +6,8 @@ class GameItemStickObject : public engine::Component {
 public:
     bool isHinge = false;
 
-    // Takes the first drawn shape as a rigid part of itself.
+    // Takes the first placed shape that touches it as a rigid part of itself; a stroke still
+    // being drawn is taken once it is placed, if it still touches.
     void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnTriggerStay2D(engine::Collider2D* other) override;
 };

@@ -1,5 +1,7 @@
 #include "items/teleport/TeleportObject.h"
 
+#include <algorithm>
+
 #include "drawing/ZentrikDrawObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -37,19 +39,47 @@ void TeleportInput::OnShowUp(bool isUp) {
 }
 
 void TeleportInput::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (!other || !parentObject) return;
-    engine::Rigidbody2D* body = other->AttachedRigidbody();
-    engine::GameObject* obj = body ? body->gameObject() : other->gameObject();
-    if (items::Lower(obj->tag) != "obstacle" && !items::NameHas(*obj, "bag")) return;
-    const bool isUp = !(body && body->Velocity().y > 0);
-    parentObject->OnTransportObject(obj, isUp);
+    if (other && parentObject) parentObject->Arrived(other);
 }
 
-void TeleportObject::OnTransportObject(engine::GameObject* obj, bool isUp) {
-    if (!gameObject()->ActiveInHierarchy() || isTransport || !obj || !obj->ActiveInHierarchy()) return;
+void TeleportInput::OnTriggerExit2D(engine::Collider2D* other) {
+    if (other && parentObject) parentObject->Left(other);
+}
+
+void TeleportObject::Arrived(engine::Collider2D* collider) {
+    if (std::find(inside_.begin(), inside_.end(), collider) == inside_.end()) inside_.emplace_back(collider);
+    TryTransport(collider);
+}
+
+void TeleportObject::Left(engine::Collider2D* collider) {
+    std::erase_if(inside_, [collider](const auto& in) { return !in || in == collider; });
+}
+
+void TeleportObject::Update() {
+    // Whatever still waits inside (it stayed through a transport, or became a shape in there).
+    if (isTransport) return;
+    std::erase_if(inside_, [](const auto& in) { return !in; });
+    for (const auto& in : inside_)
+        if (TryTransport(in.Get())) return;
+}
+
+bool TeleportObject::TryTransport(engine::Collider2D* collider) {
+    // Only what has a body can be moved: an obstacle still hanging waits for its own.
+    engine::Rigidbody2D* body = collider->AttachedRigidbody();
+    if (!body) return false;
+    engine::GameObject* obj = body->gameObject();
+    if (items::Lower(obj->tag) != "obstacle" && !items::NameHas(*obj, "bag")) return false;
+    if (Zentrik::UI::ZentrikDrawObject::IsStrokeInProgress(obj)) return false;
+    const bool isUp = body->Velocity().y <= 0;
+    return OnTransportObject(obj, isUp);
+}
+
+bool TeleportObject::OnTransportObject(engine::GameObject* obj, bool isUp) {
+    if (!gameObject()->ActiveInHierarchy() || isTransport || !obj || !obj->ActiveInHierarchy()) return false;
     isTransport = true;
     sound::Play("teleport");
     StartSequence(Transport(obj, isUp));
+    return true;
 }
 
 engine::Sequence TeleportObject::Transport(engine::Ref<engine::GameObject> obj, bool isUp) {
@@ -73,5 +103,7 @@ engine::Sequence TeleportObject::Transport(engine::Ref<engine::GameObject> obj, 
     co_await engine::WaitSeconds(STEP_SECONDS);
     if (_outputObject) _outputObject->OnShowUp(!isUp);
     if (obj) body->SetConstraints(engine::RigidbodyConstraints2D::None);
+    // What came out may come out inside an end: it goes again only once it has left and entered anew.
+    std::erase_if(inside_, [&obj](const auto& in) { return !in || (in->AttachedRigidbody() && in->AttachedRigidbody()->gameObject() == obj.Get()); });
     isTransport = false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // A teleport pair: what enters either end comes out at the exit point.
+#include <vector>
+
 #include "leveldata/LevelData.h"
 #include "engine/render/anim/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -19,8 +21,10 @@ public:
     // The ring opens: "up" for true, "down" for false.
     void OnShowUp(bool isUp);
 
-    // An obstacle, a drawn shape or the bag goes through; the hero and mice do not.
+    // An obstacle, a placed shape or the bag goes through; the hero, mice and a stroke still
+    // being drawn do not.
     void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnTriggerExit2D(engine::Collider2D* other) override;
 };
 
 class TeleportObject : public engine::Component {
@@ -35,9 +39,18 @@ public:
 
     void SetData(const TeleportObjectData& data);
     TeleportObjectData GetData() const;
-    // One object at a time: what arrives during a transport stays where it is.
-    void OnTransportObject(engine::GameObject* obj, bool isUp);
+    // One object at a time; false when a transport is under way or the object cannot go.
+    bool OnTransportObject(engine::GameObject* obj, bool isUp);
+
+    // What is inside an end waits there; after each transport the next that may go goes.
+    void Arrived(engine::Collider2D* collider);
+    void Left(engine::Collider2D* collider);
+    void Update() override;
 
 private:
     engine::Sequence Transport(engine::Ref<engine::GameObject> obj, bool isUp);
+    // Starts its transport when the collider's object may go now.
+    bool TryTransport(engine::Collider2D* collider);
+
+    std::vector<engine::Ref<engine::Collider2D>> inside_;  // inside either end
 };

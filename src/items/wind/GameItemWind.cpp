@@ -24,7 +24,9 @@ WindObject GameItemWind::getData() const {
 
 void GameItemWindForce::OnTriggerStay2D(engine::Collider2D* other) {
     engine::Rigidbody2D* body = other ? other->AttachedRigidbody() : nullptr;
-    if (body) body->AddForce(engine::Vec2{0, LIFT} * scene().time.fixedDeltaTime);
+    if (!body) return;
+    body->WakeUp();  // a sleeping body would hear no more stays, and the wind would let it be
+    body->AddForce(engine::Vec2{0, LIFT} * scene().time.fixedDeltaTime);
 }
 
 void WindStreaks::Update() {
