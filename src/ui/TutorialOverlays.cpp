@@ -16,7 +16,7 @@
 #include "hints/HintFile.h"
 #include "ui/UiKit.h"
 #include "hints/TutorialController.h"
-#include "locale_audio/Localization.h"
+#include "locale_audio/AutoLoadLocalization.h"
 #include "progress/DefineString.h"
 #include "progress/GameDataController.h"
 #include "play/PlayState.h"
@@ -104,8 +104,9 @@ engine::Label* Note(GameObject& parent, const std::string& id) {
     ui::decor::Round(*back);
     band->AddComponent<LessonNote>();
     auto* label = Box(*band, "Text", {0, 0}, kNoteSize - Vec2{30, 0})->AddComponent<engine::Label>();
-    label->text = Localization::GetTextWithID(id);
     label->fontSize = 40;
+    // Kept as an id so a language picked meanwhile reaches the note too.
+    label->gameObject()->AddComponent<AutoLoadLocalization>(id)->Apply();
     label->color = kInk;
     return label;
 }
@@ -169,7 +170,11 @@ void PointingHand::ShowLine(size_t line) {
         holdStill_ = hints::IsBall(points);
         shown_ = holdStill_ ? std::vector<Vec2>{hints::Middle(points)} : hints::FingerStroke(points);
     }
-    if (note) note->text = Localization::GetTextWithID(holdStill_ ? BALL_NOTE : drawNote);
+    if (note)
+        if (auto* local = note->gameObject()->GetComponent<AutoLoadLocalization>()) {
+            local->String_ID = holdStill_ ? BALL_NOTE : drawNote;
+            local->Apply();
+        }
     Restart();
 }
 

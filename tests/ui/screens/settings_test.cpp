@@ -4,6 +4,7 @@
 
 #include "ScreensFixture.h"
 #include "engine/ui/UICanvas.h"
+#include "locale_audio/AutoLoadLocalization.h"
 #include "ui/SettingController.h"
 #include "ui/SoundSettings.h"
 
@@ -49,6 +50,16 @@ TEST_F(SettingsTest, ThePickedLanguageIsShownEverywhereAtOnceAndKept) {
     EXPECT_EQ(next->text, "Дальше") << "a hidden panel's caption";
     EXPECT_EQ(menu->_lbLevelName->text, "Уровень 1") << "a text made with a number";
     EXPECT_EQ(Zentrik::OfflineData::GetString(Localization::LANGUAGE_CHOICE, ""), "RU");
+    // The lesson notes, shown or not, without waiting for their lesson to start again.
+    int notes = 0;
+    for (engine::Label* label : scene.FindObjectsOfType<engine::Label>(true)) {
+        if (!label->transform().Parent() || label->transform().Parent()->gameObject()->Name() != "Note") continue;
+        ++notes;
+        const AutoLoadLocalization* local = label->GetComponent<AutoLoadLocalization>();
+        ASSERT_TRUE(local);
+        EXPECT_EQ(label->text, Localization::GetTextWithID(local->String_ID));
+    }
+    EXPECT_GT(notes, 0);
 
     menu->OnSettingOff();
     game->OnHome();
