@@ -68,9 +68,10 @@ void Build(GameObject& root, const std::shared_ptr<const DesignerFolder>& folder
     tool->guiMain = main;
     tool->folder = folder;
 
-    // The tool's controls keep to the bottom, so the level stays in view above them. Each
-    // control is placed by its top left corner inside the panel.
+    // The tool's controls keep to the bottom, and the view of the level is fitted above them.
+    // Each control is placed by its top left corner inside the panel.
     GameObject* panel = Box(*main, "Panel", {0.5f, 0}, {0, 0}, {1080, 580});
+    tool->panel = panel;
     auto* back = panel->AddComponent<engine::Image>();
     back->color = kPanel;
     back->raycastTarget = true;
@@ -161,12 +162,14 @@ void MenuLevelDesignTool::onResume() {
 void MenuLevelDesignTool::onSuspend() {
     IState::onSuspend();
     ReleaseBodies();
+    view_.Restore();
     ui::ads::ShowBanner(true);
 }
 
 void MenuLevelDesignTool::onExit() {
     IState::onExit();
     ReleaseBodies();
+    view_.Restore();
     ui::ads::ShowBanner(true);
 }
 
@@ -197,6 +200,7 @@ void MenuLevelDesignTool::Update() {
     if (play::PlayState::Current().IsPlaying())
         if (GameController* game = GameController::Instance()) game->SetGameStatus(GameController::STATUS_NOT_PLAYING);
     HoldBodies();
+    view_.Fit(PanelCover());
     GameUpdate(scene().time.deltaTime);
     if (!_isDrawing && editor) editor->Edit();
 }
@@ -213,6 +217,13 @@ void MenuLevelDesignTool::OnShortcuts() {
     GameController* game = GameController::Instance();
     if (input->KeyDown("Return") && game && game->GameStatus() == GameController::STATUS_NOT_PLAYING)
         game->SetGameStatus(GameController::STATUS_PLAYING);
+}
+
+float MenuLevelDesignTool::PanelCover() const {
+    const engine::UICanvas* canvas = panel ? engine::UICanvas::Of(*panel) : nullptr;
+    const std::optional<engine::Rect> rect = canvas ? canvas->ScreenRectOf(*panel) : std::nullopt;
+    if (!rect || canvas->ScreenSize().y <= 0) return 0;
+    return 1 - rect->y / canvas->ScreenSize().y;
 }
 
 size_t MenuLevelDesignTool::HintLineCount() const {

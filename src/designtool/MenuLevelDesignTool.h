@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "designtool/DesignerFolder.h"
+#include "designtool/EditView.h"
 #include "designtool/LevelEditor.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
@@ -59,6 +60,7 @@ public:
     engine::Ref<engine::Label> t_drawButton, t_modeText, t_hintNum;
     engine::Ref<engine::Image> imgDraw, imgMode;
     engine::Ref<LevelEditor> editor;
+    engine::Ref<engine::GameObject> panel;
     std::shared_ptr<const DesignerFolder> folder;
 
     int level = 0;
@@ -79,11 +81,14 @@ private:
     // so one dragged into the air stays where it was dropped, and are let go when the tool goes.
     void HoldBodies();
     void ReleaseBodies();
+    // The part of the screen the panel covers, from the bottom (0 to 1).
+    float PanelCover() const;
 
     bool _isDrawing = false;
     bool _isNormalMode = false;
     bool reloading_ = false;  // OnLoad is pushing the tool back over the level it loads
     std::vector<engine::Ref<engine::Rigidbody2D>> held_;
+    EditView view_;
 };
 
 }  // namespace Zentrik::UI

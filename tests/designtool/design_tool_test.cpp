@@ -21,6 +21,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UICanvas.h"
 #include "engine/storage/KeyValueStore.h"
 #include "foundation/OfflineData.h"
 #include "foundation/StateMachine.h"
@@ -47,11 +49,12 @@ std::string Slurp(const std::filesystem::path& file) {
 
 class DesignToolTest : public ::testing::Test {
 protected:
-    DesignToolTest() : store(dir.Path() / "prefs.db") {
+    explicit DesignToolTest(engine::Vec2 screen = {540, 960}) : store(dir.Path() / "prefs.db") {
         Zentrik::OfflineData::Use(&store);
         Constant::SetIS_DESTRUCTIVE(false);
         engine::Resources::SetRoots({kShipped});
-        engine::Camera::SetScreenSize({540, 960});
+        engine::Camera::SetScreenSize(screen);
+        ui.SetScreenSize(screen);
         scene.AddSystem(&input);
         PlaySessionDef def;
         def.designerFolder = designer();
@@ -100,10 +103,61 @@ protected:
     engine::Input input;
     engine::Scene scene;
     engine::PhysicsWorld physics{scene};
+    engine::UI ui{scene, input};
     std::optional<PlaySession> session;
 };
 
+class DesignToolViewTest : public DesignToolTest, public ::testing::WithParamInterface<engine::Vec2> {
+protected:
+    DesignToolViewTest() : DesignToolTest(GetParam()) {}
+};
+
 }  // namespace
+
+// Level 5 keeps its hero and platforms low, where the tool's panel sits.
+TEST_P(DesignToolViewTest, EverythingPlayShowsIsInViewAboveThePanelAndPickable) {
+    session->game->OnPlayGame(5);
+    for (int i = 0; i < 120 && !session->loader->isLoadingDone; ++i) Frame();
+    const engine::Camera& camera = *session->camera;
+    const float playSize = camera.orthographicSize;
+    const engine::Vec2 playEye = camera.gameObject()->transform().Position();
+    const engine::Rect played = camera.ViewRect();
+    Key("M");
+    MenuLevelDesignTool* tool = MenuLevelDesignTool::Instance();
+    ASSERT_NE(tool, nullptr);
+    Frame();
+
+    const engine::Rect panel = *engine::UICanvas::Of(*tool->panel)->ScreenRectOf(*tool->panel);
+    const engine::Vec2 screen = GetParam();
+    for (engine::Vec2 corner : {engine::Vec2{played.x, played.y}, engine::Vec2{played.x + played.width, played.y + played.height}}) {
+        const engine::Vec2 at = Screen(corner);
+        EXPECT_GE(at.x, -0.5f);
+        EXPECT_LE(at.x, screen.x + 0.5f);
+        EXPECT_GE(at.y, -0.5f);
+        EXPECT_LE(at.y, panel.y + 0.5f) << "under the panel";
+    }
+    std::vector<engine::GameObject*> wanted = {session->loader->Objects("Nubbo").front().Get()};
+    for (const auto& platform : session->loader->Objects("platform_rect")) wanted.push_back(platform.Get());
+    for (engine::GameObject* object : wanted) {
+        SCOPED_TRACE(object->Name());
+        input.InjectPointerDown(Screen(object->transform().Position()));
+        Frame();
+        input.InjectPointerUp();
+        Frame();
+        EXPECT_EQ(tool->editor->picked.Get(), object);
+    }
+
+    tool->OnBack();
+    EXPECT_FLOAT_EQ(camera.orthographicSize, playSize);
+    EXPECT_EQ(camera.gameObject()->transform().Position(), playEye);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenShapes, DesignToolViewTest,
+                         ::testing::Values(engine::Vec2{540, 960}, engine::Vec2{1080, 2340}, engine::Vec2{1200, 1600},
+                                           engine::Vec2{1280, 720}),
+                         [](const auto& info) {
+                             return std::to_string(int(info.param.x)) + "x" + std::to_string(int(info.param.y));
+                         });
 
 TEST_F(DesignToolTest, AMovedPlatformAndARecordedHintAreSavedAndPlayedByTheNextRun) {
     MenuLevelDesignTool* tool = OpenToolOn(3);
