@@ -54,12 +54,17 @@ TEST_F(GameSessionTest, TheBackendSeesThePlayerIdTheQueryAndThePlayedLevelInOrde
 
     std::vector<std::string> paths;
     std::vector<std::string> sent;
+    nlohmann::json lastBatch = nlohmann::json::array();
     for (const auto& r : backend.Requests()) {
         paths.push_back(r.path);
         if (r.path != "/api/tracking/event") continue;
         const auto body = nlohmann::json::parse(r.body);
         EXPECT_EQ(body["zkUid"], "player-1");
-        for (const auto& e : body["subMessages"]) sent.push_back(e["eventName"]);
+        lastBatch = nlohmann::json::array();
+        for (const auto& e : body["subMessages"]) {
+            sent.push_back(e["eventName"]);
+            lastBatch.push_back(e["eventName"]);
+        }
     }
     // The player id first, then the configuration query and the batches (the promotion may come any time).
     auto at = [&](const char* path) { return std::find(paths.begin(), paths.end(), path) - paths.begin(); };
@@ -71,7 +76,10 @@ TEST_F(GameSessionTest, TheBackendSeesThePlayerIdTheQueryAndThePlayedLevelInOrde
     EXPECT_EQ(nlohmann::json(sent), report["events"]);
     for (const char* name : {"open", "loading_start", "loading_end", "level_attempts_1", "completed_level_1", "level_attempts_2"})
         EXPECT_NE(std::find(sent.begin(), sent.end(), name), sent.end()) << name;
-    EXPECT_TRUE(QueuedInFile().empty());
+    // Nothing waits but, at most, the last batch: the run can end, on its fast headless clock, after
+    // the backend took it and before the answer came, and a batch stays kept until it is answered.
+    const std::vector<std::string> kept = QueuedInFile();
+    if (!kept.empty()) EXPECT_EQ(nlohmann::json(kept), lastBatch);
 }
 
 TEST_F(GameSessionTest, ABrokenBackendNeitherStopsPlayNorLosesEvents) {
