@@ -152,11 +152,14 @@ void MenuLevelDesignTool::onEnter() {
     ui::ads::ShowBanner(false);
     // A lesson over the level would hide what is being edited.
     if (TutorialController* tutorial = TutorialController::Instance()) tutorial->HideTutorial();
+    // Fitted at once: a press in the frame it opens meets the level where it is drawn.
+    view_.Fit(PanelCover());
 }
 
 void MenuLevelDesignTool::onResume() {
     IState::onResume();
     ui::ads::ShowBanner(false);
+    view_.Fit(PanelCover());
 }
 
 void MenuLevelDesignTool::onSuspend() {

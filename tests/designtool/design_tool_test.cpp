@@ -125,7 +125,6 @@ TEST_P(DesignToolViewTest, EverythingPlayShowsIsInViewAboveThePanelAndPickable) 
     Key("M");
     MenuLevelDesignTool* tool = MenuLevelDesignTool::Instance();
     ASSERT_NE(tool, nullptr);
-    Frame();
 
     const engine::Rect panel = *engine::UICanvas::Of(*tool->panel)->ScreenRectOf(*tool->panel);
     const engine::Vec2 screen = GetParam();
