@@ -173,7 +173,6 @@ void ZentrikDrawObject::CompleteDraw(bool isDrop) {
     }
     _isCompleteDraw = true;
     _chainChanged = false;  // the stroke's chain is over: the shape's colliders come next
-    gameObject()->layer = engine::PhysicsLayer::Default;
     std::vector<Vec2>& points = *_pointList;
     if (Line()) {
         _tempPointsList = points;
@@ -226,7 +225,10 @@ engine::Sequence ZentrikDrawObject::OnDrawComplete() {
 
     co_await engine::WaitSeconds(kOverlapCheckSeconds);  // the trigger reports what the shape overlaps
 
-    if (!canAddPoint) {
+    // An outline with no inside (a straight line, out and back) fills nothing and would collide
+    // with nothing: it is refused like a blocked one.
+    const auto* filled = GetComponent<engine::PolygonCollider2D>();
+    if (!canAddPoint || (filled && filled->ShapeCount() == 0)) {
         co_await engine::WaitSeconds(kOverlapFailSeconds);
         if (ZentrikDrawController* controller = Controller()) controller->CheckCompleteDrawingAnObject(false, this);
         MakeMeRed(true);
@@ -238,6 +240,8 @@ engine::Sequence ZentrikDrawObject::OnDrawComplete() {
         gameObject()->AddComponent<ColliderToMesh>()->ShowFill(FillMaterial(), std::move(mesh));
     }
     if (auto* openLine = GetComponent<engine::EdgeCollider2D>()) openLine->SetIsTrigger(false);
+    // Checked on the drawing layer, which alone meets the forbidden areas; placed, it is a level body.
+    gameObject()->layer = engine::PhysicsLayer::Default;
     _isPlaced = true;
     if (ZentrikDrawController* controller = Controller()) controller->CheckCompleteDrawingAnObject(true, this);
     if (_isDrop) MakeFalling();

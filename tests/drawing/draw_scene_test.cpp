@@ -206,13 +206,13 @@ TEST_F(DrawSceneTest, ShapeCheckedDuringTheNextStrokeLeavesThatStrokeAlone) {
 }
 
 TEST_F(DrawSceneTest, WarningOfABlockedStrokeStartsAtItsEnd) {
-    engine::GameObject* platform = Platform({5, 5}, {1, 1});
+    Platform({1.2f, 0.1f}, {0.1f, 0.3f});  // where the stroke goes next
     engine::GameObject* made = scene.Instantiate(DrawObjectPrefab(), &drawing.container->transform());
     auto* stroke = made->GetComponent<ZentrikDrawObject>();
     for (int i = 0; i <= 10; ++i) stroke->AddPoint({0.1f * i, 0.01f * i}, false);
-    stroke->AddPoint(Vec2{0.1f * 10, 0.01f * 10} + Vec2{0.1f, 0}, false);
-    stroke->OnTriggerEnter2D(platform->GetComponent<engine::BoxCollider2D>());
-    stroke->AddPoint({0.05f, 0.005f}, false);  // back over the first segment: refused
+    stroke->AddPoint(Vec2{0.1f * 10, 0.01f * 10} + Vec2{0.2f, 0}, false);  // into the platform
+    Frame();
+    ASSERT_FALSE(stroke->CanAddPoint()) << "physics found the stroke in the platform";
     Frame();
     ASSERT_TRUE(drawing.warning->IsShowingWarning());
     EXPECT_EQ(drawing.warning->_linerenderer->points.front(), stroke->Points().back());

@@ -117,6 +117,28 @@ TEST_F(ItemsPlay, AStrokeStillBeingDrawnOverATeleportStaysUntilItIsAShape) {
     EXPECT_GT(stroke->transform().TransformPoint(stroke->GetStartPoint()).y, 3) << "the placed shape went through";
 }
 
+TEST_F(ItemsPlay, AnOutlineWithNoInsideOrOneAroundAForbiddenAreaIsRefused) {
+    struct Case {
+        int level;
+        std::vector<engine::Vec2> outline;
+        const char* what;
+    };
+    std::vector<engine::Vec2> line;  // out and back along one straight line
+    for (int i = 0; i <= 12; ++i) line.push_back({-1.5f + 0.05f * i, 3.5f});
+    for (int i = 11; i >= 1; --i) line.push_back({-1.5f + 0.05f * i, 3.5f});
+    for (const Case& c : {Case{6, line, "a straight line"},
+                          Case{26, Square({-0.7f, -0.2f}, 1.4f), "a square drawn around the forbidden area"}}) {
+        SCOPED_TRACE(c.what);
+        Play(c.level);
+        Stroke(c.outline);
+        Seconds(1);
+        EXPECT_TRUE(draw->DrawObjects().empty()) << "refused and removed";
+        EXPECT_EQ(draw->placedShapeCount, 0);
+        EXPECT_FALSE(draw->isStartFailing);
+        EXPECT_EQ(First("obstacle_circle_small")->GetComponent<engine::Rigidbody2D>(), nullptr) << "the boulder still hangs";
+    }
+}
+
 TEST_F(ItemsPlay, ANailPinsOnlyTheFirstShape) {
     Play(16);
     auto* nail = Find<GameItemNail>("Nail");

@@ -5,7 +5,6 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Collision2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,6 +15,7 @@
 #include "items/cannon/MouseAnimation.h"
 #include "items/obstacle/WallRectResize.h"
 #include "items/wind/GameItemWind.h"
+#include "support/DropOnto.h"
 
 namespace {
 
@@ -33,11 +33,6 @@ protected:
         object->AddComponent<engine::Rigidbody2D>()->SetGravityScale(gravity);
         object->AddComponent<engine::CircleCollider2D>()->SetRadius(0.2f);
         return object;
-    }
-    engine::Collision2D From(engine::GameObject* other) {
-        engine::Collision2D collision;
-        collision.gameObject = other;
-        return collision;
     }
 
     engine::Scene scene;
@@ -98,13 +93,15 @@ TEST_F(ItemRules, AMouseArrivesOnlyInsideTheStrictBoundsOfItsTrigger) {
 }
 
 TEST_F(ItemRules, AMouseLeavingAPlatformStandsForAGraceTime) {
-    engine::GameObject* mouse = scene.CreateObject("Mouse");
-    auto* gunner = mouse->AddComponent<MouseAnimation>();
     engine::GameObject* platform = scene.CreateObject("platform_rect");
     platform->tag = "Platform";
-    gunner->OnCollisionEnter2D(From(platform));
+    auto* floor = platform->AddComponent<engine::BoxCollider2D>();
+    floor->SetSize({2, 0.3f});
+    engine::GameObject* mouse = scene.CreateObject("Mouse");
+    auto* gunner = mouse->AddComponent<MouseAnimation>();
+    ASSERT_TRUE(testsupport::DropOnto(*mouse, *floor, [this] { Frames(1); }));
     EXPECT_TRUE(gunner->ground);
-    gunner->OnCollisionExit2D(From(platform));
+    platform->SetActive(false);  // gone from under it
     Frames(2);
     EXPECT_TRUE(gunner->ground) << "a gap of a frame or two does not stop a run";
     Frames(4);
@@ -117,7 +114,9 @@ TEST_F(ItemRules, AWallFallsOnlyWhenABallAMouseOrAWallHitsIt) {
         engine::GameObject* wall = scene.Instantiate(prefabs::ObstacleRect());
         Frames(1);
         auto* resize = wall->GetComponent<WallRectResize>();
-        resize->OnCollisionEnter2D(From(Body("other", tag, {5, 5})));
+        engine::GameObject* other = Body("other", tag, {5, 5}, 1);
+        ASSERT_TRUE(testsupport::DropOnto(*other, *wall->GetComponent<engine::BoxCollider2D>(), [this] { Frames(1); }));
+        scene.Destroy(other);
         const bool falls = std::string(tag) == "Bullet" || std::string(tag) == "Mouse" || std::string(tag) == "Wall";
         EXPECT_EQ(resize->_rigidbody->GravityScale(), falls ? 1.f : 0.f);
         Frames(30);
@@ -167,16 +166,17 @@ TEST_F(ItemRules, ABalloonKeepsTheFirstThingItCatches) {
     engine::GameObject* root = scene.Instantiate(prefabs::Balloon());
     auto* balloon = root->GetComponent<GameItemBalloon>();
     Frames(1);
-    engine::GameObject* mouse = Body("Mouse(Clone)", "Mouse", {0, -1});
-    balloon->OnCollisionEnter2D(From(mouse));
-    engine::GameObject* hero = Body("Stickman", "Nubbo", {0.5f, -1});
-    balloon->OnCollisionEnter2D(From(hero));
-    Frames(10);
+    engine::GameObject* mouse = Body("Mouse(Clone)", "Mouse", {0, -1}, 1);
+    ASSERT_TRUE(testsupport::DropOnto(*mouse, *balloon->balloonCollider, [this] { Frames(1); }));
+    Frames(10);  // the catch
+    engine::GameObject* hero = Body("Stickman", "Nubbo", {0.5f, -1}, 1);
+    ASSERT_TRUE(testsupport::DropOnto(*hero, *balloon->balloonCollider, [this] { Frames(1); }));
     EXPECT_EQ(balloon->zentrikObject.Get(), mouse);
     EXPECT_EQ(mouse->transform().Parent(), &balloon->childGroup->transform());
     EXPECT_EQ(hero->transform().Parent(), nullptr);
     EXPECT_EQ(balloon->balloonRigid->BodyType(), engine::RigidbodyType2D::Dynamic);
     EXPECT_FLOAT_EQ(balloon->balloonRigid->GravityScale(), GameItemBalloon::RISE_GRAVITY);
+    scene.Destroy(hero);  // off its top
     Frames(30);
     EXPECT_GT(root->transform().Position().y, 0.1f) << "it rises with the mouse";
 }

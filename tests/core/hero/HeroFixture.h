@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/StickmanController.h"
-#include "engine/physics/Collision2D.h"
 #include "locale_audio/SoundCues.h"
 #include "progress/GameDataController.h"
+#include "support/DropOnto.h"
 #include "support/SessionFixture.h"
 
 class HeroFixture : public SessionFixture {
@@ -44,11 +44,9 @@ protected:
     // A square stroke of side `side` with its lower left corner at `at`, drawn and let go.
     void DrawSquare(engine::Vec2 at, float side) { Stroke(Square(at, side)); }
 
-    // The hero touched by `other`, as the physics reports it.
+    // `other` dropped on the hero's head until physics reports the touch.
     void Touch(engine::GameObject* other) {
-        engine::Collision2D collision;
-        collision.gameObject = other;
-        Hero()->OnCollisionEnter2D(collision);
+        ASSERT_TRUE(testsupport::DropOnto(*other, *Hero()->capsuleCollider2, [this] { Frame(); }));
     }
     engine::GameObject* Thing(const std::string& name, const std::string& tag) {
         engine::GameObject* thing = scene.CreateObject(name);

@@ -64,8 +64,9 @@ TEST_F(BagTest, UnderWaterItFloatsInItsBubbleUntilASpikePopsIt) {
 
     engine::GameObject* spike = Thing("Spike(Clone)", "Spike");
     auto* area = spike->AddComponent<engine::BoxCollider2D>();
+    area->SetSize({0.6f, 0.2f});
     area->SetIsTrigger(true);
-    Snap()->OnTriggerEnter2D(area);
+    ASSERT_TRUE(testsupport::DropOnto(*spike, *Snap()->_collider, [this] { Frame(); }));
     EXPECT_FALSE(Snap()->ball->ActiveSelf());
     EXPECT_FLOAT_EQ(Radius(), BagSnap::BAG_RADIUS);
     EXPECT_EQ(Body()->GravityScale(), 1);

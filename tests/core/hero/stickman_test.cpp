@@ -66,13 +66,17 @@ TEST_F(Stickman, EveryTouchDecidesByTheOtherBodysTag) {
         // What the hero wins by, it takes: the bullet, the wall and the bag are gone.
         const bool taken = c.won && c.tag != std::string("Obstacle");
         EXPECT_EQ(!other, taken);
+        if (other) scene.Destroy(other.Get());  // it would lie on the next level's hero
     }
 }
 
 TEST_F(Stickman, UnderWaterTheTouchesSoundWet) {
     Play(5);
     sounds.clear();  // the landing on the platform
-    Touch(Thing("platform_rect(Clone)", "Platform"));
+    engine::GameObject* platform = Thing("platform_rect(Clone)", "Platform");
+    Touch(platform);
+    scene.Destroy(platform);  // off the hero's head before the bag comes
+    loader->_LevelNubboBag->GetComponent<engine::Rigidbody2D>()->SetGravityScale(1);  // its bubble would hover
     Touch(loader->_LevelNubboBag.Get());
     EXPECT_EQ(sounds, (std::map<std::string, int>{{"water hit", 1}, {"water seed", 1}}));
 }
@@ -111,11 +115,11 @@ TEST_F(Stickman, AWalkingHeroStopsWhereItIsHit) {
     Play(7);  // one unit to the right and back, a second each way
     const float start = Hero()->transform().localPosition.x;
     Seconds(0.5);
-    const float hitAt = Hero()->transform().localPosition.x;
-    EXPECT_GT(hitAt - start, 0.3f);
+    EXPECT_GT(Hero()->transform().localPosition.x - start, 0.3f);
     EXPECT_EQ(Hero()->animator->CurrentState(), "walk");
 
     Touch(Thing("obstacle_circle_small(Clone)", "Obstacle"));
+    const float hitAt = Hero()->transform().localPosition.x;
     Seconds(0.5);
     EXPECT_NEAR(Hero()->transform().localPosition.x, hitAt, 1e-3f);
     EXPECT_EQ(Hero()->animator->CurrentState(), "blood");

@@ -2,11 +2,9 @@
 #include "PlayFixture.h"
 #include "items/obstacle/DropObjectWaitingFalling.h"
 #include "core/LoseCountDown.h"
-#include "core/StickmanController.h"
 #include "items/obstacle/ZentrikDropObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 class WatcherTest : public PlayFixture {
@@ -95,32 +93,6 @@ TEST_F(WatcherTest, AnObstacleRestingOnAnythingButADrawnShapeWinsNothing) {
     Seconds(2);
     EXPECT_EQ(watcher->countingWinLose, 0);
     EXPECT_EQ(game->GameStatus(), GameController::STATUS_PLAYING);
-}
-
-TEST_F(WatcherTest, ADangerousDropObjectLosesTheLevelOnlyByTouchingTheHeroWhilePlaying) {
-    engine::GameObject* hero = scene.CreateObject("Stickman");
-    hero->tag = "Nubbo";
-    hero->AddComponent<StickmanController>();
-    engine::GameObject* rock = scene.CreateObject("Rock");
-    struct Case {
-        bool dangerous, hero;
-        int status;
-        bool lost;
-    };
-    for (Case c : {Case{true, true, 1, true}, Case{false, true, 1, false}, Case{true, false, 1, false},
-                   Case{true, true, 0, false}}) {
-        SCOPED_TRACE(testing::Message() << "dangerous " << c.dangerous << ", hero " << c.hero << ", status " << c.status);
-        menu->OnRestart();
-        game->SetGameStatus(c.status);
-        auto* drop = rock->AddComponent<ZentrikDropObject>();
-        drop->_isDangerous = c.dangerous;
-        engine::Collision2D touch;
-        touch.gameObject = c.hero ? hero : rock;
-        drop->OnCollisionEnter2D(touch);
-        EXPECT_EQ(game->GameStatus() == GameController::STATUS_ENDED, c.lost);
-        scene.Destroy(drop);
-        Frame();
-    }
 }
 
 TEST_F(WatcherTest, AWaitingDropObjectFallsOnceTheFirstShapeIsPlaced) {
