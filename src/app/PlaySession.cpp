@@ -38,15 +38,15 @@ namespace {
 // Starts the first level once the in-game screen exists (the start-up sequence makes it).
 class FirstLevelStarter final : public engine::Component {
 public:
-    explicit FirstLevelStarter(std::optional<int> level) : level_(level) {}
+    FirstLevelStarter(GameController& game, std::optional<int> level) : game_(&game), level_(level) {}
     void Update() override {
-        GameController* game = GameController::Instance();
-        if (!game || !MenuInGame::Instance()) return;
-        game->OnPlayGame(level_.value_or(GameDataController::CurrentLevelID()));
+        if (!game_ || !MenuInGame::Instance()) return;
+        game_->OnPlayGame(level_.value_or(GameDataController::CurrentLevelID()));
         scene().Destroy(this);
     }
 
 private:
+    engine::Ref<GameController> game_;
     std::optional<int> level_;
 };
 
@@ -97,7 +97,7 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     // The splash asks for the banner once it is gone; without it the banner comes at once.
     if (def.splash) SplashScreen::Create(scene);
     else ui::ads::ShowBanner(true);
-    if (def.playOnStart) scene.CreateObject("FirstLevel")->AddComponent<FirstLevelStarter>(def.firstLevel);
+    if (def.playOnStart) scene.CreateObject("FirstLevel")->AddComponent<FirstLevelStarter>(*game, def.firstLevel);
 }
 
 PlaySession::~PlaySession() {
