@@ -25,9 +25,10 @@ public:
         std::memcpy(&tail, bytes + i, size - i);
         Mix(tail ^ (uint64_t(size) << 56));
     }
+    // A pointer counts by its address: the same texture within a run.
     template <class T>
     void Value(const T& value) {
-        Bytes(&value, sizeof value);
+        Bytes(&value, sizeof value);  // NOLINT(bugprone-sizeof-expression)
     }
 
 private:
