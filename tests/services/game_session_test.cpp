@@ -79,7 +79,9 @@ TEST_F(GameSessionTest, TheBackendSeesThePlayerIdTheQueryAndThePlayedLevelInOrde
     // Nothing waits but, at most, the last batch: the run can end, on its fast headless clock, after
     // the backend took it and before the answer came, and a batch stays kept until it is answered.
     const std::vector<std::string> kept = QueuedInFile();
-    if (!kept.empty()) EXPECT_EQ(nlohmann::json(kept), lastBatch);
+    if (!kept.empty()) {
+        EXPECT_EQ(nlohmann::json(kept), lastBatch);
+    }
 }
 
 TEST_F(GameSessionTest, ABrokenBackendNeitherStopsPlayNorLosesEvents) {
