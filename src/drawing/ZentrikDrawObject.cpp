@@ -230,7 +230,11 @@ engine::Sequence ZentrikDrawObject::OnDrawComplete() {
     const auto* filled = GetComponent<engine::PolygonCollider2D>();
     if (!canAddPoint || (filled && filled->ShapeCount() == 0)) {
         co_await engine::WaitSeconds(kOverlapFailSeconds);
-        if (ZentrikDrawController* controller = Controller()) controller->CheckCompleteDrawingAnObject(false, this);
+        // The warning goes with the shape it was about.
+        if (ZentrikDrawController* controller = Controller()) {
+            controller->OnHideWarningObject();
+            controller->CheckCompleteDrawingAnObject(false, this);
+        }
         MakeMeRed(true);
         co_return;
     }

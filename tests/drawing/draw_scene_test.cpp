@@ -180,9 +180,11 @@ TEST_F(DrawSceneTest, ShapeClosedAroundABodyFailsItsOverlapCheck) {
     EXPECT_FALSE(draw->isStartFailing);
     EXPECT_TRUE(draw->IsWaitingCheckedFinish());
     EXPECT_NE(OnlyShape(), nullptr);
+    EXPECT_TRUE(drawing.warning->IsShowingWarning());
     Wait(0.5f);
     EXPECT_EQ(draw->TotalDrawingObjects(), 0);
     EXPECT_FALSE(draw->IsWaitingCheckedFinish());
+    EXPECT_FALSE(drawing.warning->IsShowingWarning()) << "the warning goes with the refused shape";
 }
 
 // A stroke pressed while the previous shape is still being checked is the one the finger
