@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth libgl1-mesa-dri
+  imagemagick  # tools/contact_sheet.sh
   clang libclang-rt-14-dev  # scripts/fuzz.sh: libFuzzer and the sanitizer runtimes
   clang-format clang-tidy  # scripts/lint.sh
 )
