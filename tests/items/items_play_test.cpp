@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "items/bag/BagSnap.h"
 #include "items/balloon/GameItemBalloon.h"
 #include "items/bee/GameItemBee.h"
 #include "items/dynamite/GameItemDynamite.h"
@@ -219,6 +220,29 @@ TEST_F(ItemsPlay, AStrokeStillBeingDrawnAlongAStickIsTakenOnlyOnceItIsAShape) {
     const engine::Vec2 now = stick->transform().InverseTransformPoint(stroke->transform().Position());
     EXPECT_NEAR(now.x, held.x, 1e-3f);
     EXPECT_NEAR(now.y, held.y, 1e-3f);
+}
+
+TEST_F(ItemsPlay, AWaitedBagABalloonCarriesAboveTheViewLosesADryLevel) {
+    Play(27);  // the bag falls onto a balloon that rises with it
+    ASSERT_NE(DrawSquare({2.15f, -3.45f}, 0.3f), nullptr);
+    for (int i = 0; i < 900 && !Ended(); ++i) Frame();
+    ASSERT_TRUE(Lost());
+    EXPECT_EQ(LinesContaining("the bag flew away"), 1);
+    EXPECT_GT(loader->_LevelNubboBag->transform().Position().y, BagSnap::FLY_AWAY_HEIGHT);
+}
+
+TEST_F(ItemsPlay, AWalkingHeroCaughtByABalloonHangsUnderItAndWalksNoMore) {
+    Play(28);
+    auto* balloon = Find<GameItemBalloon>("Balloon");
+    ASSERT_NE(balloon, nullptr);
+    engine::GameObject* hero = HeroBody();
+    for (int i = 0; i < 180 && !balloon->zentrikObject; ++i) Frame();
+    ASSERT_EQ(balloon->zentrikObject.Get(), hero);
+    Seconds(GameItemBalloon::CATCH_SECONDS + 0.05);
+    for (int i = 0; i < 90; ++i) {
+        Frame();
+        ASSERT_NEAR(hero->transform().Position().x, balloon->childGroup->transform().Position().x, 0.05f);
+    }
 }
 
 TEST_F(ItemsPlay, AWaitingBagUnderWaterHoversUntilTheFirstShapeThenFloatsUp) {

@@ -29,9 +29,10 @@ void BagSnap::Update() {
         }
     }
     if (!nubbo || !play::PlayState::Current().IsPlaying()) return;
-    if (isWaterLevel && isWaitForBag && transform().Position().y > FLY_AWAY_HEIGHT) {
+    // Above the view a waiting bag is out of the hero's reach, whatever carried it there.
+    if (isWaitForBag && transform().Position().y > FLY_AWAY_HEIGHT) {
         play::ReportOutcome(false);
-        Zentrik::Logger::Important("Lose water level: Ball fly away");
+        Zentrik::Logger::Important(isWaterLevel ? "Lose water level: Ball fly away" : "Lose the level: the bag flew away");
     }
 }
 

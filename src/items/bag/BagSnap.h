@@ -1,8 +1,8 @@
 #pragma once
 // The bag: whether the level waits for the hero to reach it, and its bubble on water levels.
 // Under water the bag hovers inside its bubble until the first shape is placed, then floats up;
-// a waiting bag that rises out of the level loses it, and a spike pops the bubble so that the
-// bag sinks like any other.
+// a waiting bag that rises out of the level (floating, or on a balloon) loses it, and a spike
+// pops the bubble so that the bag sinks like any other.
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/scene/GameObject.h"
 

@@ -50,6 +50,8 @@ void GameItemBalloon::Catch(engine::GameObject& object, float offset) {
     if (!childGroup) return;
     zentrikObject = &object;
     zentrikObjectRigid2D = object.GetComponent<engine::Rigidbody2D>();
+    // Caught, it hangs: its own motion (a hero's walk) would go on relative to the balloon.
+    scene().Tweens().Cancel(&object);
     object.transform().SetRotation(childGroup->transform().Rotation());
     if (zentrikObjectRigid2D) {
         zentrikObjectRigid2D->SetVelocity({});
