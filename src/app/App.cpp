@@ -184,13 +184,8 @@ bool App::NoRenderer() {
 bool App::LoadHintScript() {
     // The mode the level plays in: the command line's, else the stored one.
     const bool destructive = options_.destructive.value_or(Constant::IS_DESTRUCTIVE());
-    const std::string name = HintResourceName(*options_.level, destructive);
-    std::optional<std::string> text = engine::Resources::LoadText(name);
-    std::optional<LevelHintData> hint = text ? ParseLevelHint(*text, name) : std::nullopt;
-    if (!hint) {
-        engine::Log(engine::LogLevel::Error, "no hint " + name + " to play");
-        return false;
-    }
+    const std::optional<LevelHintData> hint = LoadLevelHint(*options_.level, destructive);
+    if (!hint) return false;
     script_ = HintStrokes(*hint, kHintStartSeconds);
     return true;
 }

@@ -1,11 +1,23 @@
 #include "app/HintScript.h"
 
+#include <random>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Resources.h"
 #include "hints/FingerStroke.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr double kBetweenLines = 1.0;  // a placed shape settles before the next is drawn
 }  // namespace
+
+std::optional<LevelHintData> LoadLevelHint(int level, bool destructive) {
+    const std::string name = HintResourceName(level, destructive);
+    const std::optional<std::string> text = engine::Resources::LoadText(name);
+    std::optional<LevelHintData> hint = text ? ParseLevelHint(*text, name) : std::nullopt;
+    if (!hint) engine::Log(engine::LogLevel::Error, "no hint " + name + " to play");
+    return hint;
+}
 
 InputScript HintStrokes(const LevelHintData& hint, double startAt) {
     InputScript script;
@@ -28,4 +40,19 @@ InputScript HintStrokes(const LevelHintData& hint, double startAt) {
         t += kBetweenLines;
     }
     return script;
+}
+
+LevelHintData TracedByFinger(const LevelHintData& hint, unsigned seed, float reach) {
+    // Our own draw from the generator's raw output: the same on every standard library.
+    std::mt19937 random(seed);
+    auto stray = [&] {
+        return reach * (2.f * static_cast<float>(random()) / static_cast<float>(std::mt19937::max()) - 1.f);
+    };
+    LevelHintData traced = hint;
+    for (LevelHintLineData& line : traced.listLine)
+        for (Vector3& p : line.listPoints) {
+            p.x += stray();
+            p.y += stray();
+        }
+    return traced;
 }

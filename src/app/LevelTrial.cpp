@@ -14,19 +14,22 @@ namespace {
 // The game, with a watch on the level.
 class WatchedGame final : public SceneContent {
 public:
-    WatchedGame(Trial trial, TrialFindings& findings) : trial_(trial), findings_(findings) {}
+    WatchedGame(int level, bool destructive, const TrialRun& run, TrialFindings& findings)
+        : level_(level), destructive_(destructive), run_(run), findings_(findings) {}
 
     App* app = nullptr;  // the run that shows it, set before it runs
 
     void Build(engine::Scene& scene, const CommandLine& options) override {
         game_.Build(scene, options);
-        scene.CreateObject("LevelWatch")->AddComponent<LevelWatch>(trial_, *app, findings_);
+        scene.CreateObject("LevelWatch")->AddComponent<LevelWatch>(level_, destructive_, run_, *app, findings_);
     }
     LevelOutcome Outcome() const override { return game_.Outcome(); }
 
 private:
     GameContent game_;
-    Trial trial_;
+    int level_;
+    bool destructive_;
+    TrialRun run_;
     TrialFindings& findings_;
 };
 
@@ -34,18 +37,51 @@ private:
 
 const char* TrialName(Trial trial) {
     switch (trial) {
-        case Trial::Hint: return "its hint";
-        case Trial::NoStroke: return "no stroke";
-        case Trial::BallOnHero: return "a ball dropped on the hero";
-        case Trial::FarLine: return "a line far from everything";
-        case Trial::Dot: return "a small dot far from everything";
+        case Trial::Hint:
+            return "its hint";
+        case Trial::NoStroke:
+            return "no stroke";
+        case Trial::BallOnHero:
+            return "a ball dropped on the hero";
+        case Trial::FarLine:
+            return "a line far from everything";
+        case Trial::Dot:
+            return "a small dot far from everything";
+        case Trial::Roof:
+            return "a roof over the hero";
+        case Trial::Tent:
+            return "a tent over the hero";
+        case Trial::WallLeft:
+            return "a wall on the hero's left";
+        case Trial::WallRight:
+            return "a wall on the hero's right";
+        case Trial::BoxBeside:
+            return "a box beside the hero";
+        case Trial::CupBeside:
+            return "a cup beside the hero";
+        case Trial::BallAbove:
+            return "a ball above the hero";
+        case Trial::BallBeside:
+            return "a ball beside the hero";
+        case Trial::MiddleBar:
+            return "a bar across the middle";
+        case Trial::CornerBlob:
+            return "a blob in a corner";
+        case Trial::StraightLine:
+            return "a straight line over the hero";
+        case Trial::ShoulderBall:
+            return "a ball on an obstacle's far shoulder";
+        case Trial::RampUnder:
+            return "a ramp under an obstacle";
     }
     return "?";
 }
 
+bool IsPlainStroke(Trial trial) { return trial >= Trial::Roof; }
+
 std::string TrialFindingsToJson(const TrialFindings& f) {
-    nlohmann::json j = {{"outcome", f.outcome}, {"placement", f.placement}, {"motion", f.motion},
-                      {"strokeAt", f.strokeAt}, {"error", f.error}};
+    nlohmann::json j = {{"outcome", f.outcome},   {"placement", f.placement}, {"motion", f.motion},
+                        {"strokeAt", f.strokeAt}, {"error", f.error},         {"stillUntil", f.stillUntil}};
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -61,10 +97,11 @@ TrialFindings TrialFindingsFromJson(std::string_view text) {
     f.motion = j.value("motion", std::vector<std::string>{});
     f.strokeAt = j.value("strokeAt", "");
     f.error = j.value("error", "");
+    f.stillUntil = j.value("stillUntil", kTrialSeconds);
     return f;
 }
 
-TrialFindings PlayTrial(const TrialSetup& setup, int level, bool destructive, Trial trial) {
+TrialFindings PlayTrial(const TrialSetup& setup, int level, bool destructive, const TrialRun& run) {
     TrialFindings findings;
     // The run's last error says why it could not play, should it stop.
     std::string lastError;
@@ -80,8 +117,7 @@ TrialFindings PlayTrial(const TrialSetup& setup, int level, bool destructive, Tr
         options.level = level;
         options.destructive = destructive;
         options.seconds = kTrialSeconds;
-        options.playHint = trial == Trial::Hint;
-        auto content = std::make_unique<WatchedGame>(trial, findings);
+        auto content = std::make_unique<WatchedGame>(level, destructive, run, findings);
         WatchedGame* game = content.get();
         App app(options, std::move(content));
         game->app = &app;

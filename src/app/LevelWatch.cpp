@@ -9,6 +9,7 @@
 
 #include "app/App.h"
 #include "app/HintScript.h"
+#include "app/PlainStroke.h"
 #include "core/GameController.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -33,6 +34,10 @@ constexpr float kMoveDistance = 0.05f;
 constexpr float kTurnDegrees = 5;
 constexpr float kOutOfViewMargin = 0.02f;
 constexpr std::string_view kPlatformTag = "Platform";
+constexpr double kFrameSeconds = 1.0 / 60;
+// Less than this and a body stands where it stood.
+constexpr float kStillDistance = 0.002f;
+constexpr float kStillDegrees = 0.2f;
 // The wrong strokes: a short flat bar, and a dot about the smallest shape the game keeps.
 constexpr float kBarHalfWidth = 0.5f, kBarHeight = 0.15f;
 constexpr float kDotRadius = 0.12f;
@@ -72,7 +77,8 @@ std::string Describe(const engine::GameObject* object, const KindsOfObjects& kin
     const LevelKind* kind = KindOf(object, kinds);
     const engine::Vec2 at = object->transform().Position();
     char text[96];
-    std::snprintf(text, sizeof text, "%s at (%.2f, %.2f)", kind ? kind->name.c_str() : object->Name().c_str(), at.x, at.y);
+    std::snprintf(text, sizeof text, "%s at (%.2f, %.2f)", kind ? kind->name.c_str() : object->Name().c_str(), at.x,
+                  at.y);
     return text;
 }
 
@@ -82,7 +88,8 @@ engine::Rect ViewRect() {
 }
 
 bool Inside(const engine::Rect& inner, const engine::Rect& outer, float margin) {
-    return inner.x >= outer.x - margin && inner.y >= outer.y - margin && inner.x + inner.width <= outer.x + outer.width + margin &&
+    return inner.x >= outer.x - margin && inner.y >= outer.y - margin &&
+           inner.x + inner.width <= outer.x + outer.width + margin &&
            inner.y + inner.height <= outer.y + outer.height + margin;
 }
 
@@ -115,7 +122,8 @@ std::vector<engine::Vec2> Ring(engine::Vec2 centre, float radius, int sides) {
 
 }  // namespace
 
-LevelWatch::LevelWatch(Trial trial, App& app, TrialFindings& findings) : trial_(trial), app_(app), findings_(findings) {}
+LevelWatch::LevelWatch(int level, bool destructive, const TrialRun& run, App& app, TrialFindings& findings)
+    : level_(level), destructive_(destructive), run_(run), app_(app), findings_(findings) {}
 
 void LevelWatch::Awake() {
     play::Listen<int>(*gameObject(), play::Events().levelLoaded, [this](int) {
@@ -133,7 +141,11 @@ void LevelWatch::Update() {
         app_.OnQuitRequested();
         return;
     }
-    if (trial_ == Trial::NoStroke) WatchMotion();
+    if (plainStrokeDue_ && scene().time.unscaledTime + kFrameSeconds >= run_.startAt) DrawPlainStroke();
+    if (run_.trial == Trial::NoStroke) {
+        WatchMotion();
+        WatchStillness();
+    }
 }
 
 void LevelWatch::NotePlacedObjects() {
@@ -142,11 +154,13 @@ void LevelWatch::NotePlacedObjects() {
     const LevelManager* loader = LevelManager::Instance();
     if (!loader || !loader->_containerTransform) return;
     auto note = [&](const engine::GameObject& object, const engine::Rigidbody2D* body) {
-        if (!body || !body->Simulated()) placed_[&object] = {object.transform().Position(), object.transform().Rotation()};
+        if (!body || !body->Simulated())
+            placed_[&object] = {object.transform().Position(), object.transform().Rotation()};
     };
     for (const engine::Transform* child : loader->_containerTransform->transform().Children())
         note(*child->gameObject(), child->gameObject()->GetComponent<engine::Rigidbody2D>());
-    for (const engine::Rigidbody2D* body : loader->_containerTransform->GetComponentsInChildren<engine::Rigidbody2D>(true))
+    for (const engine::Rigidbody2D* body :
+         loader->_containerTransform->GetComponentsInChildren<engine::Rigidbody2D>(true))
         note(*body->gameObject(), body);
 }
 
@@ -157,11 +171,15 @@ void LevelWatch::OnLevelLoaded() {
         app_.OnQuitRequested();
         return;
     }
-    if (trial_ == Trial::NoStroke) {
+    if (run_.trial == Trial::NoStroke) {
         CheckPlacement();
         WatchFromHere();
         WatchMotion();
-    } else if (trial_ != Trial::Hint) {
+    } else if (run_.trial == Trial::Hint) {
+        DrawHint();
+    } else if (IsPlainStroke(run_.trial)) {
+        plainStrokeDue_ = true;  // drawn where things are when it is due
+    } else {
         DrawWrongStroke();
     }
 }
@@ -180,7 +198,8 @@ void LevelWatch::WatchFromHere() {
         w.object = &object;
         w.body = body;
         auto held = placed_.find(&object);
-        w.start = held != placed_.end() ? held->second : Pose{object.transform().Position(), object.transform().Rotation()};
+        w.start =
+            held != placed_.end() ? held->second : Pose{object.transform().Position(), object.transform().Rotation()};
         char from[48];
         std::snprintf(from, sizeof from, " placed at (%.2f, %.2f)", w.start.position.x, w.start.position.y);
         w.label = (kind ? kind->name : object.Name()) + from;
@@ -208,11 +227,13 @@ void LevelWatch::CheckPlacement() {
     };
     for (const engine::Transform* child : container->transform().Children()) {
         const engine::Vec2 at = child->Position();
-        if (child->gameObject()->ActiveInHierarchy() && !Inside({at.x, at.y, 0, 0}, view, kOutOfViewMargin)) reachesOut(child->gameObject());
+        if (child->gameObject()->ActiveInHierarchy() && !Inside({at.x, at.y, 0, 0}, view, kOutOfViewMargin))
+            reachesOut(child->gameObject());
     }
     for (const engine::Collider2D* collider : container->GetComponentsInChildren<engine::Collider2D>()) {
         const engine::GameObject* object = LevelObjectOf(collider->gameObject(), container);
-        if (object && collider->ShapeCount() > 0 && !Inside(collider->Bounds(), view, kOutOfViewMargin)) reachesOut(object);
+        if (object && collider->ShapeCount() > 0 && !Inside(collider->Bounds(), view, kOutOfViewMargin))
+            reachesOut(object);
     }
 
     // Solid shapes of different objects, placed where the level put them, that would collide.
@@ -246,7 +267,8 @@ void LevelWatch::CheckPlacement() {
             const Placed& a = shapes[i];
             const Placed& b = shapes[j];
             // A level may build one floor or wall of several platforms.
-            if (a.object == b.object || (a.platform && b.platform) || !physics->Layers().Collide(a.layer, b.layer)) continue;
+            if (a.object == b.object || (a.platform && b.platform) || !physics->Layers().Collide(a.layer, b.layer))
+                continue;
             auto pairedBefore = [&](const engine::GameObject* x, const engine::GameObject* y) {
                 return std::find(reported.begin(), reported.end(), std::pair(x, y)) != reported.end();
             };
@@ -256,7 +278,8 @@ void LevelWatch::CheckPlacement() {
             reported.emplace_back(a.object, b.object);
             char amount[32];
             std::snprintf(amount, sizeof amount, " by %.2f", depth);
-            findings_.placement.push_back(Describe(a.object, kinds) + " overlaps " + Describe(b.object, kinds) + amount);
+            findings_.placement.push_back(Describe(a.object, kinds) + " overlaps " + Describe(b.object, kinds) +
+                                          amount);
         }
 }
 
@@ -278,7 +301,8 @@ engine::Vec2 LevelWatch::QuietSpot(const engine::Rect& view) const {
         const LevelKind* kind = KindOf(object, kinds);
         const engine::Rigidbody2D* body = collider->AttachedRigidbody();
         const bool still = !body || body->BodyType() == engine::RigidbodyType2D::Static;
-        shapes.push_back({collider->Bounds(), object, still && !collider->IsTrigger() && kind && kind->tag == kPlatformTag});
+        shapes.push_back(
+            {collider->Bounds(), object, still && !collider->IsTrigger() && kind && kind->tag == kPlatformTag});
     }
     // Things fall once a stroke is drawn: whatever is above a spot counts as if it were there.
     auto clearance = [&](engine::Vec2 at, const engine::GameObject* restingOn) {
@@ -286,8 +310,10 @@ engine::Vec2 LevelWatch::QuietSpot(const engine::Rect& view) const {
         for (const Shape& s : shapes) {
             if (s.object == restingOn) continue;
             engine::Rect shadow = s.bounds;
-            if (restingOn) shadow = {shadow.x, at.y - 1, shadow.width, std::max(shadow.y + shadow.height - at.y + 1, 0.f)};
-            for (float dx : {-kBarHalfWidth, 0.f, kBarHalfWidth}) nearest = std::min(nearest, DistanceToRect({at.x + dx, at.y}, shadow));
+            if (restingOn)
+                shadow = {shadow.x, at.y - 1, shadow.width, std::max(shadow.y + shadow.height - at.y + 1, 0.f)};
+            for (float dx : {-kBarHalfWidth, 0.f, kBarHalfWidth})
+                nearest = std::min(nearest, DistanceToRect({at.x + dx, at.y}, shadow));
         }
         return nearest;
     };
@@ -296,7 +322,8 @@ engine::Vec2 LevelWatch::QuietSpot(const engine::Rect& view) const {
     for (const Shape& floor : shapes) {
         if (!floor.floor) continue;
         const float y = floor.bounds.y + floor.bounds.height + 0.1f;
-        for (float x = floor.bounds.x + kBarHalfWidth; x <= floor.bounds.x + floor.bounds.width - kBarHalfWidth; x += 0.1f)
+        for (float x = floor.bounds.x + kBarHalfWidth; x <= floor.bounds.x + floor.bounds.width - kBarHalfWidth;
+             x += 0.1f)
             if (const float c = clearance({x, y}, floor.object); c > bestClearance && Inside({x, y, 0, 0}, view, 0)) {
                 bestClearance = c;
                 best = {x, y};
@@ -316,15 +343,17 @@ void LevelWatch::DrawWrongStroke() {
     const engine::Rect view = ViewRect();
     LevelHintData stroke;
     engine::Vec2 at;
-    if (trial_ == Trial::BallOnHero) {
+    if (run_.trial == Trial::BallOnHero) {
         const engine::GameObject* hero = play::PlayState::Current().hero.Get();
         at = {hero ? hero->transform().Position().x : view.Center().x, view.y + view.height - 2};
         stroke.listLine.push_back(Polyline(Ring(at, 0.35f, 14)));
     } else {
         at = QuietSpot(view);
-        if (trial_ == Trial::FarLine)
-            stroke.listLine.push_back(Polyline({{at.x - kBarHalfWidth, at.y}, {at.x + kBarHalfWidth, at.y},
-                                                {at.x + kBarHalfWidth, at.y + kBarHeight}, {at.x - kBarHalfWidth, at.y + kBarHeight},
+        if (run_.trial == Trial::FarLine)
+            stroke.listLine.push_back(Polyline({{at.x - kBarHalfWidth, at.y},
+                                                {at.x + kBarHalfWidth, at.y},
+                                                {at.x + kBarHalfWidth, at.y + kBarHeight},
+                                                {at.x - kBarHalfWidth, at.y + kBarHeight},
                                                 {at.x - kBarHalfWidth, at.y + 0.02f}}));
         else
             stroke.listLine.push_back(Polyline(Ring({at.x, at.y + kDotRadius}, kDotRadius, 10)));
@@ -334,6 +363,63 @@ void LevelWatch::DrawWrongStroke() {
     findings_.strokeAt = place;
     const double now = scene().time.unscaledTime;
     app_.PlayScript(HintStrokes(stroke, std::max(kHintStartSeconds, now + 0.1)));
+}
+
+void LevelWatch::DrawHint() {
+    std::optional<LevelHintData> hint = LoadLevelHint(level_, destructive_);
+    if (!hint) {
+        findings_.error = "the level has no hint";
+        app_.OnQuitRequested();
+        return;
+    }
+    if (run_.finger) *hint = TracedByFinger(*hint, run_.finger);
+    app_.PlayScript(HintStrokes(*hint, std::max(run_.startAt, scene().time.unscaledTime + kFrameSeconds)));
+}
+
+PlainStrokeSurroundings LevelWatch::StrokeSurroundings() const {
+    PlainStrokeSurroundings around;
+    around.view = ViewRect();
+    around.hero = around.view.Center();
+    if (const engine::GameObject* hero = play::PlayState::Current().hero.Get()) {
+        // The hero's body moves when he is hit; his root stays where he was placed.
+        const engine::Rigidbody2D* body = hero->GetComponentInChildren<engine::Rigidbody2D>();
+        around.hero = (body ? body->gameObject() : hero)->transform().Position();
+    }
+    const LevelManager& loader = *LevelManager::Instance();
+    const engine::GameObject* container = loader._containerTransform.Get();
+    const auto kinds = KindsOfLevelObjects(loader);
+    float nearest = 1e9f;
+    for (const engine::Transform* child : container->transform().Children()) {
+        const engine::GameObject* object = child->gameObject();
+        const LevelKind* kind = KindOf(object, kinds);
+        if (!kind || !object->ActiveInHierarchy() || (kind->tag != "Obstacle" && kind->tag != "Wall")) continue;
+        const float distance = (child->Position() - around.hero).Length();
+        if (distance >= nearest) continue;
+        nearest = distance;
+        std::optional<engine::Rect> bounds;
+        for (const engine::Collider2D* collider : object->GetComponentsInChildren<engine::Collider2D>()) {
+            if (collider->ShapeCount() == 0) continue;
+            const engine::Rect b = collider->Bounds();
+            if (!bounds) bounds = b;
+            const float x0 = std::min(bounds->x, b.x), y0 = std::min(bounds->y, b.y);
+            const float x1 = std::max(bounds->x + bounds->width, b.x + b.width),
+                        y1 = std::max(bounds->y + bounds->height, b.y + b.height);
+            bounds = engine::Rect{x0, y0, x1 - x0, y1 - y0};
+        }
+        const engine::Vec2 at = child->Position();
+        around.obstacle = bounds ? *bounds : engine::Rect{at.x - 0.3f, at.y - 0.3f, 0.6f, 0.6f};
+    }
+    return around;
+}
+
+void LevelWatch::DrawPlainStroke() {
+    plainStrokeDue_ = false;
+    const std::optional<PlainStroke> stroke = MakePlainStroke(run_.trial, StrokeSurroundings());
+    if (!stroke) return;  // nothing to draw it against: the level stays undrawn, and that is noted
+    char place[48];
+    std::snprintf(place, sizeof place, "(%.2f, %.2f)", stroke->at.x, stroke->at.y);
+    findings_.strokeAt = place;
+    app_.PlayScript(HintStrokes(stroke->lines, scene().time.unscaledTime + kFrameSeconds));
 }
 
 void LevelWatch::WatchMotion() {
@@ -348,7 +434,8 @@ void LevelWatch::WatchMotion() {
                 return found != byBody.end() && found->second->meantToMove && found->second->body->IsKinematic();
             };
             auto ride = [&](const engine::Collider2D* rider) {
-                if (auto found = byBody.find(rider->AttachedRigidbody()); found != byBody.end()) found->second->meantToMove = true;
+                if (auto found = byBody.find(rider->AttachedRigidbody()); found != byBody.end())
+                    found->second->meantToMove = true;
             };
             if (carrier(a)) ride(b);
             if (carrier(b)) ride(a);
@@ -360,6 +447,28 @@ void LevelWatch::WatchMotion() {
         w.turned = std::max(w.turned, AngleBetween(t.Rotation(), w.start.rotation));
     }
     ReportMotion();
+}
+
+void LevelWatch::WatchStillness() {
+    const double now = scene().time.unscaledTime;
+    if (now + 1e-9 < kHintStartSeconds || findings_.stillUntil < kTrialSeconds) return;
+    for (Watched& w : watched_) {
+        if (!w.object) {  // gone: something happened
+            findings_.stillUntil = now;
+            return;
+        }
+        const Pose pose{w.object->transform().Position(), w.object->transform().Rotation()};
+        if (!openedNoted_) {
+            w.opened = pose;
+            continue;
+        }
+        if ((pose.position - w.opened.position).Length() > kStillDistance ||
+            AngleBetween(pose.rotation, w.opened.rotation) > kStillDegrees) {
+            findings_.stillUntil = now;
+            return;
+        }
+    }
+    openedNoted_ = true;
 }
 
 void LevelWatch::ReportMotion() {

@@ -2,9 +2,9 @@
 // bad one, nothing of the good one, and exits non-zero.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -42,19 +42,33 @@ TEST(LevelChecker, ReportsEveryFaultOfABadLevelAndExitsNonZero) {
              "level 3 save: early motion: Bag placed at (2.00, -0.25) moved",
              "level 3 save: a line far from everything at (",
              "level 4 save: its hint does not win it (none)\n",
+             // Level 3 is won by anything, level 4's hint by nothing.
+             "save: the most levels one plain stroke wins: 1 of 4,",
+             "save: levels that fall to 3 or more plain strokes: 1 (limit 0): 3 -",
+             "save: hints that win every finger's-error try: 3 of 4 (limit 4), 9 of 12 tries won; missed: 4 -",
+             "save: hints that win exactly traced from every start, 1.6 to 3.0 s: 3 of 4; lost from some start: 4 -",
          })
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\nin:\n" << run.output;
     for (const char* good : {"level 1 ", "level 2 "}) EXPECT_EQ(run.output.find(good), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("levels checked: 4, hints won: 3, won without a stroke: 1,"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("levels checked: 4, hints won: 3, won without a stroke: 1,"), std::string::npos)
+        << run.output;
 }
 
 TEST(LevelChecker, PassesGoodLevelsWithExitZero) {
     const std::string fixtures = std::string(NUBBO_SOURCE_DIR) + "/tests/fixtures/checker";
     const CheckerRun run = RunChecker("--mode save --from 1 --to 2 --resources " + fixtures);
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output,
-              "levels checked: 2, hints won: 2, won without a stroke: 0, wrong strokes that won: 0, placement faults: 0, "
-              "early motion: 0, levels failed: 0\n");
+    EXPECT_NE(
+        run.output.find(
+            "save: hints that win every finger's-error try: 2 of 2 (limit 2), 6 of 6 tries won - within the limit\n"),
+        std::string::npos)
+        << run.output;
+    EXPECT_NE(
+        run.output.find(
+            "levels checked: 2, hints won: 2, won without a stroke: 0, wrong strokes that won: 0, placement faults: 0, "
+            "early motion: 0, levels failed: 0\n"),
+        std::string::npos)
+        << run.output;
 }
 
 TEST(LevelChecker, AMissingLevelIsAFailureNotLevelOnePlayedInstead) {

@@ -20,6 +20,7 @@ TEST_P(ShippedHints, EachHintWinsItsLevelAndNoStrokeDoesNot) {
     plan.from = GetParam();
     plan.to = GetParam() + kBlock - 1;
     plan.trials = {Trial::Hint, Trial::NoStroke};
+    plan.fingerTries = 0;
     plan.jobs = 2;
     const std::vector<LevelCheck> checks = CheckLevels(plan);
     ASSERT_EQ(checks.size(), 2u * kBlock);
