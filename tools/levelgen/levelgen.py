@@ -859,14 +859,31 @@ def play(game, level_data, hint_data, n, destructive):
 
 
 def passes_checker(game, level_data, hint_data, n, destructive):
-    """Whether the game's own level checker (its hint, no stroke, its plain wrong strokes, the
-    placement and the early motion) finds nothing wrong with the level."""
+    """Whether the game's own level checker finds nothing wrong with the level (its hint, no
+    stroke, the simple wrong strokes, the placement and the early motion), and the level stands
+    up as a puzzle: its hint wins from every start and under every finger's error, and at most
+    PLAIN_WINNERS of the checker's plain strokes win it."""
     with tempfile.TemporaryDirectory() as root:
         stage(root, level_data, hint_data, n, destructive)
-        run = subprocess.run([game, "--check-levels", "--from", str(n), "--to", str(n), "--jobs", "1",
+        run = subprocess.run([game, "--check-levels", "--from", str(n), "--to", str(n), "--jobs", str(CHECK_JOBS),
                               "--mode", "destroy" if destructive else "save", "--resources", root],
-                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
-        return run.returncode == 0
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, check=False)
+        if run.returncode != 0 or "lost from some start" in run.stdout or "; missed:" in run.stdout:
+            return False
+        return plain_winners(run.stdout) <= PLAIN_WINNERS
+
+
+PLAIN_WINNERS = 1   # plain strokes a kept level may fall to
+CHECK_JOBS = 4      # the checker's workers for one level
+
+
+def plain_winners(report):
+    """How many of the checker's plain strokes win the one level it checked."""
+    for row in report.splitlines():
+        if "levels each plain stroke wins: " in row:
+            counts = row.split("levels each plain stroke wins: ", 1)[1].split(", ")
+            return sum(1 for c in counts if not c.endswith(" 0"))
+    return 0
 
 
 # "sturdy": the hint's stroke drawn a little off (as a finger would) must win as well.
@@ -919,13 +936,17 @@ def main():
     args.add_argument("--to", dest="last", type=int, default=100)
     args.add_argument("--recipe", action="append", help="only the levels made by this recipe (repeatable)")
     args.add_argument("--tries", type=int, default=256)
-    args.add_argument("--jobs", type=int, default=os.cpu_count())
+    args.add_argument("--jobs", type=int, default=max(1, os.cpu_count() // CHECK_JOBS))
+    args.add_argument("--mode", choices=("save", "destroy", "both"), default="both")
+    args.add_argument("--level", type=int, action="append", help="only these levels (repeatable)")
     a = args.parse_args()
-    levels = [n for n in range(a.first, a.last + 1) if not a.recipe or plan()[n][0] in a.recipe]
+    levels = [n for n in range(a.first, a.last + 1)
+              if (not a.recipe or plan()[n][0] in a.recipe) and (not a.level or n in a.level)]
     # Attempts go in rounds, each round only for the levels still unsolved; the kept attempt is
     # the lowest that passes, so the output does not depend on the number of cores.
     passed = {}
-    open_levels = [(n, d) for n in levels for d in (False, True)]
+    modes = {"save": (False,), "destroy": (True,), "both": (False, True)}[a.mode]
+    open_levels = [(n, d) for n in levels for d in modes]
     with multiprocessing.Pool(a.jobs) as pool:
         for first in range(0, a.tries, 8):
             jobs = [(a.game, n, d, t) for n, d in open_levels for t in range(first, min(first + 8, a.tries))]
@@ -936,7 +957,7 @@ def main():
                 break
     failed = []
     for n in levels:
-        for destructive in (False, True):
+        for destructive in modes:
             suffix = "A" if destructive else ""
             attempt = next((t for t in range(a.tries) if passed.get((a.game, n, destructive, t))), None)
             if attempt is None:
