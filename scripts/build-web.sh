@@ -11,7 +11,7 @@ source "$root/scripts/lib/sdl-addons.sh"
 out=${NUBBO_WEB_BUILD:-$root/build-web}  # where everything goes; kept between runs
 deps=$out/deps
 prefix=$deps/prefix
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}  # JOBS=N to share the machine
 # Debian's emcc finds its node modules only there.
 export NODE_PATH=/usr/share/nodejs
 # A cache of our own: the system's copy is read-only for a normal user.
@@ -19,7 +19,7 @@ export EM_CACHE=$deps/emcache
 
 # ---- the tools --------------------------------------------------------------------------
 packages=(emscripten chromium dpkg-dev build-essential tcl cmake pkg-config python3 fonttools
-  fonts-dejavu-core fonts-wqy-microhei)
+  fonts-dejavu-core fonts-wqy-microhei vorbis-tools)
 install_packages "${packages[@]}"
 
 # Everything built with another emscripten is built again.
@@ -146,7 +146,10 @@ fi
 
 if ! built sdl2_image; then
   src=$(fetch libsdl2-image)
-  cmake_dep sdl2_image "$src" "$sdl2_dir" "${sdl_image_options[@]}"
+  # PNG alone: every other format would come into the download, as the game loads by name.
+  cmake_dep sdl2_image "$src" "$sdl2_dir" "${sdl_image_options[@]}" -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF \
+    -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF \
+    -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
   pc SDL2_image 2.6.3 -lSDL2_image "sdl2 libpng"
   mark sdl2_image
 fi
@@ -160,13 +163,29 @@ fi
 
 echo "build-web: libraries ready in $prefix"
 
+# ---- the sounds -------------------------------------------------------------------------
+# The desktop build synthesises them as WAV (3.7 MB); the same tool runs here on the host, and
+# the set goes out as Ogg Vorbis at 24 kHz, 130 KB gzipped: a phone's speaker loses little.
+sounds=$out/sounds
+if [ ! -f "$sounds.stamp" ] || [ "$root/tools/make_sounds.cpp" -nt "$sounds.stamp" ]; then
+  rm -rf "$sounds" "$deps/build/sounds-wav" && mkdir -p "$sounds" "$deps/build"
+  g++ -std=c++20 -O2 "$root/tools/make_sounds.cpp" -o "$deps/build/make_sounds"
+  "$deps/build/make_sounds" "$deps/build/sounds-wav"
+  for wav in "$deps/build/sounds-wav"/*.wav; do
+    oggenc --quiet --quality 0 --resample 24000 -o "$sounds/$(basename "$wav" .wav).ogg" "$wav"
+  done
+  touch "$sounds.stamp"
+  echo "build-web: sounds made"
+fi
+
 # ---- the game ---------------------------------------------------------------------------
 # Only the prefix's libraries: the host's must never be picked up.
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig:$prefix/share/pkgconfig
 unset PKG_CONFIG_PATH
-emcmake cmake -S "$root" -B "$out/game" -DCMAKE_BUILD_TYPE=Release -DNUBBO_TESTS=OFF -DNUBBO_BENCHMARKS=OFF \
-  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DNUBBO_WEB_OUT="$out" >"$out/game-configure.log" 2>&1 ||
+emcmake cmake -S "$root" -B "$out/game" -DCMAKE_BUILD_TYPE=MinSizeRel -DNUBBO_TESTS=OFF -DNUBBO_BENCHMARKS=OFF \
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DNUBBO_WEB_OUT="$out" \
+  -DNUBBO_WEB_SOUNDS="$sounds" >"$out/game-configure.log" 2>&1 ||
   { tail -30 "$out/game-configure.log"; exit 1; }
 cmake --build "$out/game" -j"$jobs"
 echo "build-web: the page is $out/index.html (serve it with scripts/play-web.sh)"
-du -ch "$out"/index.html "$out"/nubbo.js "$out"/nubbo.wasm "$out"/nubbo.data | tail -1 | sed 's/^/build-web: first download /'
+du -cbh "$out"/{index.html,nubbo.js,nubbo.wasm,nubbo.data}.gz | tail -1 | sed 's/^/build-web: first download, gzipped: /'

@@ -5,4 +5,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/build-web.sh
 (cd web/test && npm ci --no-audit --no-fund --loglevel=error)
-node --test web/test/shims.test.mjs web/test/play.test.mjs
+node --test web/test/shims.test.mjs web/test/play.test.mjs web/test/phone.test.mjs

@@ -58,6 +58,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* nubbo_report() {
     json = running_ ? running_->ReportJson() : "";
     return json.c_str();
 }
+
+// The page calls this when it is hidden or shown again: a hidden tab gets no frames, so the
+// pause (which saves) cannot wait for the loop's events.
+extern "C" EMSCRIPTEN_KEEPALIVE void nubbo_set_paused(int paused) {
+    if (running_) running_->OnPauseChanged(paused != 0);
+}
 #endif
 
 App::App(CommandLine options, std::unique_ptr<SceneContent> content)
@@ -262,12 +268,27 @@ int App::Run() {
 
 bool App::Step() {
     if (quit_) return false;
+#ifdef __EMSCRIPTEN__
+    if (!FrameDue()) return true;
+#endif
     if (options_.seconds && scene_->time.unscaledTime + 1e-9 >= *options_.seconds) return false;
     // A recording keeps real time, frame for frame, so the sound lines up with the play.
     if (options_.headless && !options_.recordAudio.empty()) RealFrameTime();
     Frame(options_.headless ? kFrame : RealFrameTime());
     return true;
 }
+
+#ifdef __EMSCRIPTEN__
+bool App::FrameDue() const {
+    // The browser calls at its display's rate; a still screen wants fewer frames, but input
+    // waiting is answered at once, as the desktop's wait for events is.
+    if (!PacesFrames() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+    // Animation frames come a display frame apart, give or take: a quarter of a 60 Hz frame
+    // early still counts as on time.
+    constexpr double kEarly = 0.25 / FramePace::kFullRate;
+    return std::chrono::duration<double>(Clock::now() - last_).count() + kEarly >= frameInterval_;
+}
+#endif
 
 bool App::PacesFrames() const { return renderer_ && !options_.headless && (!script_ || script_->Finished()); }
 

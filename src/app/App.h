@@ -59,6 +59,10 @@ private:
     // still giving the input, whose times need every frame. After its last event the run goes
     // on as a player's would.
     bool PacesFrames() const;
+#ifdef __EMSCRIPTEN__
+    // In the browser, whose loop calls at every animation frame: whether this one runs a frame.
+    bool FrameDue() const;
+#endif
     void Frame(float dt);
     // After the last frame: the report and the screenshot's check; the exit code.
     int Finish();

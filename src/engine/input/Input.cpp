@@ -15,12 +15,40 @@ constexpr int64_t kNoOwner = -1;
 constexpr int64_t kMouseOwner = -2;  // finger ids are never negative here: SDL counts from 0
 constexpr KeyCode kPointerChannel = -1;  // key codes are never negative
 
-Vec2 FingerToPixels(const SDL_TouchFingerEvent& finger) {
-    SDL_Window* window = SDL_GetWindowFromID(finger.windowID);
+// How a window's units map to its renderer's pixels, which the game's screen is in: one to one
+// on a desktop window, a device ratio more where the window is high-DPI (the browser on a phone).
+struct PixelMapping {
+    float width = 0, height = 0;  // the window, in its units
+    float scaleX = 1, scaleY = 1;
+};
+
+PixelMapping MappingOf(Uint32 windowID) {
+    SDL_Window* window = SDL_GetWindowFromID(windowID);
     if (!window) window = SDL_GetMouseFocus();
+    PixelMapping m;
+    if (!window) return m;
     int w = 0, h = 0;
-    if (window) SDL_GetWindowSize(window, &w, &h);
-    return {finger.x * static_cast<float>(w), finger.y * static_cast<float>(h)};
+    SDL_GetWindowSize(window, &w, &h);
+    m.width = float(w);
+    m.height = float(h);
+    int pw = 0, ph = 0;
+    SDL_Renderer* renderer = SDL_GetRenderer(window);
+    if (renderer && w > 0 && h > 0 && SDL_GetRendererOutputSize(renderer, &pw, &ph) == 0 && pw > 0 && ph > 0) {
+        m.scaleX = float(pw) / float(w);
+        m.scaleY = float(ph) / float(h);
+    }
+    return m;
+}
+
+Vec2 MouseToPixels(Uint32 windowID, int x, int y) {
+    PixelMapping m = MappingOf(windowID);
+    return {float(x) * m.scaleX, float(y) * m.scaleY};
+}
+
+// Fingers come as fractions of the window.
+Vec2 FingerToPixels(const SDL_TouchFingerEvent& finger) {
+    PixelMapping m = MappingOf(finger.windowID);
+    return {finger.x * m.width * m.scaleX, finger.y * m.height * m.scaleY};
 }
 }  // namespace
 
@@ -190,19 +218,19 @@ void Input::ReadSdlEvent(const void* raw) {
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID &&
                 pressOwner_ == kNoOwner) {
                 pressOwner_ = kMouseOwner;
-                Queue({K::PointerDown, {float(e.button.x), float(e.button.y)}, 0, {}});
+                Queue({K::PointerDown, MouseToPixels(e.button.windowID, e.button.x, e.button.y), 0, {}});
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID &&
                 pressOwner_ == kMouseOwner) {
                 pressOwner_ = kNoOwner;
-                Queue({K::PointerUp, {float(e.button.x), float(e.button.y)}, 0, {}});
+                Queue({K::PointerUp, MouseToPixels(e.button.windowID, e.button.x, e.button.y), 0, {}});
             }
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID && (pressOwner_ == kNoOwner || pressOwner_ == kMouseOwner))
-                Queue({K::PointerMove, {float(e.motion.x), float(e.motion.y)}, 0, {}});
+                Queue({K::PointerMove, MouseToPixels(e.motion.windowID, e.motion.x, e.motion.y), 0, {}});
             break;
         case SDL_FINGERDOWN:
             if (pressOwner_ == kNoOwner) {

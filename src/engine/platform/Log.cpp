@@ -20,7 +20,13 @@ void Log(LogLevel level, std::string_view text) {
     Sinks& s = TheSinks();
     std::string line(text);
     if (s.toStderr) {
-        std::fprintf(stderr, "%s%s\n", level == LogLevel::Error ? "E: " : level == LogLevel::Warning ? "W: " : "",
+#ifdef __EMSCRIPTEN__
+        // The page shows stdout as the console's info and stderr as its warnings.
+        std::FILE* to = level == LogLevel::Info ? stdout : stderr;
+#else
+        std::FILE* to = stderr;
+#endif
+        std::fprintf(to, "%s%s\n", level == LogLevel::Error ? "E: " : level == LogLevel::Warning ? "W: " : "",
                      line.c_str());
     }
     // Copy first: a sink may add or remove sinks.

@@ -1,8 +1,12 @@
 #include "engine/render/RendererStart.h"
 
 #include <SDL2/SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/Log.h"
 #include "engine/render/RasterThreads.h"
@@ -21,8 +25,17 @@ std::unique_ptr<RendererStart> RendererStart::Begin(const RendererDef& def) {
     // GLES has no such choice; a hint set beforehand (SDL_RENDER_OPENGL_SHADERS) wins.
     SDL_SetHintWithPriority(SDL_HINT_RENDER_OPENGL_SHADERS, "0", SDL_HINT_DEFAULT);
     Uint32 flags = (def.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | (def.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    int width = def.width, height = def.height;
+#ifdef __EMSCRIPTEN__
+    // The size asked for is in the screen's own pixels; the page lays the canvas out in CSS
+    // pixels, a device ratio fewer. Without the flag the canvas would hold only the CSS pixels.
+    flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+    const double ratio = std::max(1.0, emscripten_get_device_pixel_ratio());
+    width = int(std::lround(width / ratio));
+    height = int(std::lround(height / ratio));
+#endif
     SDL_Window* window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          std::max(1, def.width), std::max(1, def.height), flags);
+                                          std::max(1, width), std::max(1, height), flags);
     if (!window) {
         Log(LogLevel::Warning, std::string("No window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
