@@ -282,7 +282,7 @@ bool App::Step() {
 bool App::FrameDue() const {
     // The browser calls at its display's rate; a still screen wants fewer frames, but input
     // waiting is answered at once, as the desktop's wait for events is.
-    if (!PacesFrames() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+    if (!PacesFrames() || input_.EventsArrived()) return true;
     // Animation frames come a display frame apart, give or take: a quarter of a 60 Hz frame
     // early still counts as on time.
     constexpr double kEarly = 0.25 / FramePace::kFullRate;

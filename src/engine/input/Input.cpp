@@ -208,6 +208,8 @@ bool Input::WaitEvents(int milliseconds) {
     return true;
 }
 
+bool Input::EventsArrived() const { return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); }
+
 void Input::ReadSdlEvent(const void* raw) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
     using K = Event::Kind;

@@ -43,6 +43,8 @@ public:
     // Sleeps until an SDL event comes or `milliseconds` pass, then reads what came as
     // PollEvents does; true when something came.
     bool WaitEvents(int milliseconds);
+    // Whether the window has events that PollEvents has not read yet.
+    bool EventsArrived() const;
     void SetLifecycleListener(LifecycleListener* listener) { lifecycle_ = listener; }
     // Events queued and not yet applied to a frame.
     bool HasPendingEvents() const { return !queue_.empty(); }
