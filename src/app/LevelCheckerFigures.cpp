@@ -49,8 +49,10 @@ std::vector<ModeFigures> MeasureModes(const std::vector<LevelCheck>& checks) {
                 winners.push_back(run.trial);
             }
             if (IsPlainStroke(run.trial)) {
+                // By value: the browser's compiler captures no structured binding.
+                const Trial trial = run.trial;
                 auto entry = std::find_if(m.strokeWins.begin(), m.strokeWins.end(),
-                                          [&](const auto& e) { return e.first == run.trial; });
+                                          [trial](const auto& e) { return e.first == trial; });
                 if (entry == m.strokeWins.end()) entry = m.strokeWins.insert(m.strokeWins.end(), {run.trial, {}});
                 if (won && (entry->second.empty() || entry->second.back() != check.level))
                     entry->second.push_back(check.level);
