@@ -9,7 +9,10 @@ namespace {
 
 std::string LevelList(const std::vector<int>& levels) {
     std::string text;
-    for (int level : levels) text += (text.empty() ? "" : " ") + std::to_string(level);
+    for (int level : levels) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(level);
+    }
     return text;
 }
 
