@@ -15,7 +15,8 @@ public:
         for (const Run& run : runs) {
             bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
             bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if ((single || median) && !run.error_occurred) realTime[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if ((single || median) && !run.error_occurred)
+                realTime[run.run_name.function_name] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -14,7 +14,7 @@
 #include "RatioReporter.h"
 #include "app/PlaySession.h"
 #include "drawing/DrawObjectPrefab.h"
-#include "drawing/ZentrikDrawObject.h"
+#include "drawing/DrawnShape.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Scene.h"
@@ -22,6 +22,12 @@
 #include "foundation/OfflineData.h"
 #include "leveldata/LevelDataJson.h"
 #include "loader/LevelManager.h"
+
+using namespace app;
+using namespace drawing;
+using namespace foundation;
+using namespace leveldata;
+using namespace loader;
 
 namespace {
 
@@ -47,7 +53,7 @@ std::vector<engine::Vec2> Square(engine::Vec2 corner) {
 
 struct BusyLevel {
     BusyLevel() : store(std::filesystem::temp_directory_path() / "busy_level_bench.db") {
-        Zentrik::OfflineData::Use(&store);
+        foundation::OfflineData::Use(&store);
         world = std::make_unique<engine::PhysicsWorld>(scene);
         session = std::make_unique<PlaySession>(scene);
         LevelManager* loader = session->loader;
@@ -59,7 +65,7 @@ struct BusyLevel {
         engine::Prefab prefab = DrawObjectPrefab();
         // Drawn in the sky above the level, one after the other, each released and left to fall.
         for (int k = 0; k < kShapes; ++k) {
-            auto* shape = scene.Instantiate(prefab)->GetComponent<Zentrik::UI::ZentrikDrawObject>();
+            auto* shape = scene.Instantiate(prefab)->GetComponent<drawing::DrawnShape>();
             std::vector<engine::Vec2> outline = Square({-2.6f + 1.1f * (k % 5), 6.5f + 1.1f * (k / 5)});
             for (engine::Vec2 p : outline) shape->AddPoint(p, false);
             shape->AddPoint(outline.back(), false);
@@ -74,7 +80,7 @@ struct BusyLevel {
     ~BusyLevel() {
         session.reset();
         world.reset();
-        Zentrik::OfflineData::Use(nullptr);
+        foundation::OfflineData::Use(nullptr);
     }
 
     engine::KeyValueStore store;

@@ -7,7 +7,8 @@
 // Completion: a 1000-point outline is released during a frame's updates, as the controller
 // does, and run frame by frame until it is placed; the reported time is the slowest of those
 // frames (closing test, sweep and polygon pieces, then the Box2D fixtures, then the fill mesh
-// and the falling body), to hold against the 16.7 ms of a frame. The release checks and the fill mesh are also timed alone.
+// and the falling body), to hold against the 16.7 ms of a frame. The release checks and the fill mesh are also timed
+// alone.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,18 +19,20 @@
 #include "drawing/DrawMaterials.h"
 #include "drawing/DrawObjectPrefab.h"
 #include "drawing/DrawingSetup.h"
+#include "drawing/DrawnShape.h"
+#include "drawing/StrokeController.h"
 #include "drawing/StrokeGeometry.h"
-#include "drawing/ZentrikDrawController.h"
-#include "drawing/ZentrikDrawObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 
+using namespace drawing;
+
 namespace {
 
+using ::drawing::DrawnShape;
 using engine::Vec2;
-using Zentrik::UI::ZentrikDrawObject;
 
 constexpr float kFrame = 1.f / 60;
 
@@ -57,7 +60,7 @@ std::vector<Vec2> FlowerOutline(int n) {
 // Lifts the finger during a frame's updates, where the drawing controller does it in play.
 class Release : public engine::Component {
 public:
-    ZentrikDrawObject* shape = nullptr;
+    DrawnShape* shape = nullptr;
     void Update() override {
         if (shape) shape->CompleteDraw(true);
         shape = nullptr;
@@ -67,7 +70,7 @@ public:
 struct DrawScene {
     engine::Scene scene;
     engine::PhysicsWorld physics{scene};
-    Zentrik::UI::DrawingObjects drawing = Zentrik::UI::BuildDrawing(scene);
+    ::drawing::DrawingObjects drawing = ::drawing::BuildDrawing(scene);
     engine::Prefab prefab = DrawObjectPrefab();
     Release* release = scene.CreateObject("Release")->AddComponent<Release>();
 
@@ -77,8 +80,8 @@ struct DrawScene {
         drawing.controller->GameStart();
         scene.Tick(kFrame);
     }
-    ZentrikDrawObject* NewObject() {
-        return scene.Instantiate(prefab, &drawing.container->transform())->GetComponent<ZentrikDrawObject>();
+    DrawnShape* NewObject() {
+        return scene.Instantiate(prefab, &drawing.container->transform())->GetComponent<DrawnShape>();
     }
     void Clear() {
         drawing.controller->ClearAllDrawObject();
@@ -96,7 +99,7 @@ void BM_OfferPoint(benchmark::State& state) {
     std::vector<Vec2> stroke = WavyStroke(n);
     DrawScene world;
     for (auto _ : state) {
-        ZentrikDrawObject* object = world.NewObject();
+        DrawnShape* object = world.NewObject();
         for (Vec2 p : stroke) object->AddPoint(p, false);
         benchmark::DoNotOptimize(object->TotalPoint());
         state.PauseTiming();
@@ -112,7 +115,7 @@ void BM_OfferPointWithCollider(benchmark::State& state) {
     std::vector<Vec2> stroke = WavyStroke(n);
     DrawScene world;
     for (auto _ : state) {
-        ZentrikDrawObject* object = world.NewObject();
+        DrawnShape* object = world.NewObject();
         for (Vec2 p : stroke) {
             object->AddPoint(p, false);
             world.scene.Tick(kFrame);
@@ -130,8 +133,8 @@ void BM_ReleaseChecks1000(benchmark::State& state) {
     std::vector<Vec2> closed = outline;
     closed.push_back(outline.front());
     for (auto _ : state) {
-        bool crossed = Zentrik::UI::StrokeGeometry::CutOffShapeLastTime(closed, 5) ||
-                       Zentrik::UI::StrokeGeometry::DoubleCheckAndOptimizeShape(outline);
+        bool crossed = ::drawing::StrokeGeometry::CutOffShapeLastTime(closed, 5) ||
+                       ::drawing::StrokeGeometry::DoubleCheckAndOptimizeShape(outline);
         benchmark::DoNotOptimize(crossed);
     }
 }
@@ -148,11 +151,11 @@ void BM_Completion1000SlowestFrame(benchmark::State& state) {
     DrawScene world;
     double releaseFrame = 0, nextFrame = 0, placedFrame = 0;
     for (auto _ : state) {
-        ZentrikDrawObject* object = world.NewObject();
+        DrawnShape* object = world.NewObject();
         for (Vec2 p : outline) object->AddPoint(p, false);
         object->AddPoint(outline.back(), false);
         world.scene.Tick(kFrame);
-        engine::Ref<ZentrikDrawObject> shape(object);
+        engine::Ref<DrawnShape> shape(object);
 
         using Clock = std::chrono::steady_clock;
         double slowest = 0;

@@ -41,16 +41,15 @@ struct Counter : engine::Component {
 };
 
 void SetPerObject(benchmark::State& state) {
-    state.counters["per_object"] = benchmark::Counter(
-        kObjects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_object"] =
+        benchmark::Counter(kObjects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void RunScene(benchmark::State& state, float fixedStep) {
     engine::Scene scene;
     scene.time.fixedDeltaTime = fixedStep;
     std::vector<Counter*> counters;
-    for (int i = 0; i < kObjects; ++i)
-        counters.push_back(scene.CreateObject("Counter")->AddComponent<Counter>());
+    for (int i = 0; i < kObjects; ++i) counters.push_back(scene.CreateObject("Counter")->AddComponent<Counter>());
     scene.Tick(kFrame);  // runs the Starts
     uint64_t before = counters.front()->total;
     uint64_t frames = 0;

@@ -13,7 +13,7 @@
 #include "RatioReporter.h"
 #include "app/PlaySession.h"
 #include "core/GameController.h"
-#include "drawing/ZentrikDrawController.h"
+#include "drawing/StrokeController.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Resources.h"
@@ -22,10 +22,16 @@
 #include "engine/storage/KeyValueStore.h"
 #include "foundation/EventListener.h"
 #include "foundation/OfflineData.h"
-#include "play/PlayEvents.h"
 #include "loader/LevelManager.h"
+#include "play/PlayEvents.h"
 #include "progress/Constant.h"
 #include "ui/MenuInGame.h"
+
+using namespace app;
+using namespace foundation;
+using namespace play;
+using namespace progress;
+using namespace ui;
 
 namespace {
 
@@ -35,8 +41,9 @@ constexpr int kShowcaseLevel = 20;
 
 struct PlayedLevel {
     PlayedLevel() : store(std::filesystem::temp_directory_path() / "items_play_bench.db") {
-        Zentrik::OfflineData::Use(&store);
-        engine::Resources::SetRoots({std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/fixtures/items"});
+        foundation::OfflineData::Use(&store);
+        engine::Resources::SetRoots(
+            {std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/fixtures/items"});
         engine::Camera::SetScreenSize({540, 960});
         scene.AddSystem(&input);
         world = std::make_unique<engine::PhysicsWorld>(scene);
@@ -60,7 +67,7 @@ struct PlayedLevel {
         session.reset();
         world.reset();
         engine::Resources::SetRoots({});
-        Zentrik::OfflineData::Use(nullptr);
+        foundation::OfflineData::Use(nullptr);
     }
     void Seconds(float seconds) {
         for (int i = 0; i < std::lround(seconds / kFrame); ++i) scene.Tick(kFrame);
@@ -74,7 +81,8 @@ struct PlayedLevel {
         scene.Tick(kFrame);
         for (int edge = 0; edge < 4; ++edge)
             for (int k = 1; k <= 5; ++k) {
-                input.InjectPointerMove(camera->WorldToScreen(engine::Vec2::Lerp(corners[edge], corners[(edge + 1) % 4], k / 5.f)));
+                input.InjectPointerMove(
+                    camera->WorldToScreen(engine::Vec2::Lerp(corners[edge], corners[(edge + 1) % 4], k / 5.f)));
                 scene.Tick(kFrame);
             }
         input.InjectPointerUp();

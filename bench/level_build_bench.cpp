@@ -11,14 +11,19 @@
 #include <optional>
 #include <string>
 
-#include "leveldata/LevelDataJson.h"
 #include "app/PlaySession.h"
-#include "loader/LevelManager.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "foundation/OfflineData.h"
+#include "leveldata/LevelDataJson.h"
+#include "loader/LevelManager.h"
+
+using namespace app;
+using namespace foundation;
+using namespace leveldata;
+using namespace loader;
 
 namespace {
 
@@ -26,12 +31,12 @@ size_t ObjectCount(const LevelData& d) {
     size_t mice = 0;
     for (const CannonObject& c : d.listCannonObject) mice += c.listMouseObjects.size();
     return 2 + mice + d.listStars.size() + d.listPlatform.size() + d.listPlatformCircleTiny.size() +
-           d.listPlatformCircleSmall.size() + d.listPlatformCircleMedium.size() + d.listObtacleSmall.size() +
-           d.listObtacleMedium.size() + d.listObstacleStickMedium.size() + d.listObstacleRecMedium.size() +
+           d.listPlatformCircleSmall.size() + d.listPlatformCircleMedium.size() + d.listObstacleSmall.size() +
+           d.listObstacleMedium.size() + d.listObstacleStickMedium.size() + d.listObstacleRecMedium.size() +
            d.listCannonObject.size() + d.listSeesawObject.size() + d.listWindObject.size() +
            d.listForbiddenObject.size() + d.listBalloonObject.size() + d.listSpikeObject.size() +
-           d.listDynamite.size() + d.listTeleport.size() + d.listBee.size() + d.listBouncy.size() +
-           d.listNail.size() + d.listRocket.size() + d.listRope.size();
+           d.listDynamite.size() + d.listTeleport.size() + d.listBee.size() + d.listBouncy.size() + d.listNail.size() +
+           d.listRocket.size() + d.listRope.size();
 }
 
 struct Largest {
@@ -60,7 +65,7 @@ const Largest& LargestShippedLevel() {
 // A play session whose loader holds the largest level.
 struct BuildScene {
     BuildScene() : store(std::filesystem::temp_directory_path() / "level_build_bench.db") {
-        Zentrik::OfflineData::Use(&store);
+        foundation::OfflineData::Use(&store);
         world = std::make_unique<engine::PhysicsWorld>(scene);
         session = std::make_unique<PlaySession>(scene);
         loader = session->loader;
@@ -71,7 +76,7 @@ struct BuildScene {
     ~BuildScene() {
         session.reset();
         world.reset();
-        Zentrik::OfflineData::Use(nullptr);
+        foundation::OfflineData::Use(nullptr);
     }
     void Build() {
         loader->BuildPlatforms();

@@ -15,6 +15,9 @@
 #include "services/RecordFiles.h"
 #include "services/TrackingManager.h"
 
+using namespace foundation;
+using namespace services;
+
 namespace {
 using testbackend::Fault;
 constexpr int kInFlight = 8;  // more than the game ever has out at once
@@ -43,7 +46,9 @@ void BM_PollIdle(benchmark::State& state) {
     engine::net::HttpClient client;
     for (auto _ : state) client.Poll();
 }
-void BM_PollHealthy(benchmark::State& state) { PollWithRequestsOut(state, [](auto&) {}); }
+void BM_PollHealthy(benchmark::State& state) {
+    PollWithRequestsOut(state, [](auto&) {});
+}
 void BM_PollSlow(benchmark::State& state) {
     PollWithRequestsOut(state, [](auto& b) { b.SetFault(Fault::Slow, "", 500, 10); });
 }
@@ -62,19 +67,20 @@ void BM_SendEventFullQueue(benchmark::State& state) {
     std::filesystem::create_directories(dir);
     engine::DataFolder folder(dir);
     engine::KeyValueStore store(dir / "prefs.db");
-    Zentrik::OfflineData::Use(&store);
-    Zentrik::RecordFiles::Use(&folder);
+    foundation::OfflineData::Use(&store);
+    services::RecordFiles::Use(&folder);
     {
         engine::Scene scene;
-        auto* tracking = Zentrik::SDK::TrackingManager::Instance();
-        for (int i = 0; i < Zentrik::SDK::TrackingManager::MAX_QUEUE; ++i) tracking->SendEvent("level_attempts_" + std::to_string(i));
+        auto* tracking = services::TrackingManager::Instance();
+        for (int i = 0; i < services::TrackingManager::MAX_QUEUE; ++i)
+            tracking->SendEvent("level_attempts_" + std::to_string(i));
         for (auto _ : state) {
             tracking->SendEvent("completed_level_1");
             scene.Tick(1.f / 60);
         }
     }
-    Zentrik::RecordFiles::Use(nullptr);
-    Zentrik::OfflineData::Use(nullptr);
+    services::RecordFiles::Use(nullptr);
+    foundation::OfflineData::Use(nullptr);
     std::filesystem::remove_all(dir);
 }
 }  // namespace
@@ -91,7 +97,8 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     if (!RunWith(reporter, argc, argv)) return 1;
     constexpr double kFrameMicroseconds = 1e6 / 60;
-    for (const char* name : {"BM_SendEventFullQueue", "BM_PollHealthy", "BM_PollSlow", "BM_PollError500", "BM_PollGarbage", "BM_PollDown"}) {
+    for (const char* name : {"BM_SendEventFullQueue", "BM_PollHealthy", "BM_PollSlow", "BM_PollError500",
+                             "BM_PollGarbage", "BM_PollDown"}) {
         if (!reporter.Has(name)) continue;
         const double t = reporter.realTime[name];
         std::printf("%s: %.1f us a frame, %.1fx an idle poll, %.4f of a 60 fps frame\n", name, t,

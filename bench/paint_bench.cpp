@@ -8,9 +8,13 @@
 #include "items/art/LevelArt.h"
 #include "prefabs/hero/HeroLooks.h"
 
+using namespace drawing;
+using namespace items;
+using namespace prefabs;
+
 namespace {
 
-namespace art = prefabs::art;
+namespace art = items::art;
 namespace hero = prefabs::hero;
 
 void BM_PaintFillTiles(benchmark::State& state) {
@@ -24,15 +28,18 @@ BENCHMARK(BM_PaintFillTiles)->Unit(benchmark::kMillisecond);
 
 void BM_PaintLevelArt(benchmark::State& state) {
     const char* names[] = {
-        art::kDisc,       art::kPlankGrain, art::kStoneDisc,    art::kBoulder,     art::kStick,    art::kCrate,
-        art::kCrateCorner, art::kStar,      art::kBag,          art::kBubble,      art::kSpike,    art::kWind,
-        art::kHatch,      art::kBalloon,    art::kDynamite,     art::kBlast,       art::kPortal,   art::kBee,
-        art::kSpring,     art::kNail,       art::kRocket,       art::kFlame,       art::kRopeLink, art::kCannonBarrel,
-        art::kCannonBase, art::kIronBall,   art::kMouse,        art::kQuestion,    art::kTriangle,
+        items::art::kDisc,       items::art::kPlankGrain, items::art::kStoneDisc,   items::art::kBoulder,
+        items::art::kStick,      items::art::kCrate,      items::art::kCrateCorner, items::art::kStar,
+        items::art::kBag,        items::art::kBubble,     items::art::kSpike,       items::art::kWind,
+        items::art::kHatch,      items::art::kBalloon,    items::art::kDynamite,    items::art::kBlast,
+        items::art::kPortal,     items::art::kBee,        items::art::kSpring,      items::art::kNail,
+        items::art::kRocket,     items::art::kFlame,      items::art::kRopeLink,    items::art::kCannonBarrel,
+        items::art::kCannonBase, items::art::kIronBall,   items::art::kMouse,       items::art::kQuestion,
+        items::art::kTriangle,
     };
     for (auto _ : state) {
         engine::TextureCache::Main().Clear();
-        for (const char* name : names) benchmark::DoNotOptimize(art::Get(name));
+        for (const char* name : names) benchmark::DoNotOptimize(items::art::Get(name));
     }
 }
 BENCHMARK(BM_PaintLevelArt)->Unit(benchmark::kMillisecond);
@@ -40,18 +47,20 @@ BENCHMARK(BM_PaintLevelArt)->Unit(benchmark::kMillisecond);
 void BM_PaintHeroLooks(benchmark::State& state) {
     for (auto _ : state) {
         engine::TextureCache::Main().Clear();
-        for (int i = 0; i < hero::kBodyCount; ++i) {
-            benchmark::DoNotOptimize(hero::TorsoPicture(i));
-            benchmark::DoNotOptimize(hero::CapePicture(i));
+        for (int i = 0; i < prefabs::hero::kBodyCount; ++i) {
+            benchmark::DoNotOptimize(prefabs::hero::TorsoPicture(i));
+            benchmark::DoNotOptimize(prefabs::hero::CapePicture(i));
         }
-        for (int i = 0; i < hero::kHatCount; ++i) benchmark::DoNotOptimize(hero::HatPicture(i));
-        for (auto eyes : {hero::Eyes::Open, hero::Eyes::Happy, hero::Eyes::Shut, hero::Eyes::Crossed})
-            benchmark::DoNotOptimize(hero::EyePicture(eyes));
-        for (auto mouth : {hero::Mouth::Smile, hero::Mouth::Grin, hero::Mouth::Frown, hero::Mouth::Open})
-            benchmark::DoNotOptimize(hero::MouthPicture(mouth));
-        benchmark::DoNotOptimize(hero::HeadPicture());
-        benchmark::DoNotOptimize(hero::BonePicture());
-        benchmark::DoNotOptimize(hero::StainPicture());
+        for (int i = 0; i < prefabs::hero::kHatCount; ++i) benchmark::DoNotOptimize(prefabs::hero::HatPicture(i));
+        for (auto eyes : {prefabs::hero::Eyes::Open, prefabs::hero::Eyes::Happy, prefabs::hero::Eyes::Shut,
+                          prefabs::hero::Eyes::Crossed})
+            benchmark::DoNotOptimize(prefabs::hero::EyePicture(eyes));
+        for (auto mouth : {prefabs::hero::Mouth::Smile, prefabs::hero::Mouth::Grin, prefabs::hero::Mouth::Frown,
+                           prefabs::hero::Mouth::Open})
+            benchmark::DoNotOptimize(prefabs::hero::MouthPicture(mouth));
+        benchmark::DoNotOptimize(prefabs::hero::HeadPicture());
+        benchmark::DoNotOptimize(prefabs::hero::BonePicture());
+        benchmark::DoNotOptimize(prefabs::hero::StainPicture());
     }
 }
 BENCHMARK(BM_PaintHeroLooks)->Unit(benchmark::kMillisecond);

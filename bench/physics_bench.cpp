@@ -3,8 +3,8 @@
 // filter) and once in a bare b2World. Compare the two times: the goal is at most 1.3 times.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <box2d/box2d.h>
+#include <cstdio>
 
 #include <memory>
 
@@ -113,7 +113,8 @@ void BM_BareBox2D(benchmark::State& state) {
         state.PauseTiming();
         auto bare = std::make_unique<BareWorld>();
         state.ResumeTiming();
-        for (int i = 0; i < kSteps; ++i) bare->world.Step(kStep, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations);
+        for (int i = 0; i < kSteps; ++i)
+            bare->world.Step(kStep, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations);
         state.PauseTiming();
         CountPile(state, bare->world);
         bare.reset();

@@ -108,8 +108,10 @@ void RunFrames(benchmark::State& state, Mode mode) {
     double median = ms[ms.size() / 2];
     state.counters["draw_calls"] = level.renderer->DrawCallsLastFrame();
     state.counters["median_ms"] = median;
-    if (mode == Mode::Empty) emptyMedianMs = median;
-    else state.counters["drawing_ms"] = median - emptyMedianMs;  // the frame above clear and present
+    if (mode == Mode::Empty)
+        emptyMedianMs = median;
+    else
+        state.counters["drawing_ms"] = median - emptyMedianMs;  // the frame above clear and present
     if (mode == Mode::OneCallPerDraw) baselineMedianMs = median;
     if (mode == Mode::Batched && baselineMedianMs > 0) {
         state.counters["frame_speedup"] = baselineMedianMs / median;

@@ -10,6 +10,10 @@
 #include "hints/FingerStroke.h"
 #include "hints/HintFile.h"
 
+using namespace app;
+using namespace hints;
+using namespace leveldata;
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::SetStderrLogging(false);
     return 0;

@@ -6,9 +6,12 @@
 
 #include "app/InputScript.h"
 
+using namespace app;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
-    std::optional<InputScript> script = InputScript::Parse(std::string(reinterpret_cast<const char*>(data), size), error);
+    std::optional<InputScript> script =
+        InputScript::Parse(std::string(reinterpret_cast<const char*>(data), size), error);
     if (!script) {
         if (error.empty()) std::abort();
         return 0;

@@ -8,6 +8,8 @@
 #include "engine/platform/Log.h"
 #include "locale_audio/Localization.h"
 
+using namespace locale_audio;
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::SetStderrLogging(false);
     return 0;

@@ -7,6 +7,8 @@
 #include "engine/platform/Log.h"
 #include "leveldata/LevelDataJson.h"
 
+using namespace leveldata;
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::SetStderrLogging(false);
     return 0;

@@ -13,6 +13,9 @@
 #include "progress/DefineString.h"
 #include "progress/GameDataController.h"
 
+using namespace foundation;
+using namespace progress;
+
 namespace {
 engine::KeyValueStore& Store() {
     // In memory-backed files: a committed set costs no disk sync.
@@ -27,7 +30,7 @@ engine::KeyValueStore& Store() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::SetStderrLogging(false);
-    Zentrik::OfflineData::Use(&Store());
+    foundation::OfflineData::Use(&Store());
     return 0;
 }
 
@@ -37,8 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GameDataController::LoadData();
     const GameData& loaded = GameDataController::gameData;
     if (loaded.listEpisodes.size() < size_t(DefineString::DEFINE_TOTAL_EPISODE)) std::abort();
-    for (const EpisoleData& episode : loaded.listEpisodes)
+    for (const EpisodeData& episode : loaded.listEpisodes)
         if (episode.listLevelItemData.size() < size_t(GameDataController::LEVELS_PER_EPISODE)) std::abort();
-    if (!GameDataController::SetCompleteLevel(3, GameDataController::CurrentLevelID(), GameDataController::CurrentLevelID() / 20)) std::abort();
+    if (!GameDataController::SetCompleteLevel(3, GameDataController::CurrentLevelID(),
+                                              GameDataController::CurrentLevelID() / 20))
+        std::abort();
     return 0;
 }

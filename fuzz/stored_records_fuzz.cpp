@@ -9,6 +9,9 @@
 #include "progress/GameData.h"
 #include "progress/SyncGameData.h"
 
+using namespace foundation;
+using namespace progress;
+
 namespace {
 template <class T>
 void ReadsBackTheSame(std::string_view text) {

@@ -9,6 +9,9 @@
 #include "services/GameConfig.h"
 #include "services/RecordFiles.h"
 
+using namespace foundation;
+using namespace services;
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: config_record IN.json OUT.bin\n";
@@ -17,13 +20,13 @@ int main(int argc, char** argv) {
     std::ifstream in(argv[1], std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    auto parsed = ParseRecord<Zentrik::GameConfig>(text.str());
+    auto parsed = ParseRecord<services::GameConfig>(text.str());
     if (!in || !parsed.record || !parsed.problem.empty()) {
         std::cerr << argv[1] << ": " << (in ? parsed.problem : "cannot be read") << "\n";
         return 1;
     }
     std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
-    out << Zentrik::RecordFiles::Encode(*parsed.record);
+    out << services::RecordFiles::Encode(*parsed.record);
     out.close();
     if (!out) {
         std::cerr << argv[2] << ": cannot be written\n";

@@ -43,10 +43,14 @@ enum class Wave { Sine, Triangle, Square, Saw };
 float Osc(Wave wave, double phase) {
     const double p = phase - std::floor(phase);
     switch (wave) {
-        case Wave::Sine: return float(std::sin(2 * kPi * p));
-        case Wave::Triangle: return float(4 * std::abs(p - 0.5) - 1);
-        case Wave::Square: return p < 0.5 ? 0.6f : -0.6f;
-        case Wave::Saw: return float(2 * p - 1);
+        case Wave::Sine:
+            return float(std::sin(2 * kPi * p));
+        case Wave::Triangle:
+            return float(4 * std::abs(p - 0.5) - 1);
+        case Wave::Square:
+            return p < 0.5 ? 0.6f : -0.6f;
+        case Wave::Saw:
+            return float(2 * p - 1);
     }
     return 0;
 }
@@ -180,7 +184,8 @@ Buffer Jingle() {
     const int notes[] = {3, 7, 10, 15};
     for (int i = 0; i < 4; ++i) Mix(b, Mallet(Note(notes[i]), 0.5, i == 3 ? 0.5 : 0.16), 0.11 * i);
     for (int n : {3, 7, 10, 15, 19}) Mix(b, Render({Note(n), Note(n), 1.2, 0.02, 0.45, Wave::Triangle}), 0.44, 0.25f);
-    for (int i = 0; i < 6; ++i) Mix(b, Render({Note(27 + 2 * i), Note(27 + 2 * i), 0.15, 0.002, 0.04, Wave::Sine}), 0.5 + 0.05 * i, 0.25f);
+    for (int i = 0; i < 6; ++i)
+        Mix(b, Render({Note(27 + 2 * i), Note(27 + 2 * i), 0.15, 0.002, 0.04, Wave::Sine}), 0.5 + 0.05 * i, 0.25f);
     return b;
 }
 
@@ -199,7 +204,9 @@ Buffer Failed() {
     return b;
 }
 
-Buffer Bubble(double f0, double f1, double seconds) { return Render({f0, f1, seconds, 0.003, seconds * 0.5, Wave::Sine}); }
+Buffer Bubble(double f0, double f1, double seconds) {
+    return Render({f0, f1, seconds, 0.003, seconds * 0.5, Wave::Sine});
+}
 
 Buffer WaterExit() {
     Buffer b = NoiseBurst(0.5, 0.01, 0.15, 300, 2500);
@@ -420,7 +427,8 @@ Buffer Music() {
             Mix(b, pad, at, 0.12f, true);
         }
         for (int beatIndex = 0; beatIndex < 4; beatIndex += 2)
-            Mix(b, Render({Note(bass[c]), Note(bass[c]), beat * 1.8, 0.01, beat * 0.8, Wave::Sine}), at + beatIndex * beat, 0.35f, true);
+            Mix(b, Render({Note(bass[c]), Note(bass[c]), beat * 1.8, 0.01, beat * 0.8, Wave::Sine}),
+                at + beatIndex * beat, 0.35f, true);
         const int* line = melody[barIndex / 4];
         for (int step = 0; step < 2; ++step) {
             const int n = line[(barIndex % 4) * 2 + step];
@@ -465,7 +473,13 @@ int main(int argc, char** argv) {
         {"rocketThrushTail", ThrustTail, 0.5f},
         {"rocketExplode", [] { return Boom(0.9); }, 0.85f},
         {"beeAttack", [] { return Buzz(0.45, 200, 340, 0.3); }, 0.55f},
-        {"beeHit", [] { Buffer b = Buzz(0.2, 300, 180, 0.08); Mix(b, Thud(160), 0, 0.8f); return b; }, 0.6f},
+        {"beeHit",
+         [] {
+             Buffer b = Buzz(0.2, 300, 180, 0.08);
+             Mix(b, Thud(160), 0, 0.8f);
+             return b;
+         },
+         0.6f},
         {"beeIdle", BeeIdle, 0.25f},
         {"teleport", Teleport, 0.6f},
         {"bouncy", Boing, 0.7f},

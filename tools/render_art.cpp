@@ -15,9 +15,12 @@
 #include "items/art/LevelArt.h"
 #include "prefabs/hero/HeroLooks.h"
 
+using namespace items;
+using namespace prefabs;
+
 namespace {
 
-namespace art = prefabs::art;
+namespace art = items::art;
 namespace hero = prefabs::hero;
 
 constexpr int kCell = 160;
@@ -25,23 +28,29 @@ constexpr int kColumns = 10;
 
 std::vector<engine::Texture> Pictures() {
     std::vector<engine::Texture> out;
-    for (const char* name : {art::kDisc, art::kPlankGrain, art::kStoneDisc, art::kBoulder, art::kStick, art::kCrate,
-                             art::kCrateCorner, art::kStar, art::kBag, art::kBubble, art::kSpike, art::kWind,
-                             art::kHatch, art::kBalloon, art::kDynamite, art::kBlast, art::kPortal, art::kBee,
-                             art::kSpring, art::kNail, art::kRocket, art::kFlame, art::kRopeLink, art::kCannonBarrel,
-                             art::kCannonBase, art::kIronBall, art::kMouse, art::kQuestion, art::kTriangle})
-        out.push_back(art::Get(name));
-    for (int i = 0; i < hero::kBodyCount; ++i) out.push_back(hero::TorsoPicture(i).texture);
-    for (int i = 0; i < hero::kBodyCount; ++i)
-        if (auto cape = hero::CapePicture(i).texture) out.push_back(cape);
-    for (int i = 1; i < hero::kHatCount; ++i) out.push_back(hero::HatPicture(i).texture);
-    for (auto eyes : {hero::Eyes::Open, hero::Eyes::Happy, hero::Eyes::Shut, hero::Eyes::Crossed})
-        out.push_back(hero::EyePicture(eyes).texture);
-    for (auto mouth : {hero::Mouth::Smile, hero::Mouth::Grin, hero::Mouth::Frown, hero::Mouth::Open})
-        out.push_back(hero::MouthPicture(mouth).texture);
-    out.push_back(hero::HeadPicture().texture);
-    out.push_back(hero::BonePicture().texture);
-    out.push_back(hero::StainPicture().texture);
+    for (const char* name :
+         {items::art::kDisc,       items::art::kPlankGrain, items::art::kStoneDisc,   items::art::kBoulder,
+          items::art::kStick,      items::art::kCrate,      items::art::kCrateCorner, items::art::kStar,
+          items::art::kBag,        items::art::kBubble,     items::art::kSpike,       items::art::kWind,
+          items::art::kHatch,      items::art::kBalloon,    items::art::kDynamite,    items::art::kBlast,
+          items::art::kPortal,     items::art::kBee,        items::art::kSpring,      items::art::kNail,
+          items::art::kRocket,     items::art::kFlame,      items::art::kRopeLink,    items::art::kCannonBarrel,
+          items::art::kCannonBase, items::art::kIronBall,   items::art::kMouse,       items::art::kQuestion,
+          items::art::kTriangle})
+        out.push_back(items::art::Get(name));
+    for (int i = 0; i < prefabs::hero::kBodyCount; ++i) out.push_back(prefabs::hero::TorsoPicture(i).texture);
+    for (int i = 0; i < prefabs::hero::kBodyCount; ++i)
+        if (auto cape = prefabs::hero::CapePicture(i).texture) out.push_back(cape);
+    for (int i = 1; i < prefabs::hero::kHatCount; ++i) out.push_back(prefabs::hero::HatPicture(i).texture);
+    for (auto eyes : {prefabs::hero::Eyes::Open, prefabs::hero::Eyes::Happy, prefabs::hero::Eyes::Shut,
+                      prefabs::hero::Eyes::Crossed})
+        out.push_back(prefabs::hero::EyePicture(eyes).texture);
+    for (auto mouth : {prefabs::hero::Mouth::Smile, prefabs::hero::Mouth::Grin, prefabs::hero::Mouth::Frown,
+                       prefabs::hero::Mouth::Open})
+        out.push_back(prefabs::hero::MouthPicture(mouth).texture);
+    out.push_back(prefabs::hero::HeadPicture().texture);
+    out.push_back(prefabs::hero::BonePicture().texture);
+    out.push_back(prefabs::hero::StainPicture().texture);
     return out;
 }
 
@@ -52,8 +61,8 @@ void Place(SDL_Surface* sheet, const SDL_Surface* picture, int cellX, int cellY)
     int ox = cellX + (kCell - w) / 2, oy = cellY + (kCell - h) / 2;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const auto* src = static_cast<const uint8_t*>(picture->pixels) + int(y / scale) * picture->pitch +
-                              int(x / scale) * 4;
+            const auto* src =
+                static_cast<const uint8_t*>(picture->pixels) + int(y / scale) * picture->pitch + int(x / scale) * 4;
             auto* dst = static_cast<uint8_t*>(sheet->pixels) + (oy + y) * sheet->pitch + (ox + x) * 4;
             for (int k = 0; k < 3; ++k) dst[k] = uint8_t(dst[k] + (src[k] - dst[k]) * src[3] / 255);
         }

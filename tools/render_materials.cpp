@@ -18,6 +18,8 @@
 #include "drawing/DrawMaterials.h"
 #include "drawing/LineStyles.h"
 
+using namespace drawing;
+
 namespace {
 
 using engine::Color;
@@ -36,7 +38,9 @@ struct Image {
     std::vector<Color> pixels;
 
     Image(float widthUnits, float heightUnits, float ppu)
-        : width(int(widthUnits * ppu)), height(int(heightUnits * ppu)), scale(ppu),
+        : width(int(widthUnits * ppu)),
+          height(int(heightUnits * ppu)),
+          scale(ppu),
           pixels(size_t(width) * height, kBackground) {}
 
     void Blend(int x, int y, Color c, float coverage) {
@@ -89,7 +93,8 @@ struct Bounds {
 
 Bounds PixelBounds(const Image& image, const std::vector<Vec2>& points, float pad) {
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-    for (Vec2 p : points) minX = std::min(minX, p.x), minY = std::min(minY, p.y), maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
+    for (Vec2 p : points)
+        minX = std::min(minX, p.x), minY = std::min(minY, p.y), maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
     return {std::max(0, int((minX - pad) * image.scale)), std::max(0, int((minY - pad) * image.scale)),
             std::min(image.width - 1, int((maxX + pad) * image.scale) + 1),
             std::min(image.height - 1, int((maxY + pad) * image.scale) + 1)};
@@ -237,7 +242,8 @@ int main(int argc, char** argv) {
         std::vector<Vec2> blob = Blob(origin + Vec2{kCell / 2, kCell / 2 - 0.12f}, 0.85f, i);
         Fill(image, blob, tile);
         Line(image, blob, true, LineStyles::Stroke(i));
-        Label(image, font, std::to_string(i) + ": " + DrawMaterials::TextureName(i), origin + Vec2{0.12f, kCell - 0.3f});
+        Label(image, font, std::to_string(i) + ": " + DrawMaterials::TextureName(i),
+              origin + Vec2{0.12f, kCell - 0.3f});
     }
     DrawLineSamples(image, rows * kCell, font);
 

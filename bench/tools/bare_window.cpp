@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no video: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, SDL_WINDOW_SHOWN);
+    SDL_Window* window =
+        SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, SDL_WINDOW_SHOWN);
     SDL_Renderer* renderer =
         window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (!renderer) {
@@ -22,8 +23,7 @@ int main(int argc, char** argv) {
     Uint64 start = SDL_GetTicks64();
     do {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-        }
+        while (SDL_PollEvent(&event)) {}
         SDL_SetRenderDrawColor(renderer, 248, 240, 208, 255);
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);

@@ -3,13 +3,13 @@
 #include "ads/AdNetworkRegistry.h"
 #include "foundation/Logger.h"
 
-namespace Zentrik::AdsModule {
+namespace ads {
 
 bool AdAdapter::Initialize() {
     if (isLoaded) return true;
     handler = AdNetworkRegistry::Create(AdNetwork);
     if (!handler) {
-        Logger::Error("no ad network class named \"Zentrik.AdsModule." + AdNetwork + "\"");
+        foundation::Logger::Error("no ad network class named \"Zentrik.AdsModule." + AdNetwork + "\"");
         return false;
     }
     handler->Initialize(Key);
@@ -25,12 +25,12 @@ void AdAdapter::RefreshPlacementsDict() {
 
 const Placement* AdAdapter::Find(const std::string& name) const {
     if (!handler) {
-        Logger::Error("You have to call Initialize this adapter first");
+        foundation::Logger::Error("You have to call Initialize this adapter first");
         return nullptr;
     }
     auto found = placementsDict.find(name);
     if (found == placementsDict.end()) {
-        Logger::Error("ad network " + AdNetwork + " has no placement named \"" + name + "\"");
+        foundation::Logger::Error("ad network " + AdNetwork + " has no placement named \"" + name + "\"");
         return nullptr;
     }
     return &found->second;
@@ -70,7 +70,8 @@ bool AdAdapter::PreloadRewardVideo(const std::string& name, AdCallback loaded, A
     return placement;
 }
 
-bool AdAdapter::ShowRewardVideo(const std::string& name, AdRewardCallback reward, AdCallback display, AdCallback closed) {
+bool AdAdapter::ShowRewardVideo(const std::string& name, AdRewardCallback reward, AdCallback display,
+                                AdCallback closed) {
     const Placement* placement = Find(name);
     if (placement) handler->ShowRewardedVideo(placement->ID, std::move(reward), std::move(display), std::move(closed));
     return placement;
@@ -88,4 +89,4 @@ void AdAdapter::HideRewardedVideo() {
     if (handler) handler->HideRewardedVideo();
 }
 
-}  // namespace Zentrik::AdsModule
+}  // namespace ads

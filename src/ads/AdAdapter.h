@@ -11,7 +11,7 @@
 #include "ads/AdPointcuts.h"
 #include "ads/IAdNetwork.h"
 
-namespace Zentrik::AdsModule {
+namespace ads {
 
 struct AdAdapter {
     std::string AdNetwork;  // the network class's short name in AdNetworkRegistry
@@ -42,4 +42,4 @@ private:
     const Placement* Find(const std::string& name) const;
 };
 
-}  // namespace Zentrik::AdsModule
+}  // namespace ads

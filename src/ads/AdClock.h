@@ -3,9 +3,13 @@
 #include <chrono>
 #include <functional>
 
+namespace ads {
+
 using AdClock = std::function<double()>;
 
 inline double DeviceClockSeconds() {
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
+
+}  // namespace ads

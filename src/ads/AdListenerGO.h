@@ -6,9 +6,9 @@
 
 #include "foundation/SingletonPersistentAutoCreate.h"
 
-namespace Zentrik::AdsModule {
+namespace ads {
 
-class AdListenerGO : public Utilities::SingletonPersistentAutoCreate<AdListenerGO> {
+class AdListenerGO : public foundation::SingletonPersistentAutoCreate<AdListenerGO> {
 public:
     void SetupCallback(std::function<void(const std::string&)> callback) { this->callback = std::move(callback); }
     void onAppLovinEventReceived(const std::string& ev) {
@@ -18,4 +18,4 @@ public:
     std::function<void(const std::string&)> callback;
 };
 
-}  // namespace Zentrik::AdsModule
+}  // namespace ads

@@ -1,10 +1,12 @@
 #pragma once
-// The ad-mediation layer under ISMediation: the calls the ad service makes and the events it
+// The ad-mediation layer under AdService: the calls the ad service makes and the events it
 // hears back. One implementation shows the game's own house ads on the desktop, another is
 // driven by tests. Events are raised on the frame thread; an unset handler is skipped.
 #include <functional>
 #include <string>
 #include <utility>
+
+namespace ads {
 
 struct AdMediationEvents {
     std::function<void()> onBannerAdLoadedEvent;
@@ -52,3 +54,5 @@ protected:
         if (handler) handler(std::forward<Args>(args)...);
     }
 };
+
+}  // namespace ads

@@ -8,7 +8,7 @@
 
 #include "ads/IAdNetwork.h"
 
-namespace Zentrik::AdsModule {
+namespace ads {
 
 class AdNetworkRegistry {
 public:
@@ -29,4 +29,4 @@ private:
     }
 };
 
-}  // namespace Zentrik::AdsModule
+}  // namespace ads

@@ -3,7 +3,7 @@
 // placement of one network, and the module's timing values.
 #include <string>
 
-namespace Zentrik::AdsModule {
+namespace ads {
 
 struct AdPointcuts {
     static constexpr const char* BANNER_PC = "BANNER_PC";
@@ -24,9 +24,9 @@ struct Placement {
 };
 
 struct AdsFrequencyDef {
-    int Interstitial = 30;      // seconds between interstitials
+    int Interstitial = 30;  // seconds between interstitials
     int RewardedVideo = 0;
     int BannerRefreshing = 30;  // seconds a delivered banner stays before the next is asked for
 };
 
-}  // namespace Zentrik::AdsModule
+}  // namespace ads

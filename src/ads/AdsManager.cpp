@@ -3,11 +3,11 @@
 #include "foundation/Logger.h"
 #include "foundation/OfflineData.h"
 
-namespace Zentrik::AdsModule {
+namespace ads {
 
 void AdsManager::Awake() {
     SingletonPersistentAutoCreate::Awake();
-    isAdsTurnOff = OfflineData::GetBool(TURN_OFF_ADS_KEY, false);
+    isAdsTurnOff = foundation::OfflineData::GetBool(TURN_OFF_ADS_KEY, false);
     InitSeenTime();
 }
 
@@ -49,14 +49,20 @@ engine::Sequence AdsManager::WaterfallPass(Kind kind, std::string placementName,
             if (*outcome == 0) *outcome = 1;
         };
         AdErrorCallback failed = [outcome](const std::string& error) {
-            Logger::Error(error);
+            foundation::Logger::Error(error);
             if (*outcome == 0) *outcome = 2;
         };
         bool asked = false;
         switch (kind) {
-            case Kind::Banner: asked = adapter.ShowBanner(placementName, loaded, failed); break;
-            case Kind::Interstitial: asked = adapter.PreloadInterstitial(placementName, loaded, failed); break;
-            case Kind::RewardedVideo: asked = adapter.PreloadRewardVideo(placementName, loaded, failed); break;
+            case Kind::Banner:
+                asked = adapter.ShowBanner(placementName, loaded, failed);
+                break;
+            case Kind::Interstitial:
+                asked = adapter.PreloadInterstitial(placementName, loaded, failed);
+                break;
+            case Kind::RewardedVideo:
+                asked = adapter.PreloadRewardVideo(placementName, loaded, failed);
+                break;
         }
         if (!asked) continue;  // misconfigured: logged by the adapter, the next one is tried
         auto answered = [outcome] { return *outcome != 0; };
@@ -68,12 +74,14 @@ engine::Sequence AdsManager::WaterfallPass(Kind kind, std::string placementName,
     }
 }
 
-void AdsManager::ShowBanner(const std::string& placementName, AdCallback loadedCallback, AdErrorCallback errorCallback) {
+void AdsManager::ShowBanner(const std::string& placementName, AdCallback loadedCallback,
+                            AdErrorCallback errorCallback) {
     if (isDestroyed || isAdsTurnOff || IsRequesting(placementName)) return;
     bannerCoroutine = StartSequence(RequestBanner(placementName, std::move(loadedCallback), std::move(errorCallback)));
 }
 
-engine::Sequence AdsManager::RequestBanner(std::string placementName, AdCallback loadedCallback, AdErrorCallback errorCallback) {
+engine::Sequence AdsManager::RequestBanner(std::string placementName, AdCallback loadedCallback,
+                                           AdErrorCallback errorCallback) {
     requestingStatus[placementName] = true;
     auto winner = std::make_shared<AdAdapter*>(nullptr);
     for (;;) {
@@ -92,8 +100,8 @@ engine::Sequence AdsManager::RequestBanner(std::string placementName, AdCallback
         } else {
             // A delivered banner stays up for its refresh time: asking again at once would
             // request a new banner every frame.
-            co_await engine::WaitSecondsRealtime(AdsFrequency.BannerRefreshing > 0 ? AdsFrequency.BannerRefreshing
-                                                                                   : AdsFrequencyDef{}.BannerRefreshing);
+            co_await engine::WaitSecondsRealtime(
+                AdsFrequency.BannerRefreshing > 0 ? AdsFrequency.BannerRefreshing : AdsFrequencyDef{}.BannerRefreshing);
         }
     }
 }
@@ -152,7 +160,8 @@ bool AdsManager::HasPreloadedInterstitial(const std::string& placementName) {
     return currentInterAdapter && currentInterAdapter->HasPreloadedInterstitial(placementName);
 }
 
-void AdsManager::ShowInterstitial(const std::string& placementName, AdCallback displayCallback, AdCallback closedCallback) {
+void AdsManager::ShowInterstitial(const std::string& placementName, AdCallback displayCallback,
+                                  AdCallback closedCallback) {
     if (isDestroyed) return;
     if (!HasPreloadedInterstitial(placementName)) {
         if (closedCallback) closedCallback();
@@ -227,4 +236,4 @@ void AdsManager::HideAllAds() {
     if (currentInterAdapter) currentInterAdapter->HideInterstitial();
 }
 
-}  // namespace Zentrik::AdsModule
+}  // namespace ads

@@ -13,9 +13,9 @@
 #include "ads/AdClock.h"
 #include "foundation/SingletonPersistentAutoCreate.h"
 
-namespace Zentrik::AdsModule {
+namespace ads {
 
-class AdsManager : public Utilities::SingletonPersistentAutoCreate<AdsManager> {
+class AdsManager : public foundation::SingletonPersistentAutoCreate<AdsManager> {
 public:
     static constexpr const char* TURN_OFF_ADS_KEY = "TurnOffAds";
     static constexpr double RETRY_SECONDS = 5;
@@ -23,11 +23,15 @@ public:
     void SetupAdapters(std::vector<AdAdapter> adapters, AdsFrequencyDef adsFrequency);
     void ResetAllAdapters();
 
-    void ShowBanner(const std::string& placementName, AdCallback loadedCallback = {}, AdErrorCallback errorCallback = {});
-    void PreloadInterstitial(const std::string& placementName, AdCallback loadedCallback = {}, AdErrorCallback errorCallback = {});
+    void ShowBanner(const std::string& placementName, AdCallback loadedCallback = {},
+                    AdErrorCallback errorCallback = {});
+    void PreloadInterstitial(const std::string& placementName, AdCallback loadedCallback = {},
+                             AdErrorCallback errorCallback = {});
     bool HasPreloadedInterstitial(const std::string& placementName);
-    void ShowInterstitial(const std::string& placementName, AdCallback displayCallback = {}, AdCallback closedCallback = {});
-    void PreloadRewardVideo(const std::string& placementName, AdCallback loadedCallback = {}, AdErrorCallback errorCallback = {});
+    void ShowInterstitial(const std::string& placementName, AdCallback displayCallback = {},
+                          AdCallback closedCallback = {});
+    void PreloadRewardVideo(const std::string& placementName, AdCallback loadedCallback = {},
+                            AdErrorCallback errorCallback = {});
     bool IsRewardVideoReady(const std::string& placementName);
     void ShowRewardedVideo(const std::string& placementName, AdRewardCallback finishRewardCallback = {},
                            AdCallback displayCallback = {}, AdCallback closedCallback = {});
@@ -85,4 +89,4 @@ private:
     std::vector<Listener> rewardedVideoLoadedListeners;
 };
 
-}  // namespace Zentrik::AdsModule
+}  // namespace ads

@@ -11,6 +11,8 @@
 #include "locale_audio/AutoLoadLocalization.h"
 #include "locale_audio/Localization.h"
 
+namespace ads {
+
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
@@ -35,7 +37,7 @@ using engine::widgets::Box;
 using engine::widgets::Fill;
 using engine::widgets::Layer;
 
-std::string Text(const char* id) { return Localization::GetTextWithID(id); }
+std::string Text(const char* id) { return locale_audio::Localization::GetTextWithID(id); }
 
 engine::Label* Words(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, float fontSize,
                      Color color, bool bold = false) {
@@ -46,8 +48,8 @@ engine::Label* Words(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos
     return label;
 }
 
-engine::Button* Pill(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, const std::string& caption,
-                     float fontSize, Color color, Color ink) {
+engine::Button* Pill(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size,
+                     const std::string& caption, float fontSize, Color color, Color ink) {
     GameObject* object = Box(parent, name, anchor, position, size);
     Fill(*object, color, true);
     auto* label = object->AddComponent<engine::Label>();
@@ -66,7 +68,7 @@ void AdBadge(GameObject& parent, Vec2 anchor, Vec2 position) {
     GameObject* badge = Box(parent, "AdBadge", anchor, position, kBadgeSize);
     Fill(*badge, kBadge, false);
     engine::Label* label = Words(*badge, "Text", {0.5f, 0.5f}, {0, 0}, kBadgeSize, 24, Color::White(), true);
-    label->gameObject()->AddComponent<AutoLoadLocalization>("ADS_BADGE")->Apply();
+    label->gameObject()->AddComponent<locale_audio::AutoLoadLocalization>("ADS_BADGE")->Apply();
 }
 
 HouseBannerView BuildBanner(GameObject& canvas) {
@@ -85,12 +87,12 @@ HouseBannerView BuildBanner(GameObject& canvas) {
     view.title = Words(*root, "Title", {0, 0.5f}, {190, 0}, {600, 130}, 42, Color::White(), true);
     view.title->horizontal = engine::Label::Align::Start;
     // The banner stays up while the player picks another language: its words follow.
-    view.title->gameObject()->AddComponent<AutoLoadLocalization>();
+    view.title->gameObject()->AddComponent<locale_audio::AutoLoadLocalization>();
     // Looks like a button; the whole strip takes the press.
     GameObject* play = Box(*root, "Play", {1, 0.5f}, {-40, 0}, {230, 96});
     Fill(*play, kGo, false);
     engine::Label* caption = Words(*play, "Caption", {0.5f, 0.5f}, {0, 0}, {200, 96}, 40, Color::White(), true);
-    caption->gameObject()->AddComponent<AutoLoadLocalization>("ADS_PLAY")->Apply();
+    caption->gameObject()->AddComponent<locale_audio::AutoLoadLocalization>("ADS_PLAY")->Apply();
     caption->wrap = false;
     AdBadge(*root, {0, 1}, {0, 0});
     return view;
@@ -109,7 +111,8 @@ HouseInterstitialView BuildInterstitial(GameObject& canvas) {
     view.title = Words(*root, "Title", middle, {0, -40}, {960, 220}, 96, Color::White(), true);
     view.body = Words(*root, "Body", middle, {0, -260}, {900, 200}, 52, Color{1, 1, 1, 0.9f});
     view.play = Pill(*root, "Play", middle, {0, -540}, {620, 170}, Text("ADS_PLAY"), 68, kCard, kInk);
-    view.close = Pill(*root, "Close", {1, 1}, {-50, -50}, {130, 130}, "\u2715", 64, Color{0, 0, 0, 0.3f}, Color::White());
+    view.close =
+        Pill(*root, "Close", {1, 1}, {-50, -50}, {130, 130}, "\u2715", 64, Color{0, 0, 0, 0.3f}, Color::White());
     AdBadge(*root, {0, 1}, {50, -70});
     return view;
 }
@@ -132,10 +135,13 @@ HouseRewardedView BuildRewarded(GameObject& canvas) {
     view.bar = Fill(*Layer(*track, "Bar"), kGo, false);
     view.bar->fillMethod = engine::FillMethod::Horizontal;
     view.countdown = Words(*card, "Countdown", middle, {0, -500}, {760, 110}, 60, kInk, true);
-    view.done = Pill(*card, "Done", middle, {0, -520}, {560, 150}, Text("ADS_REWARD_CONTINUE"), 60, kGo, Color::White());
-    view.more = Pill(*root, "More", {0.5f, 0}, {0, 170}, {560, 130}, Text("ADS_PLAY"), 52, Color{1, 1, 1, 0.14f}, Color::White());
+    view.done =
+        Pill(*card, "Done", middle, {0, -520}, {560, 150}, Text("ADS_REWARD_CONTINUE"), 60, kGo, Color::White());
+    view.more = Pill(*root, "More", {0.5f, 0}, {0, 170}, {560, 130}, Text("ADS_PLAY"), 52, Color{1, 1, 1, 0.14f},
+                     Color::White());
     // A mis-tap on hint or skip need not cost the whole video.
-    view.close = Pill(*root, "Close", {1, 1}, {-50, -50}, {130, 130}, "\u2715", 64, Color{1, 1, 1, 0.14f}, Color::White());
+    view.close =
+        Pill(*root, "Close", {1, 1}, {-50, -50}, {130, 130}, "\u2715", 64, Color{1, 1, 1, 0.14f}, Color::White());
     AdBadge(*root, {0, 1}, {50, -70});
     return view;
 }
@@ -153,7 +159,7 @@ void HouseBannerView::Show(const HouseCreative& creative) {
     background->color = creative.background;
     glyph->text = creative.glyph;
     glyph->color = creative.accent;
-    if (auto* words = title->GetComponent<AutoLoadLocalization>()) words->String_ID = creative.titleID;
+    if (auto* words = title->GetComponent<locale_audio::AutoLoadLocalization>()) words->String_ID = creative.titleID;
     title->text = Text(creative.titleID);
     root->SetActive(true);
 }
@@ -186,8 +192,10 @@ void HouseRewardedView::ShowProgress(double left, double length) {
     bar->fillAmount = length > 0 ? static_cast<float>(1 - left / length) : 1.f;
     std::string text = Text("ADS_REWARD_IN");
     const std::string seconds = std::to_string(static_cast<int>(std::ceil(left)));
-    if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, seconds);
-    else text += " " + seconds;
+    if (auto at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, seconds);
+    else
+        text += " " + seconds;
     countdown->text = text;
 }
 
@@ -208,3 +216,5 @@ HouseAdViews BuildHouseAdViews(GameObject& parent) {
         view->SetActive(false);
     return views;
 }
+
+}  // namespace ads

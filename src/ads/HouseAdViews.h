@@ -8,6 +8,8 @@
 #include "engine/ui/Label.h"
 
 // One feature advertised: the ids of its texts and its look.
+namespace ads {
+
 struct HouseCreative {
     const char* titleID;
     const char* bodyID;
@@ -58,3 +60,5 @@ struct HouseAdViews {
 // Builds the three views, hidden, on a canvas of their own under `parent`, drawn above the
 // game's screens.
 HouseAdViews BuildHouseAdViews(engine::GameObject& parent);
+
+}  // namespace ads

@@ -5,6 +5,8 @@
 #include "locale_audio/SoundManager.h"
 #include "progress/Constant.h"
 
+namespace ads {
+
 void HouseMediation::Awake() {
     views_ = BuildHouseAdViews(*gameObject());
     views_.banner.button->AddListener([this] { Raise(events.onBannerAdClickedEvent); });
@@ -21,7 +23,7 @@ void HouseMediation::Awake() {
 const HouseCreative& HouseMediation::NextCreative() {
     for (int tried = 0; tried < HouseCreativeCount(); ++tried) {
         const HouseCreative& creative = HouseCreativeAt(turn_++);
-        if (!(creative.advertisesDestroyMode && Constant::IS_DESTRUCTIVE())) return creative;
+        if (!(creative.advertisesDestroyMode && progress::Constant::IS_DESTRUCTIVE())) return creative;
     }
     return HouseCreativeAt(turn_++);
 }
@@ -111,7 +113,7 @@ void HouseMediation::CloseRewarded() {
 
 void HouseMediation::FreezeGame(bool frozen) {
     // As a phone's ad takes the sound with the screen: no hum or thrust under the ad.
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->HoldLoops(frozen);
+    if (locale_audio::SoundManager* sounds = locale_audio::SoundManager::Instance()) sounds->HoldLoops(frozen);
     engine::Time& time = scene().time;
     if (frozen) {
         timeScaleBeforeAd_ = time.timeScale;
@@ -120,3 +122,5 @@ void HouseMediation::FreezeGame(bool frozen) {
         time.timeScale = timeScaleBeforeAd_;
     }
 }
+
+}  // namespace ads

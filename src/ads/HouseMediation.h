@@ -10,9 +10,11 @@
 #include "ads/HouseAdViews.h"
 #include "engine/scene/Component.h"
 
+namespace ads {
+
 class HouseMediation final : public engine::Component, public AdMediation {
 public:
-    static constexpr const char* KEY = "house";     // the key the game starts it with
+    static constexpr const char* KEY = "house";      // the key the game starts it with
     static constexpr double LOAD_SECONDS = 0.5;      // every load takes this long
     static constexpr double REWARDED_SECONDS = 5.0;  // the length of a rewarded video
     static constexpr int REWARD_AMOUNT = 1;
@@ -48,7 +50,9 @@ private:
     bool bannerLoaded_ = false;
     bool interstitialReady_ = false;
     bool rewardedAvailable_ = false;
-    int turn_ = 0;  // which feature the next ad shows
+    int turn_ = 0;                    // which feature the next ad shows
     engine::SequenceHandle playing_;  // the rewarded video's countdown
     float timeScaleBeforeAd_ = 1;
 };
+
+}  // namespace ads

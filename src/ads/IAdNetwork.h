@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-namespace Zentrik::AdsModule {
+namespace ads {
 
 using AdCallback = std::function<void()>;
 using AdErrorCallback = std::function<void(const std::string& error)>;
@@ -14,17 +14,21 @@ class IAdNetwork {
 public:
     virtual ~IAdNetwork() = default;
     virtual void Initialize(const std::string& sdkKey) = 0;
-    virtual void ShowBanner(const std::string& placementName, AdCallback loadedCallback, AdErrorCallback errorCallback) = 0;
+    virtual void ShowBanner(const std::string& placementName, AdCallback loadedCallback,
+                            AdErrorCallback errorCallback) = 0;
     virtual bool HasPreloadedInterstitialAt(const std::string& placementName) = 0;
-    virtual void PreloadInterstitial(const std::string& placementName, AdCallback loadedCallback, AdErrorCallback errorCallback) = 0;
-    virtual void ShowInterstitial(const std::string& placementName, AdCallback displayCallback, AdCallback adCloseCallback) = 0;
+    virtual void PreloadInterstitial(const std::string& placementName, AdCallback loadedCallback,
+                                     AdErrorCallback errorCallback) = 0;
+    virtual void ShowInterstitial(const std::string& placementName, AdCallback displayCallback,
+                                  AdCallback adCloseCallback) = 0;
     virtual bool HasRewardedVideoAt(const std::string& placementName) = 0;
-    virtual void PreloadRewardedVideo(const std::string& placementName, AdCallback loadedCallback, AdErrorCallback errorCallback) = 0;
-    virtual void ShowRewardedVideo(const std::string& placementName, AdRewardCallback rewardCallback, AdCallback displayCallback,
-                                   AdCallback adCloseCallback) = 0;
+    virtual void PreloadRewardedVideo(const std::string& placementName, AdCallback loadedCallback,
+                                      AdErrorCallback errorCallback) = 0;
+    virtual void ShowRewardedVideo(const std::string& placementName, AdRewardCallback rewardCallback,
+                                   AdCallback displayCallback, AdCallback adCloseCallback) = 0;
     virtual void HideBanner() = 0;
     virtual void HideInterstitial() = 0;
     virtual void HideRewardedVideo() = 0;
 };
 
-}  // namespace Zentrik::AdsModule
+}  // namespace ads

@@ -3,7 +3,7 @@
 #include "ads/AdsManager.h"
 #include "engine/scene/GameObject.h"
 
-namespace Zentrik::AdsModule {
+namespace ads {
 
 void RewardedVideoButton::Awake() {
     button = GetComponent<engine::Button>();
@@ -14,9 +14,10 @@ void RewardedVideoButton::OnEnable() {
     AdsManager* ads = AdsManager::Instance();
     if (button) button->interactable = ads && ads->IsRewardVideoReady(AdPointcuts::REWARDED_VIDEO_PC);
     const engine::Ref<RewardedVideoButton> self(this);
-    if (ads) ads->RegisterRewardedLoadedCallback(this, [self] {
-        if (self && self->button) self->button->interactable = true;
-    });
+    if (ads)
+        ads->RegisterRewardedLoadedCallback(this, [self] {
+            if (self && self->button) self->button->interactable = true;
+        });
 }
 
 void RewardedVideoButton::OnDisable() {
@@ -27,4 +28,4 @@ void RewardedVideoButton::OnClick() {
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedVideo(AdPointcuts::REWARDED_VIDEO_PC);
 }
 
-}  // namespace Zentrik::AdsModule
+}  // namespace ads

@@ -5,7 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 
-namespace Zentrik::AdsModule {
+namespace ads {
 
 class RewardedVideoButton final : public engine::Component {
 public:
@@ -19,4 +19,4 @@ private:
     void OnClick();
 };
 
-}  // namespace Zentrik::AdsModule
+}  // namespace ads

@@ -6,14 +6,22 @@
 
 #include "ads/AdMediation.h"
 
+namespace ads {
+
 class ScriptedMediation final : public AdMediation {
 public:
     // The calls, as made.
     void init(const std::string& key) override { keys.push_back(key); }
     void setUserId(const std::string& userID) override { userIDs.push_back(userID); }
     void loadBanner() override { ++bannerLoads; }
-    void displayBanner() override { ++bannerDisplays; bannerShown = true; }
-    void hideBanner() override { ++bannerHides; bannerShown = false; }
+    void displayBanner() override {
+        ++bannerDisplays;
+        bannerShown = true;
+    }
+    void hideBanner() override {
+        ++bannerHides;
+        bannerShown = false;
+    }
     void loadInterstitial() override { ++interstitialLoads; }
     bool isInterstitialReady() const override { return interstitialReady; }
     void showInterstitial() override { ++interstitialShows; }
@@ -57,3 +65,5 @@ public:
     bool interstitialReady = false;
     bool rewardedAvailable = false;
 };
+
+}  // namespace ads

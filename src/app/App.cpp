@@ -32,9 +32,11 @@
 #include "engine/tween/TweenManager.h"
 #include "foundation/OfflineData.h"
 #include "progress/Constant.h"
-#include "ui/MenuInGame.h"
 #include "services/RecordFiles.h"
 #include "services/RemoteConfig.h"
+#include "ui/MenuInGame.h"
+
+namespace app {
 
 namespace {
 constexpr float kFrame = 1.f / 60;  // the frame rate the game is made for
@@ -72,7 +74,7 @@ App::App(CommandLine options, std::unique_ptr<SceneContent> content)
 }
 
 App::~App() {
-    MenuInGame::quitApp = nullptr;
+    ui::MenuInGame::quitApp = nullptr;
     Shutdown();
     content_.reset();
     ui_.reset();
@@ -88,9 +90,9 @@ App::~App() {
     physics_.reset();
     renderer_.reset();
     scene_.reset();
-    Zentrik::OfflineData::Use(nullptr);
+    foundation::OfflineData::Use(nullptr);
     engine::audio::Close();
-    Zentrik::RecordFiles::Use(nullptr);
+    services::RecordFiles::Use(nullptr);
     engine::platform::Release();
 }
 
@@ -128,15 +130,16 @@ bool App::SetUp() {
         window = engine::RendererStart::Begin(def);
     }
 
-    std::filesystem::path assets = options_.assetsDir.empty() ? DefaultAssetsDir() : std::filesystem::path(options_.assetsDir);
+    std::filesystem::path assets =
+        options_.assetsDir.empty() ? DefaultAssetsDir() : std::filesystem::path(options_.assetsDir);
     engine::Resources::SetRoots({options_.resourcesDir, assets / "Resources"});
 
     dataFolder_ = std::make_unique<engine::DataFolder>(options_.dataDir);
     auto prefs = dataFolder_->PathOf("prefs.db");
     store_ = std::make_unique<engine::KeyValueStore>(prefs ? *prefs : std::filesystem::path("prefs.db"));
-    Zentrik::OfflineData::Use(store_.get());
+    foundation::OfflineData::Use(store_.get());
     if (options_.playHint && !LoadHintScript()) return false;
-    Zentrik::RecordFiles::Use(dataFolder_.get());
+    services::RecordFiles::Use(dataFolder_.get());
 
     engine::TextureCache::Main().SetDirectory((assets / "Textures").string());
     engine::Canvas::SetFontDirectory((assets / "fonts").string());
@@ -158,7 +161,7 @@ bool App::SetUp() {
 
     if (!content_) content_ = MakeContent(options_);
     content_->Build(*scene_, options_);
-    MenuInGame::quitApp = [this] { OnQuitRequested(); };
+    ui::MenuInGame::quitApp = [this] { OnQuitRequested(); };
 
     if (!window && wantWindow) return NoRenderer();
     rendererStart_ = std::move(window);
@@ -183,14 +186,15 @@ bool App::NoRenderer() {
         engine::Log(engine::LogLevel::Error, "no renderer: the screenshot will be missing");
         return true;
     }
-    engine::Log(engine::LogLevel::Error, "no window with a renderer could be opened; run with --headless where there is none");
+    engine::Log(engine::LogLevel::Error,
+                "no window with a renderer could be opened; run with --headless where there is none");
     return false;
 }
 
 bool App::LoadHintScript() {
     // The mode the level plays in: the command line's, else the stored one.
-    const bool destructive = options_.destructive.value_or(Constant::IS_DESTRUCTIVE());
-    const std::optional<LevelHintData> hint = LoadLevelHint(*options_.level, destructive);
+    const bool destructive = options_.destructive.value_or(progress::Constant::IS_DESTRUCTIVE());
+    const std::optional<leveldata::LevelHintData> hint = LoadLevelHint(*options_.level, destructive);
     if (!hint) return false;
     script_ = HintStrokes(*hint, kHintStartSeconds);
     return true;
@@ -216,10 +220,18 @@ void App::FeedScript(double until) {
             if (camera) at = camera->WorldToScreen(at);
         }
         switch (e.type) {
-            case ScriptEvent::Type::Down: input_.InjectPointerDown(at); break;
-            case ScriptEvent::Type::Move: input_.InjectPointerMove(at); break;
-            case ScriptEvent::Type::Up: input_.InjectPointerUp(); break;
-            case ScriptEvent::Type::Key: input_.InjectKey(e.key); break;
+            case ScriptEvent::Type::Down:
+                input_.InjectPointerDown(at);
+                break;
+            case ScriptEvent::Type::Move:
+                input_.InjectPointerMove(at);
+                break;
+            case ScriptEvent::Type::Up:
+                input_.InjectPointerUp();
+                break;
+            case ScriptEvent::Type::Key:
+                input_.InjectKey(e.key);
+                break;
         }
     }
 }
@@ -234,9 +246,10 @@ void App::Frame(float dt) {
     // The first frame is updated while the renderer is made, and drawn once it is there.
     if (rendererStart_) TakeRenderer();
     if (PacesFrames())
-        frameInterval_ = pace_.Next({dt, input || input_.PointerHeld(), physics_->AnyBodyMoving(),
-                                     scene_->Tweens().RunningCount() > 0});
-    if (!screenshotDue_ && !options_.screenshotFile.empty() && scene_->time.unscaledTime + 1e-9 >= options_.screenshotAt) {
+        frameInterval_ = pace_.Next(
+            {dt, input || input_.PointerHeld(), physics_->AnyBodyMoving(), scene_->Tweens().RunningCount() > 0});
+    if (!screenshotDue_ && !options_.screenshotFile.empty() &&
+        scene_->time.unscaledTime + 1e-9 >= options_.screenshotAt) {
         screenshotDue_ = true;
         screenshotTaken_ = renderer_ && renderer_->SaveScreenshot(options_.screenshotFile);
         if (screenshotTaken_) engine::Log(engine::LogLevel::Info, "screenshot " + options_.screenshotFile);
@@ -246,7 +259,8 @@ void App::Frame(float dt) {
 int App::Run() {
     if (!SetUp()) return 1;
     // The first frame is due at once.
-    last_ = deadline_ = Clock::now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
+    last_ = deadline_ =
+        Clock::now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
 #ifdef __EMSCRIPTEN__
     // The browser owns the loop: it calls back once per animation frame, and main never returns.
     running_ = this;
@@ -260,8 +274,7 @@ int App::Run() {
         this, 0, true);
     return 0;
 #else
-    while (Step()) {
-    }
+    while (Step()) {}
     return Finish();
 #endif
 }
@@ -321,8 +334,8 @@ std::string App::ReportJson() const {
 int App::Finish() {
     Shutdown();
     int code = failed_ ? 1 : 0;
-    if (report_ && !report_->Write(options_.reportFile, content_->Outcome(), scene_->time.unscaledTime,
-                                   SceneDigest(*scene_)))
+    if (report_ &&
+        !report_->Write(options_.reportFile, content_->Outcome(), scene_->time.unscaledTime, SceneDigest(*scene_)))
         code = 1;
     // A screenshot asked for and not written fails the run, whatever kept it from being made.
     if (!options_.screenshotFile.empty() && !screenshotTaken_) {
@@ -350,3 +363,5 @@ void App::Shutdown() {
     OnPauseChanged(true);
     scene_->SendApplicationQuit();
 }
+
+}  // namespace app

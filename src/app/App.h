@@ -24,6 +24,8 @@ class Renderer;
 class RendererStart;
 }  // namespace engine
 
+namespace app {
+
 class App final : public engine::LifecycleListener {
 public:
     // The content is what the command line asks for unless one is given.
@@ -92,8 +94,10 @@ private:
     double frameInterval_ = 1 / FramePace::kFullRate;
     bool paused_ = false;
     bool quit_ = false;
-    bool failed_ = false;  // the run could not go on
+    bool failed_ = false;           // the run could not go on
     bool screenshotDue_ = false;    // its time came
     bool screenshotTaken_ = false;  // and it was written
     bool shutDown_ = false;
 };
+
+}  // namespace app

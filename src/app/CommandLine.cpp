@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+namespace app {
+
 namespace {
 
 template <class T>
@@ -15,8 +17,8 @@ bool ParseNumber(const std::string& text, T& out) {
 bool ParseSize(const std::string& text, int& w, int& h) {
     auto x = text.find('x');
     if (x == std::string::npos) return false;
-    return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 &&
-           w <= 8192 && h <= 8192;
+    return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 8192 &&
+           h <= 8192;
 }
 
 }  // namespace
@@ -56,20 +58,30 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--help" || a == "-h") {
             result.helpRequested = true;
             return result;
-        } else if (a == "--data-dir" || a == "--assets" || a == "--resources" || a == "--script" ||
-                   a == "--report" || a == "--screenshot" || a == "--demo" || a == "--language" ||
-                   a == "--record-audio" || a == "--game-info") {
+        } else if (a == "--data-dir" || a == "--assets" || a == "--resources" || a == "--script" || a == "--report" ||
+                   a == "--screenshot" || a == "--demo" || a == "--language" || a == "--record-audio" ||
+                   a == "--game-info") {
             if (!value(v) || v.empty()) return fail(a + " needs a value");
-            if (a == "--data-dir") cl.dataDir = v;
-            else if (a == "--assets") cl.assetsDir = v;
-            else if (a == "--resources") cl.resourcesDir = v;
-            else if (a == "--script") cl.scriptFile = v;
-            else if (a == "--report") cl.reportFile = v;
-            else if (a == "--screenshot") cl.screenshotFile = v;
-            else if (a == "--language") cl.language = v;
-            else if (a == "--record-audio") cl.recordAudio = v;
-            else if (a == "--game-info") cl.gameInfoFile = v;
-            else cl.demo = v;
+            if (a == "--data-dir")
+                cl.dataDir = v;
+            else if (a == "--assets")
+                cl.assetsDir = v;
+            else if (a == "--resources")
+                cl.resourcesDir = v;
+            else if (a == "--script")
+                cl.scriptFile = v;
+            else if (a == "--report")
+                cl.reportFile = v;
+            else if (a == "--screenshot")
+                cl.screenshotFile = v;
+            else if (a == "--language")
+                cl.language = v;
+            else if (a == "--record-audio")
+                cl.recordAudio = v;
+            else if (a == "--game-info")
+                cl.gameInfoFile = v;
+            else
+                cl.demo = v;
         } else if (a == "--level") {
             int n;
             if (!value(v) || !ParseNumber(v, n)) return fail("--level needs a whole number");
@@ -77,9 +89,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--jobs" || a == "--from" || a == "--to") {
             int n;
             if (!value(v) || !ParseNumber(v, n) || n < 1) return fail(a + " needs a whole number from 1");
-            if (a == "--jobs") cl.jobs = n;
-            else if (a == "--from") cl.fromLevel = n;
-            else cl.toLevel = n;
+            if (a == "--jobs")
+                cl.jobs = n;
+            else if (a == "--from")
+                cl.fromLevel = n;
+            else
+                cl.toLevel = n;
             checkerOnly = a;
         } else if (a == "--mode") {
             if (!value(v) || (v != "save" && v != "destroy")) return fail("--mode is save or destroy");
@@ -91,9 +106,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--seconds" || a == "--at") {
             double s;
             // "nan" and "inf" parse as numbers, but a run must end and a screenshot come.
-            if (!value(v) || !ParseNumber(v, s) || !std::isfinite(s) || s < 0) return fail(a + " needs a number of seconds");
-            if (a == "--seconds") cl.seconds = s;
-            else cl.screenshotAt = s;
+            if (!value(v) || !ParseNumber(v, s) || !std::isfinite(s) || s < 0)
+                return fail(a + " needs a number of seconds");
+            if (a == "--seconds")
+                cl.seconds = s;
+            else
+                cl.screenshotAt = s;
         } else {
             return fail("unknown option " + a);
         }
@@ -108,3 +126,5 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     result.options = cl;
     return result;
 }
+
+}  // namespace app

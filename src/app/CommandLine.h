@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+namespace app {
+
 struct CommandLine {
     bool headless = false;
-    std::string dataDir;     // empty: the XDG data home's folder
-    std::string assetsDir;   // empty: "assets" next to the binary
+    std::string dataDir;    // empty: the XDG data home's folder
+    std::string assetsDir;  // empty: "assets" next to the binary
     std::string resourcesDir;
     std::optional<int> level;
     std::optional<bool> destructive;  // --mode destroy / save
@@ -43,3 +45,5 @@ struct ParsedCommandLine {
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 std::string CommandLineUsage();
+
+}  // namespace app

@@ -4,4 +4,8 @@
 
 #include "app/SceneContent.h"
 
+namespace app {
+
 std::unique_ptr<SceneContent> MakeContent(const CommandLine& options);
+
+}  // namespace app

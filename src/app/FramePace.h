@@ -5,6 +5,8 @@
 // idle animations go on (a breathing hero, the lesson's pointing hand, a swaying title): they
 // run at the idle rate and the loop waits for input between frames, which is what makes a still
 // screen cheap.
+namespace app {
+
 class FramePace {
 public:
     static constexpr double kFullRate = 60;
@@ -25,3 +27,5 @@ public:
 private:
     double calmFor_ = 0;
 };
+
+}  // namespace app

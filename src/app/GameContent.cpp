@@ -4,44 +4,47 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
-#include "engine/storage/DataFolder.h"
 #include "core/GameController.h"
-#include "drawing/ZentrikDrawController.h"
-#include "drawing/ZentrikDrawObject.h"
+#include "drawing/DrawnShape.h"
+#include "drawing/StrokeController.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/storage/DataFolder.h"
+#include "loader/LevelManager.h"
 #include "progress/Constant.h"
 #include "progress/GameDataController.h"
-#include "loader/LevelManager.h"
 #include "services/Boot.h"
 #include "services/CrossPromo.h"
-#include "services/FBManager.h"
 #include "services/Messenger.h"
+#include "services/SocialAccount.h"
 #include "services/SyncDataManager.h"
 #include "services/TrackingManager.h"
+
+namespace app {
 
 namespace {
 
 // Start-up runs beside the first level: it never holds the game back.
 void StartBoot(engine::Scene& scene, const CommandLine& options) {
-    const std::filesystem::path file = options.gameInfoFile.empty()
-                                           ? (options.assetsDir.empty() ? App::DefaultAssetsDir() : std::filesystem::path(options.assetsDir)) /
-                                                 "Settings" / "GameInfo.json"
-                                           : std::filesystem::path(options.gameInfoFile);
-    auto info = Zentrik::GameInfo::Load(file);
-    scene.CreateObject("FBManager")->AddComponent<Zentrik::SDK::FBManager>();
-    scene.CreateObject("CrossPromo")->AddComponent<Zentrik::CrossPromo>();
-    auto* messenger = scene.CreateObject("Messenger")->AddComponent<Zentrik::Messenger>();
-    auto* sync = scene.CreateObject("SyncDataManager")->AddComponent<Zentrik::SDK::SyncDataManager>();
-    auto* boot = scene.CreateObject("Boot")->AddComponent<Zentrik::Boot>();
+    const std::filesystem::path file =
+        options.gameInfoFile.empty()
+            ? (options.assetsDir.empty() ? App::DefaultAssetsDir() : std::filesystem::path(options.assetsDir)) /
+                  "Settings" / "GameInfo.json"
+            : std::filesystem::path(options.gameInfoFile);
+    auto info = services::GameInfo::Load(file);
+    scene.CreateObject("FBManager")->AddComponent<services::SocialAccount>();
+    scene.CreateObject("CrossPromo")->AddComponent<services::CrossPromo>();
+    auto* messenger = scene.CreateObject("Messenger")->AddComponent<services::Messenger>();
+    auto* sync = scene.CreateObject("SyncDataManager")->AddComponent<services::SyncDataManager>();
+    auto* boot = scene.CreateObject("Boot")->AddComponent<services::Boot>();
     if (!info) return;  // Boot logs that it has no settings and runs nothing
     sync->Configure(*info);
     messenger->Configure(*info);
     if (options.destructive) boot->KeepMode(*options.destructive);
-    Zentrik::BootHooks hooks;
-    hooks.setupStars = [](const std::vector<Zentrik::StarConfig>& stars) {
-        LevelManager* loader = LevelManager::Instance();
+    services::BootHooks hooks;
+    hooks.setupStars = [](const std::vector<services::StarConfig>& stars) {
+        ::loader::LevelManager* loader = ::loader::LevelManager::Instance();
         if (!loader) return false;
-        std::vector<StarConfig> list;
+        std::vector<::loader::StarConfig> list;
         for (const auto& s : stars) list.push_back({s.position, s.LevelName});
         loader->OnSetupStars(list);
         return true;
@@ -52,8 +55,8 @@ void StartBoot(engine::Scene& scene, const CommandLine& options) {
 }  // namespace
 
 void GameContent::Build(engine::Scene& scene, const CommandLine& options) {
-    if (options.destructive) Constant::SetIS_DESTRUCTIVE(*options.destructive);
-    destructive_ = Constant::IS_DESTRUCTIVE();
+    if (options.destructive) progress::Constant::SetIS_DESTRUCTIVE(*options.destructive);
+    destructive_ = progress::Constant::IS_DESTRUCTIVE();
     PlaySessionDef def;
     // --level starts straight in that level; a plain start opens with the splash.
     def.playOnStart = options.level.has_value();
@@ -71,16 +74,16 @@ void GameContent::Build(engine::Scene& scene, const CommandLine& options) {
 LevelOutcome GameContent::Outcome() const {
     LevelOutcome o;
     o.destructive = destructive_;
-    if (auto* tracking = Zentrik::SDK::TrackingManager::Instance()) o.events = tracking->SentEventNames();
-    if (auto* draw = Zentrik::UI::ZentrikDrawController::Instance())
-        for (Zentrik::UI::ZentrikDrawObject* shape : draw->DrawObjects())
+    if (auto* tracking = services::TrackingManager::Instance()) o.events = tracking->SentEventNames();
+    if (auto* draw = drawing::StrokeController::Instance())
+        for (drawing::DrawnShape* shape : draw->DrawObjects())
             if (auto* collider = shape->GetComponent<engine::Collider2D>()) {
                 engine::Vec2 c = collider->Bounds().Center();
                 o.shapes.emplace_back(c.x, c.y);
             }
-    const GameController* game = GameController::Instance();
+    const core::GameController* game = core::GameController::Instance();
     if (!game) return o;
-    o.level = GameDataController::CurrentLevelID();
+    o.level = progress::GameDataController::CurrentLevelID();
     o.status = game->GameStatus();
     if (const auto& result = game->Result()) {
         o.outcome = result->isPass ? "win" : "lose";
@@ -88,3 +91,5 @@ LevelOutcome GameContent::Outcome() const {
     }
     return o;
 }
+
+}  // namespace app

@@ -6,6 +6,8 @@
 #include "app/PlaySession.h"
 #include "app/SceneContent.h"
 
+namespace app {
+
 class GameContent final : public SceneContent {
 public:
     void Build(engine::Scene& scene, const CommandLine& options) override;
@@ -15,3 +17,5 @@ private:
     std::unique_ptr<PlaySession> session_;
     bool destructive_ = false;
 };
+
+}  // namespace app

@@ -6,20 +6,22 @@
 #include "engine/platform/Resources.h"
 #include "hints/FingerStroke.h"
 
+namespace app {
+
 namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr double kBetweenLines = 1.0;  // a placed shape settles before the next is drawn
 }  // namespace
 
-std::optional<LevelHintData> LoadLevelHint(int level, bool destructive) {
-    const std::string name = HintResourceName(level, destructive);
+std::optional<leveldata::LevelHintData> LoadLevelHint(int level, bool destructive) {
+    const std::string name = leveldata::HintResourceName(level, destructive);
     const std::optional<std::string> text = engine::Resources::LoadText(name);
-    std::optional<LevelHintData> hint = text ? ParseLevelHint(*text, name) : std::nullopt;
+    std::optional<leveldata::LevelHintData> hint = text ? leveldata::ParseLevelHint(*text, name) : std::nullopt;
     if (!hint) engine::Log(engine::LogLevel::Error, "no hint " + name + " to play");
     return hint;
 }
 
-InputScript HintStrokes(const LevelHintData& hint, double startAt) {
+InputScript HintStrokes(const leveldata::LevelHintData& hint, double startAt) {
     InputScript script;
     double t = startAt;
     auto add = [&](ScriptEvent::Type type, engine::Vec2 at) {
@@ -31,7 +33,7 @@ InputScript HintStrokes(const LevelHintData& hint, double startAt) {
         script.events.push_back(e);
         t += kFrame;
     };
-    for (const LevelHintLineData& line : hint.listLine) {
+    for (const leveldata::LevelHintLineData& line : hint.listLine) {
         const std::vector<engine::Vec2> stroke = hints::FingerStroke(line);
         if (stroke.empty()) continue;
         add(ScriptEvent::Type::Down, stroke.front());
@@ -42,17 +44,19 @@ InputScript HintStrokes(const LevelHintData& hint, double startAt) {
     return script;
 }
 
-LevelHintData TracedByFinger(const LevelHintData& hint, unsigned seed, float reach) {
+leveldata::LevelHintData TracedByFinger(const leveldata::LevelHintData& hint, unsigned seed, float reach) {
     // Our own draw from the generator's raw output: the same on every standard library.
     std::mt19937 random(seed);
     auto stray = [&] {
         return reach * (2.f * static_cast<float>(random()) / static_cast<float>(std::mt19937::max()) - 1.f);
     };
-    LevelHintData traced = hint;
-    for (LevelHintLineData& line : traced.listLine)
-        for (Vector3& p : line.listPoints) {
+    leveldata::LevelHintData traced = hint;
+    for (leveldata::LevelHintLineData& line : traced.listLine)
+        for (foundation::Vector3& p : line.listPoints) {
             p.x += stray();
             p.y += stray();
         }
     return traced;
 }
+
+}  // namespace app

@@ -5,6 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+namespace app {
+
 std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("events") || !doc["events"].is_array()) {
@@ -24,11 +26,16 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         ev.t = e["t"].get<double>();
         if (ev.t < 0) return bad("\"t\" is negative");
         std::string type = e["type"];
-        if (type == "down") ev.type = ScriptEvent::Type::Down;
-        else if (type == "move") ev.type = ScriptEvent::Type::Move;
-        else if (type == "up") ev.type = ScriptEvent::Type::Up;
-        else if (type == "key") ev.type = ScriptEvent::Type::Key;
-        else return bad("unknown type \"" + type + "\"");
+        if (type == "down")
+            ev.type = ScriptEvent::Type::Down;
+        else if (type == "move")
+            ev.type = ScriptEvent::Type::Move;
+        else if (type == "up")
+            ev.type = ScriptEvent::Type::Up;
+        else if (type == "key")
+            ev.type = ScriptEvent::Type::Key;
+        else
+            return bad("unknown type \"" + type + "\"");
         if (ev.type == ScriptEvent::Type::Key) {
             if (!e.contains("key") || !e["key"].is_string()) return bad("a key event needs \"key\"");
             ev.key = e["key"];
@@ -37,14 +44,16 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
                 return bad("needs numbers \"x\" and \"y\"");
         }
         auto fitsAFloat = [&](const char* key) {
-            return !e.contains(key) || !e[key].is_number() || std::fabs(e[key].get<double>()) <= std::numeric_limits<float>::max();
+            return !e.contains(key) || !e[key].is_number() ||
+                   std::fabs(e[key].get<double>()) <= std::numeric_limits<float>::max();
         };
         if (!fitsAFloat("x") || !fitsAFloat("y")) return bad("\"x\" and \"y\" must fit a single-precision number");
         if (e.contains("x") && e["x"].is_number()) ev.x = e["x"].get<float>();
         if (e.contains("y") && e["y"].is_number()) ev.y = e["y"].get<float>();
         if (e.contains("space")) {
             const auto& space = e["space"];
-            if (!space.is_string() || (space != "world" && space != "screen")) return bad("\"space\" is \"world\" or \"screen\"");
+            if (!space.is_string() || (space != "world" && space != "screen"))
+                return bad("\"space\" is \"world\" or \"screen\"");
             ev.screenSpace = space == "screen";
         }
         script.events.push_back(ev);
@@ -60,3 +69,5 @@ std::vector<ScriptEvent> InputScript::TakeDue(double now) {
     while (next_ < events.size() && events[next_].t <= now + 1e-9) due.push_back(events[next_++]);
     return due;
 }
+
+}  // namespace app

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace app {
+
 struct ScriptEvent {
     enum class Type { Down, Move, Up, Key };
     double t = 0;
@@ -31,3 +33,5 @@ struct InputScript {
 private:
     size_t next_ = 0;
 };
+
+}  // namespace app

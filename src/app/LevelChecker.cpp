@@ -23,6 +23,8 @@
 #include "engine/platform/Resources.h"
 #endif
 
+namespace app {
+
 std::vector<TrialRun> StandardTrials() {
     std::vector<TrialRun> trials;
     // The start the level first allows, a frame later, and on to the window's end.
@@ -189,7 +191,7 @@ std::vector<LevelCheck> CheckLevels(const LevelCheckPlan& plan) {
             check.destructive = destructive;
             later.emplace_back();
             left.push_back(0);
-            const std::string name = LevelResourceName(level, destructive);
+            const std::string name = leveldata::LevelResourceName(level, destructive);
             // The game would quietly play level 1 instead.
             if (!engine::Resources::Exists(name))
                 check.missing = name;
@@ -299,3 +301,5 @@ int RunLevelChecker(const CommandLine& options) {
 }
 
 #endif
+
+}  // namespace app

@@ -13,6 +13,8 @@
 
 // When the plain strokes are drawn: as the level opens to drawing, and later, once things have
 // started to move.
+namespace app {
+
 inline constexpr double kPlainStrokeMoments[] = {kHintStartSeconds, 2.2, 3.6, 5.6};
 // A hint must win whenever a player starts it within this window.
 inline constexpr double kHintLatestStart = 3.0;
@@ -52,3 +54,5 @@ std::vector<LevelCheck> CheckLevels(const LevelCheckPlan& plan);
 // The whole command: the failure lines and the total line on stdout; 0 when nothing failed.
 int RunLevelChecker(const CommandLine& options);
 #endif
+
+}  // namespace app

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <map>
 
+namespace app {
+
 namespace {
 
 std::string LevelList(const std::vector<int>& levels) {
@@ -119,3 +121,5 @@ FiguresReport ReportFigures(const ModeFigures& m, const PuzzleLimits& limits) {
     report.lines.push_back(head + text);
     return report;
 }
+
+}  // namespace app

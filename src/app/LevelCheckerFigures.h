@@ -8,6 +8,8 @@
 
 #include "app/LevelChecker.h"
 
+namespace app {
+
 struct PuzzleLimit {
     double share;   // of the mode's levels checked
     bool enforced;  // a broken limit fails the check
@@ -41,3 +43,5 @@ struct FiguresReport {
     bool broken = false;  // an enforced limit is broken
 };
 FiguresReport ReportFigures(const ModeFigures& figures, const PuzzleLimits& limits = {});
+
+}  // namespace app

@@ -9,6 +9,8 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 
+namespace app {
+
 namespace {
 
 // The game, with a watch on the level.
@@ -127,3 +129,5 @@ TrialFindings PlayTrial(const TrialSetup& setup, int level, bool destructive, co
     engine::RemoveLogSink(sink);
     return findings;
 }
+
+}  // namespace app

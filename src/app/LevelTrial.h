@@ -10,6 +10,8 @@
 
 #include "app/HintScript.h"
 
+namespace app {
+
 enum class Trial {
     Hint,        // the level's own hint: it must win
     NoStroke,    // nothing drawn: it must not win; placement and early motion are watched here
@@ -73,3 +75,5 @@ struct TrialSetup {
 };
 
 TrialFindings PlayTrial(const TrialSetup& setup, int level, bool destructive, const TrialRun& run);
+
+}  // namespace app

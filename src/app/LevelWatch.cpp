@@ -21,6 +21,8 @@
 #include "play/PlayEvents.h"
 #include "play/PlayState.h"
 
+namespace app {
+
 namespace {
 
 // Kinds whose bodies move by themselves from the start: the platforms a level drives (the
@@ -57,24 +59,24 @@ const engine::GameObject* LevelObjectOf(const engine::GameObject* object, const 
     return nullptr;
 }
 
-using KindsOfObjects = std::unordered_map<const engine::GameObject*, const LevelKind*>;
+using KindsOfObjects = std::unordered_map<const engine::GameObject*, const items::LevelKind*>;
 
 // Each level object's kind, by the loader's lists.
-KindsOfObjects KindsOfLevelObjects(const LevelManager& loader) {
+KindsOfObjects KindsOfLevelObjects(const ::loader::LevelManager& loader) {
     KindsOfObjects kinds;
-    for (const LevelKind& kind : LevelKinds())
+    for (const items::LevelKind& kind : ::loader::LevelKinds())
         for (const auto& object : loader.Objects(kind.name))
             if (object) kinds[object.Get()] = &kind;
     return kinds;
 }
 
-const LevelKind* KindOf(const engine::GameObject* object, const KindsOfObjects& kinds) {
+const items::LevelKind* KindOf(const engine::GameObject* object, const KindsOfObjects& kinds) {
     auto found = kinds.find(object);
     return found == kinds.end() ? nullptr : found->second;
 }
 
 std::string Describe(const engine::GameObject* object, const KindsOfObjects& kinds) {
-    const LevelKind* kind = KindOf(object, kinds);
+    const items::LevelKind* kind = KindOf(object, kinds);
     const engine::Vec2 at = object->transform().Position();
     char text[96];
     std::snprintf(text, sizeof text, "%s at (%.2f, %.2f)", kind ? kind->name.c_str() : object->Name().c_str(), at.x,
@@ -104,8 +106,8 @@ float AngleBetween(float a, float b) {
     return d > 180 ? 360 - d : d;
 }
 
-LevelHintLineData Polyline(const std::vector<engine::Vec2>& points) {
-    LevelHintLineData line;
+leveldata::LevelHintLineData Polyline(const std::vector<engine::Vec2>& points) {
+    leveldata::LevelHintLineData line;
     for (engine::Vec2 p : points) line.listPoints.emplace_back(p);
     return line;
 }
@@ -136,7 +138,7 @@ void LevelWatch::Update() {
         NotePlacedObjects();
         return;
     }
-    const GameController* game = GameController::Instance();
+    const core::GameController* game = core::GameController::Instance();
     if (game && game->Result()) {
         app_.OnQuitRequested();
         return;
@@ -151,7 +153,7 @@ void LevelWatch::Update() {
 void LevelWatch::NotePlacedObjects() {
     // The loader holds the level's bodies still while everything grows in: where they are
     // then is where the level placed them.
-    const LevelManager* loader = LevelManager::Instance();
+    const ::loader::LevelManager* loader = ::loader::LevelManager::Instance();
     if (!loader || !loader->_containerTransform) return;
     auto note = [&](const engine::GameObject& object, const engine::Rigidbody2D* body) {
         if (!body || !body->Simulated())
@@ -166,7 +168,7 @@ void LevelWatch::NotePlacedObjects() {
 
 void LevelWatch::OnLevelLoaded() {
     loaded_ = true;
-    if (!LevelManager::Instance() || !LevelManager::Instance()->_containerTransform) {
+    if (!::loader::LevelManager::Instance() || !::loader::LevelManager::Instance()->_containerTransform) {
         findings_.error = "the level did not load";
         app_.OnQuitRequested();
         return;
@@ -185,7 +187,7 @@ void LevelWatch::OnLevelLoaded() {
 }
 
 void LevelWatch::WatchFromHere() {
-    const LevelManager& loader = *LevelManager::Instance();
+    const ::loader::LevelManager& loader = *::loader::LevelManager::Instance();
     const engine::GameObject* container = loader._containerTransform.Get();
     const auto kinds = KindsOfLevelObjects(loader);
     auto watch = [&](engine::GameObject& object, engine::Rigidbody2D* body) {
@@ -193,7 +195,7 @@ void LevelWatch::WatchFromHere() {
             if (w.object.Get() == &object) return;
         const engine::GameObject* levelObject = LevelObjectOf(&object, container);
         if (!levelObject) return;
-        const LevelKind* kind = KindOf(levelObject, kinds);
+        const items::LevelKind* kind = KindOf(levelObject, kinds);
         Watched w;
         w.object = &object;
         w.body = body;
@@ -213,7 +215,7 @@ void LevelWatch::WatchFromHere() {
 }
 
 void LevelWatch::CheckPlacement() {
-    const LevelManager& loader = *LevelManager::Instance();
+    const ::loader::LevelManager& loader = *::loader::LevelManager::Instance();
     const engine::GameObject* container = loader._containerTransform.Get();
     const auto kinds = KindsOfLevelObjects(loader);
     const engine::Rect view = ViewRect();
@@ -258,7 +260,7 @@ void LevelWatch::CheckPlacement() {
         engine::BodyPose at = collider->CurrentBodyPose();
         if (auto held = rigidbody ? placed_.find(rigidbody->gameObject()) : placed_.end(); held != placed_.end())
             at = {held->second.position, held->second.rotation};
-        const LevelKind* kind = KindOf(object, kinds);
+        const items::LevelKind* kind = KindOf(object, kinds);
         shapes.push_back({collider, object, collider->gameObject()->layer, kind && kind->tag == kPlatformTag, at});
     }
     std::vector<std::pair<const engine::GameObject*, const engine::GameObject*>> reported;
@@ -286,7 +288,7 @@ void LevelWatch::CheckPlacement() {
 engine::Vec2 LevelWatch::QuietSpot(const engine::Rect& view) const {
     // Just above the top of a still platform, where the bar that lands there is farthest from
     // every other object; with no such platform, the point of the view farthest from all.
-    const LevelManager& loader = *LevelManager::Instance();
+    const ::loader::LevelManager& loader = *::loader::LevelManager::Instance();
     const auto kinds = KindsOfLevelObjects(loader);
     const engine::GameObject* container = loader._containerTransform.Get();
     struct Shape {
@@ -298,7 +300,7 @@ engine::Vec2 LevelWatch::QuietSpot(const engine::Rect& view) const {
     for (const engine::Collider2D* collider : container->GetComponentsInChildren<engine::Collider2D>()) {
         const engine::GameObject* object = LevelObjectOf(collider->gameObject(), container);
         if (!object || collider->ShapeCount() == 0) continue;
-        const LevelKind* kind = KindOf(object, kinds);
+        const items::LevelKind* kind = KindOf(object, kinds);
         const engine::Rigidbody2D* body = collider->AttachedRigidbody();
         const bool still = !body || body->BodyType() == engine::RigidbodyType2D::Static;
         shapes.push_back(
@@ -341,7 +343,7 @@ engine::Vec2 LevelWatch::QuietSpot(const engine::Rect& view) const {
 
 void LevelWatch::DrawWrongStroke() {
     const engine::Rect view = ViewRect();
-    LevelHintData stroke;
+    leveldata::LevelHintData stroke;
     engine::Vec2 at;
     if (run_.trial == Trial::BallOnHero) {
         const engine::GameObject* hero = play::PlayState::Current().hero.Get();
@@ -366,7 +368,7 @@ void LevelWatch::DrawWrongStroke() {
 }
 
 void LevelWatch::DrawHint() {
-    std::optional<LevelHintData> hint = LoadLevelHint(level_, destructive_);
+    std::optional<leveldata::LevelHintData> hint = LoadLevelHint(level_, destructive_);
     if (!hint) {
         findings_.error = "the level has no hint";
         app_.OnQuitRequested();
@@ -385,13 +387,13 @@ PlainStrokeSurroundings LevelWatch::StrokeSurroundings() const {
         const engine::Rigidbody2D* body = hero->GetComponentInChildren<engine::Rigidbody2D>();
         around.hero = (body ? body->gameObject() : hero)->transform().Position();
     }
-    const LevelManager& loader = *LevelManager::Instance();
+    const ::loader::LevelManager& loader = *::loader::LevelManager::Instance();
     const engine::GameObject* container = loader._containerTransform.Get();
     const auto kinds = KindsOfLevelObjects(loader);
     float nearest = 1e9f;
     for (const engine::Transform* child : container->transform().Children()) {
         const engine::GameObject* object = child->gameObject();
-        const LevelKind* kind = KindOf(object, kinds);
+        const items::LevelKind* kind = KindOf(object, kinds);
         if (!kind || !object->ActiveInHierarchy() || (kind->tag != "Obstacle" && kind->tag != "Wall")) continue;
         const float distance = (child->Position() - around.hero).Length();
         if (distance >= nearest) continue;
@@ -480,3 +482,5 @@ void LevelWatch::ReportMotion() {
         findings_.motion.push_back(w.label + amount);
     }
 }
+
+}  // namespace app

@@ -12,6 +12,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Component.h"
 
+namespace app {
+
 class App;
 
 class LevelWatch final : public engine::Component {
@@ -66,3 +68,5 @@ private:
     std::unordered_map<const engine::GameObject*, Pose> placed_;
     std::vector<Watched> watched_;
 };
+
+}  // namespace app

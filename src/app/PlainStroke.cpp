@@ -3,6 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 
+namespace app {
+
 namespace {
 
 constexpr float kHeroHalfHeight = 0.67f;  // his centre above what he stands on
@@ -10,7 +12,7 @@ constexpr float kHeadsUp = 1.6f;          // the top of the view the heads-up co
 
 PlainStroke Outline(std::initializer_list<engine::Vec2> points) {
     PlainStroke stroke;
-    LevelHintLineData line;
+    leveldata::LevelHintLineData line;
     for (engine::Vec2 p : points) line.listPoints.emplace_back(p);
     stroke.lines.listLine.push_back(std::move(line));
     stroke.at = *points.begin();
@@ -27,7 +29,7 @@ PlainStroke Box(float x0, float y0, float x1, float y1) {
 PlainStroke Ball(engine::Vec2 centre, float radius) {
     constexpr int kSides = 14;
     PlainStroke stroke;
-    LevelHintLineData line;
+    leveldata::LevelHintLineData line;
     for (int k = 0; k < kSides + 2; ++k) {
         const float a = 6.2831853f * k / kSides;
         line.listPoints.emplace_back(engine::Vec2{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
@@ -102,3 +104,5 @@ std::optional<PlainStroke> MakePlainStroke(Trial trial, const PlainStrokeSurroun
             return std::nullopt;
     }
 }
+
+}  // namespace app

@@ -7,6 +7,8 @@
 #include "engine/math/Vec2.h"
 #include "leveldata/LevelHintData.h"
 
+namespace app {
+
 struct PlainStrokeSurroundings {
     engine::Vec2 hero;                     // his centre
     engine::Rect view;                     // what the camera shows
@@ -14,9 +16,11 @@ struct PlainStrokeSurroundings {
 };
 
 struct PlainStroke {
-    LevelHintData lines;  // one line, drawn as the finger would draw a hint
-    engine::Vec2 at;      // where it is, for the checker's lines
+    leveldata::LevelHintData lines;  // one line, drawn as the finger would draw a hint
+    engine::Vec2 at;                 // where it is, for the checker's lines
 };
 
 // None for a trial that is not a plain stroke, or one drawn against an obstacle the level lacks.
 std::optional<PlainStroke> MakePlainStroke(Trial trial, const PlainStrokeSurroundings& around);
+
+}  // namespace app

@@ -1,15 +1,15 @@
 #include "app/PlaySession.h"
 
+#include "ads/AdService.h"
 #include "ads/HouseMediation.h"
-#include "ads/ISMediation.h"
 #include "core/CameraFollower.h"
 #include "core/CameraScale.h"
 #include "core/GameController.h"
 #include "core/LevelAtRest.h"
 #include "core/PlayerController.h"
-#include "drawing/DrawingSetup.h"
 #include "designtool/MenuLevelDesignTool.h"
-#include "drawing/ZentrikDrawController.h"
+#include "drawing/DrawingSetup.h"
+#include "drawing/StrokeController.h"
 #include "engine/render/Camera.h"
 #include "foundation/StateMachine.h"
 #include "loader/LevelKinds.h"
@@ -19,10 +19,10 @@
 #include "locale_audio/SoundSystem.h"
 #include "prefabs/hero/LookPortrait.h"
 #include "progress/GameDataController.h"
+#include "ui/AdMediation.h"
 #include "ui/BackgroundController.h"
 #include "ui/BillBoardCamera.h"
 #include "ui/LookArt.h"
-#include "ui/AdMediation.h"
 #include "ui/MenuController.h"
 #include "ui/MenuEpisode.h"
 #include "ui/MenuHome.h"
@@ -31,22 +31,24 @@
 #include "ui/MenuLoading.h"
 #include "ui/SplashScreen.h"
 #include "ui/TutorialOverlays.h"
-#include "ui/ZKWarningPopup.h"
+#include "ui/WarningPopup.h"
+
+namespace app {
 
 namespace {
 
 // Starts the first level once the in-game screen exists (the start-up sequence makes it).
 class FirstLevelStarter final : public engine::Component {
 public:
-    FirstLevelStarter(GameController& game, std::optional<int> level) : game_(&game), level_(level) {}
+    FirstLevelStarter(core::GameController& game, std::optional<int> level) : game_(&game), level_(level) {}
     void Update() override {
-        if (!game_ || !MenuInGame::Instance()) return;
-        game_->OnPlayGame(level_.value_or(GameDataController::CurrentLevelID()));
+        if (!game_ || !ui::MenuInGame::Instance()) return;
+        game_->OnPlayGame(level_.value_or(progress::GameDataController::CurrentLevelID()));
         scene().Destroy(this);
     }
 
 private:
-    engine::Ref<GameController> game_;
+    engine::Ref<core::GameController> game_;
     std::optional<int> level_;
 };
 
@@ -55,48 +57,52 @@ private:
 PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scene) {
     play::PlayState::Use(&state_);
     // Texts and sound first: the screens take their texts when they are made.
-    if (!Localization::Instance()) scene.CreateObject("Localization")->AddComponent<Localization>();
-    Localization::Instance()->Initialize(def.language);
-    scene.CreateObject("SoundSystem")->AddComponent<SoundSystem>();
-    scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
-    RegisterLevelPrefabs();
-    MenuInGame::RegisterTemplate();
-    Zentrik::UI::MenuLevelDesignTool::RegisterTemplate(
-        std::make_shared<DesignerFolder>(def.designerFolder, def.shippedResources));
-    MenuLoading::RegisterTemplate();
-    MenuHome::RegisterTemplate();
-    MenuEpisode::RegisterTemplate();
-    MenuLevelSelection::RegisterTemplate();
-    ZKWarningPopup::RegisterTemplate();
+    if (!locale_audio::Localization::Instance())
+        scene.CreateObject("Localization")->AddComponent<locale_audio::Localization>();
+    locale_audio::Localization::Instance()->Initialize(def.language);
+    scene.CreateObject("SoundSystem")->AddComponent<locale_audio::SoundSystem>();
+    scene.CreateObject("SoundManager")->AddComponent<locale_audio::SoundManager>();
+    ::loader::RegisterLevelPrefabs();
+    ui::MenuInGame::RegisterTemplate();
+    designtool::MenuLevelDesignTool::RegisterTemplate(
+        std::make_shared<designtool::DesignerFolder>(def.designerFolder, def.shippedResources));
+    ui::MenuLoading::RegisterTemplate();
+    ui::MenuHome::RegisterTemplate();
+    ui::MenuEpisode::RegisterTemplate();
+    ui::MenuLevelSelection::RegisterTemplate();
+    ui::WarningPopup::RegisterTemplate();
 
     engine::GameObject* cameraObject = scene.CreateObject("Main Camera");
     camera = cameraObject->AddComponent<engine::Camera>();
     camera->orthographicSize = 6;
-    cameraObject->AddComponent<CameraScale>();
+    cameraObject->AddComponent<core::CameraScale>();
     // The camera keeps its height over the level's anchor while a level plays.
-    cameraObject->AddComponent<CameraFollower>()->_follower = scene.CreateObject("CameraAnchor");
+    cameraObject->AddComponent<core::CameraFollower>()->_follower = scene.CreateObject("CameraAnchor");
 
-    screens = scene.CreateObject("StateMachine")->AddComponent<Zentrik::StateMachine>();
-    game = scene.CreateObject("GameController")->AddComponent<GameController>();
-    game->gameObject()->AddComponent<LevelAtRest>();
-    scene.CreateObject("PlayerController")->AddComponent<PlayerController>();
-    draw = def.drawing ? def.drawing(scene) : Zentrik::UI::BuildDrawing(scene).controller;
+    screens = scene.CreateObject("StateMachine")->AddComponent<foundation::StateMachine>();
+    game = scene.CreateObject("GameController")->AddComponent<core::GameController>();
+    game->gameObject()->AddComponent<core::LevelAtRest>();
+    scene.CreateObject("PlayerController")->AddComponent<core::PlayerController>();
+    draw = def.drawing ? def.drawing(scene) : ::drawing::BuildDrawing(scene).controller;
     if (def.withLoader) AddLoader();
-    menuController = scene.CreateObject("MenuController")->AddComponent<MenuController>();
+    menuController = scene.CreateObject("MenuController")->AddComponent<ui::MenuController>();
     AddAds(def.adMediation);
-    BackgroundController::Create(scene);
+    ui::BackgroundController::Create(scene);
     // The particle effects are filmed far off by their own camera; the main one never shows them.
-    BillBoardCamera::Create(scene);
-    camera->cullingMask &= ~BillBoardCamera::LAYER_BIT;
+    ui::BillBoardCamera::Create(scene);
+    camera->cullingMask &= ~ui::BillBoardCamera::LAYER_BIT;
     // The screens show the hero's own pictures of its looks.
     ui::looks::Use(prefabs::hero::LookPortrait);
-    Zentrik::UI::BuildTutorial(scene);
+    ui::BuildTutorial(scene);
     // The screens of the game scene itself, hidden until they are pushed.
-    for (const char* path : {MenuHome::TEMPLATE_PATH, MenuEpisode::TEMPLATE_PATH, MenuLevelSelection::TEMPLATE_PATH})
+    for (const char* path :
+         {ui::MenuHome::TEMPLATE_PATH, ui::MenuEpisode::TEMPLATE_PATH, ui::MenuLevelSelection::TEMPLATE_PATH})
         scene.Instantiate(path);
     // The splash asks for the banner once it is gone; without it the banner comes at once.
-    if (def.splash) SplashScreen::Create(scene);
-    else ui::ads::ShowBanner(true);
+    if (def.splash)
+        ui::SplashScreen::Create(scene);
+    else
+        ui::ads::ShowBanner(true);
     if (def.playOnStart) scene.CreateObject("FirstLevel")->AddComponent<FirstLevelStarter>(*game, def.firstLevel);
 }
 
@@ -106,14 +112,14 @@ PlaySession::~PlaySession() {
     play::PlayState::Use(nullptr);
 }
 
-void PlaySession::AddAds(AdMediation* mediation) {
+void PlaySession::AddAds(::ads::AdMediation* mediation) {
     engine::GameObject* object = scene_.CreateObject("Ads");
-    ads = object->AddComponent<ISMediation>();
-    ads->UseMediation(mediation ? mediation : object->AddComponent<HouseMediation>());
+    ads = object->AddComponent<::ads::AdService>();
+    ads->UseMediation(mediation ? mediation : object->AddComponent<::ads::HouseMediation>());
     // The frame clock: a headless run at its fixed frame time sees the same ads as a player would.
     ads->UseClock([&scene = scene_] { return scene.time.unscaledTime; });
-    ads->Initialize(HouseMediation::KEY);
-    const engine::Ref<ISMediation> service(ads);
+    ads->Initialize(::ads::HouseMediation::KEY);
+    const engine::Ref<::ads::AdService> service(ads);
     state_.rewardedVideoReady = [service] { return service && service->IsRewardedVideoReady(); };
     // The screens ask for videos and interstitials through their seam.
     ui::ads::Use({[service] { return service && service->IsRewardedVideoReady(); },
@@ -122,21 +128,30 @@ void PlaySession::AddAds(AdMediation* mediation) {
                           if (closed) closed();
                           return;
                       }
-                      service->ShowRewardedVideo([rewarded](int, const std::string&) { if (rewarded) rewarded(); },
-                                                 std::move(closed));
+                      service->ShowRewardedVideo(
+                          [rewarded](int, const std::string&) {
+                              if (rewarded) rewarded();
+                          },
+                          std::move(closed));
                   },
                   [service](std::function<void()> closed) {
-                      if (service) service->ShowInterstitial(std::move(closed));
-                      else if (closed) closed();
+                      if (service)
+                          service->ShowInterstitial(std::move(closed));
+                      else if (closed)
+                          closed();
                   },
                   [service](bool shown) {
                       if (!service) return;
-                      if (shown) service->ShowBanner();
-                      else service->HideBanner();
+                      if (shown)
+                          service->ShowBanner();
+                      else
+                          service->HideBanner();
                   }});
 }
 
-LevelManager* PlaySession::AddLoader() {
-    if (!loader) loader = scene_.CreateObject("LevelManager")->AddComponent<LevelManager>();
+::loader::LevelManager* PlaySession::AddLoader() {
+    if (!loader) loader = scene_.CreateObject("LevelManager")->AddComponent<::loader::LevelManager>();
     return loader;
 }
+
+}  // namespace app

@@ -12,25 +12,35 @@
 #include "engine/scene/Scene.h"
 #include "play/PlayState.h"
 
+namespace ads {
 class AdMediation;
+class AdService;
+}  // namespace ads
+namespace core {
 class GameController;
-class ISMediation;
-class LevelManager;
-class MenuController;
-namespace Zentrik {
+}
+namespace drawing {
+class StrokeController;
+}
+namespace foundation {
 class StateMachine;
 }
-namespace Zentrik::UI {
-class ZentrikDrawController;
+namespace loader {
+class LevelManager;
+}
+namespace ui {
+class MenuController;
 }
 namespace engine {
 class Camera;
 }
 
+namespace app {
+
 struct PlaySessionDef {
     // Makes the drawing part; the game's own (BuildDrawing) when unset. A test may put a
     // controller of its own in.
-    std::function<Zentrik::UI::ZentrikDrawController*(engine::Scene&)> drawing;
+    std::function<::drawing::StrokeController*(engine::Scene&)> drawing;
     bool withLoader = true;  // without it, AddLoader brings it later
     // Played once the start-up has made the in-game screen: this level, or the stored current
     // one when it holds no number.
@@ -43,7 +53,7 @@ struct PlaySessionDef {
     // The language to show; empty: the stored choice, else the system's.
     std::string language;
     // The ad-mediation layer behind the ad service (not owned); the desktop house ads when unset.
-    AdMediation* adMediation = nullptr;
+    ::ads::AdMediation* adMediation = nullptr;
     // The splash opens the game and starts the stored current level.
     bool splash = false;
 };
@@ -56,21 +66,23 @@ public:
     PlaySession& operator=(const PlaySession&) = delete;
 
     // Adds the level loader, once.
-    LevelManager* AddLoader();
+    ::loader::LevelManager* AddLoader();
 
     play::PlayState& State() { return state_; }
 
     engine::Camera* camera = nullptr;
-    Zentrik::StateMachine* screens = nullptr;
-    GameController* game = nullptr;
-    Zentrik::UI::ZentrikDrawController* draw = nullptr;
-    LevelManager* loader = nullptr;
-    MenuController* menuController = nullptr;
-    ISMediation* ads = nullptr;
+    foundation::StateMachine* screens = nullptr;
+    core::GameController* game = nullptr;
+    ::drawing::StrokeController* draw = nullptr;
+    ::loader::LevelManager* loader = nullptr;
+    ui::MenuController* menuController = nullptr;
+    ::ads::AdService* ads = nullptr;
 
 private:
-    void AddAds(AdMediation* mediation);
+    void AddAds(::ads::AdMediation* mediation);
 
     engine::Scene& scene_;
     play::PlayState state_;
 };
+
+}  // namespace app

@@ -5,6 +5,8 @@
 
 #include "engine/platform/Log.h"
 
+namespace app {
+
 RunReport::RunReport()
     : sink_(engine::AddLogSink([this](engine::LogLevel, const std::string& line) { log_.push_back(line); })) {}
 
@@ -38,3 +40,5 @@ bool RunReport::Write(const std::string& file, const LevelOutcome& outcome, doub
     }
     return true;
 }
+
+}  // namespace app

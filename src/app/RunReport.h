@@ -6,12 +6,14 @@
 #include <utility>
 #include <vector>
 
+namespace app {
+
 struct LevelOutcome {
     std::optional<int> level;
     bool destructive = false;
     std::string outcome = "none";  // "win", "lose" or "none"
     int status = 0;
-    std::optional<double> time;    // scene time when the outcome was decided
+    std::optional<double> time;  // scene time when the outcome was decided
     std::vector<std::string> events;
     // Centres of the drawn shapes still in the level, in world units.
     std::vector<std::pair<float, float>> shapes;
@@ -27,9 +29,12 @@ public:
     const std::vector<std::string>& LogLines() const { return log_; }
     // `digest` fingerprints the final scene, so two runs can be compared exactly.
     std::string ToJson(const LevelOutcome& outcome, double secondsRun, const std::string& digest) const;
-    bool Write(const std::string& file, const LevelOutcome& outcome, double secondsRun, const std::string& digest) const;
+    bool Write(const std::string& file, const LevelOutcome& outcome, double secondsRun,
+               const std::string& digest) const;
 
 private:
     std::vector<std::string> log_;
     int sink_;
 };
+
+}  // namespace app

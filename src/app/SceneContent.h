@@ -6,6 +6,9 @@
 namespace engine {
 class Scene;
 }
+
+namespace app {
+
 struct CommandLine;
 
 class SceneContent {
@@ -14,3 +17,5 @@ public:
     virtual void Build(engine::Scene& scene, const CommandLine& options) = 0;
     virtual LevelOutcome Outcome() const { return {}; }
 };
+
+}  // namespace app

@@ -1,10 +1,12 @@
 #include "app/SceneDigest.h"
 
 #include <cstdint>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/scene/Scene.h"
+
+namespace app {
 
 namespace {
 struct Fnv1a {
@@ -35,3 +37,5 @@ std::string SceneDigest(const engine::Scene& scene) {
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash.h));
     return text;
 }
+
+}  // namespace app

@@ -7,4 +7,8 @@ namespace engine {
 class Scene;
 }
 
+namespace app {
+
 std::string SceneDigest(const engine::Scene& scene);
+
+}  // namespace app

@@ -9,18 +9,18 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    ParsedCommandLine parsed = ParseCommandLine(args);
+    ::app::ParsedCommandLine parsed = ::app::ParseCommandLine(args);
     if (parsed.helpRequested) {
-        std::fputs(CommandLineUsage().c_str(), stdout);
+        std::fputs(::app::CommandLineUsage().c_str(), stdout);
         return 0;
     }
     if (!parsed.options) {
-        std::fprintf(stderr, "nubbo: %s\n%s", parsed.error.c_str(), CommandLineUsage().c_str());
+        std::fprintf(stderr, "nubbo: %s\n%s", parsed.error.c_str(), ::app::CommandLineUsage().c_str());
         return 2;
     }
 #ifndef __EMSCRIPTEN__
-    if (parsed.options->checkLevels) return RunLevelChecker(*parsed.options);
+    if (parsed.options->checkLevels) return ::app::RunLevelChecker(*parsed.options);
 #endif
-    App app(*parsed.options);
+    ::app::App app(*parsed.options);
     return app.Run();
 }

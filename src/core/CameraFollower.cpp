@@ -2,6 +2,8 @@
 
 #include "play/PlayState.h"
 
+namespace core {
+
 void CameraFollower::GameStart() { _offsetY = transform().Position().y; }
 
 void CameraFollower::Update() {
@@ -9,3 +11,5 @@ void CameraFollower::Update() {
     engine::Vec2 p = transform().Position();
     transform().SetPosition({p.x, _follower->transform().Position().y + _offsetY});
 }
+
+}  // namespace core

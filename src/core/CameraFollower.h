@@ -4,7 +4,9 @@
 #include "engine/scene/Transform.h"
 #include "foundation/SingletonMonoBehavior.h"
 
-class CameraFollower : public Zentrik::Utilities::SingletonMonoBehavior<CameraFollower> {
+namespace core {
+
+class CameraFollower : public foundation::SingletonMonoBehavior<CameraFollower> {
 public:
     void GameStart();
     void Update() override;
@@ -12,3 +14,5 @@ public:
     engine::Ref<engine::GameObject> _follower;  // chosen in the scene
     float _offsetY = 0;
 };
+
+}  // namespace core

@@ -2,6 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 
+namespace core {
+
 float CameraScale::FittedSize(float startSize, engine::Vec2 screen) {
     if (screen.x <= 0 || screen.y <= 0) return startSize;
     float r = 0.5625f / (screen.x / screen.y);
@@ -14,3 +16,5 @@ void CameraScale::Start() {
     _startSize = _mainCamera->orthographicSize;
     _mainCamera->orthographicSize = FittedSize(_startSize, engine::Camera::ScreenSize());
 }
+
+}  // namespace core

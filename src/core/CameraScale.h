@@ -3,6 +3,8 @@
 // so that its width stays what it is at 9:16; wider screens keep the designed height.
 #include "engine/render/Camera.h"
 
+namespace core {
+
 class CameraScale : public engine::Component {
 public:
     void Start() override;
@@ -14,3 +16,5 @@ private:
     float _startSize = 6;
     engine::Camera* _mainCamera = nullptr;
 };
+
+}  // namespace core

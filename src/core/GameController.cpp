@@ -4,31 +4,33 @@
 
 #include "core/CameraFollower.h"
 #include "core/PlayerController.h"
-#include "locale_audio/SoundCues.h"
-#include "drawing/ZentrikDrawController.h"
+#include "drawing/StrokeController.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
 #include "foundation/Logger.h"
 #include "items/bag/BagSnap.h"
+#include "locale_audio/SoundCues.h"
 #include "progress/Constant.h"
 #include "progress/CurrencyManager.h"
 #include "progress/GameDataController.h"
 #include "services/TrackingManager.h"
 
-using Zentrik::Logger;
-using Zentrik::UI::ZentrikDrawController;
+namespace core {
+
+using drawing::StrokeController;
+using foundation::Logger;
 
 namespace {
 // The play field's backdrop colour at every level start.
 constexpr engine::Color kBackground{248 / 255.f, 240 / 255.f, 208 / 255.f, 1};
 
 void SendEvent(const std::string& name) {
-    if (auto* tracking = Zentrik::SDK::TrackingManager::Instance()) tracking->SendEvent(name);
+    if (auto* tracking = services::TrackingManager::Instance()) tracking->SendEvent(name);
 }
 
-std::string CurrentLevelText() { return std::to_string(GameDataController::CurrentLevelID()); }
+std::string CurrentLevelText() { return std::to_string(progress::GameDataController::CurrentLevelID()); }
 }  // namespace
 
 void GameController::SetGameStatus(int value) {
@@ -61,9 +63,9 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
-    GameDataController::LoadData();
-    GameDataController::SaveData();
-    if (CurrencyManager* currencies = CurrencyManager::Instance()) currencies->SetupCurrency();
+    progress::GameDataController::LoadData();
+    progress::GameDataController::SaveData();
+    if (progress::CurrencyManager* currencies = progress::CurrencyManager::Instance()) currencies->SetupCurrency();
     StartSequence(StartUp());
 }
 
@@ -71,7 +73,7 @@ engine::Sequence GameController::StartUp() {
     co_await engine::WaitSeconds(0.1);
     if (CameraFollower* follower = CameraFollower::Instance()) follower->GameStart();
     if (PlayerController* player = PlayerController::Instance()) player->GameStart();
-    if (ZentrikDrawController* draw = ZentrikDrawController::Instance()) draw->GameStart();
+    if (StrokeController* draw = StrokeController::Instance()) draw->GameStart();
     co_await engine::EndOfFrame();
     play::Events().startUpDone->Raise();
 }
@@ -82,7 +84,7 @@ void GameController::OnPassLevel(bool isPass, GAME_MECHANIC mechanic) {
     if (gameStatus != STATUS_PLAYING) return;
     if (mechanic == GAME_MECHANIC::PROTECT_NUBBO) {
         const auto& live = play::PlayState::Current().bag;
-        const BagSnap* bag = live ? live->GetComponent<BagSnap>() : nullptr;
+        const items::BagSnap* bag = live ? live->GetComponent<items::BagSnap>() : nullptr;
         if (bag && bag->isWaitForBag) {
             Logger::Error("Waitting for the bag");
             return;
@@ -90,7 +92,7 @@ void GameController::OnPassLevel(bool isPass, GAME_MECHANIC mechanic) {
     }
     StoreStatus(STATUS_ENDED);
     result_ = LevelResult{isPass, scene().time.time};
-    sound::Stop("draw");  // a stroke under way when the level ends draws no further
+    locale_audio::sound::Stop("draw");  // a stroke under way when the level ends draws no further
     StopSequence(onDelayPassLevel);
     onDelayPassLevel = StartSequence(EndOfLevel(isPass));
 }
@@ -108,10 +110,10 @@ engine::Sequence GameController::EndOfLevel(bool isPass) {
 void GameController::Win() {
     AwardStars();
     const int stars = play::PlayState::Current().currentStar;
-    GameDataController::SetCompleteLevel(stars, -1, -1);  // 0 stars records nothing
-    GameDataController::SaveData();
+    progress::GameDataController::SetCompleteLevel(stars, -1, -1);  // 0 stars records nothing
+    progress::GameDataController::SaveData();
     BG_winning_show = true;
-    play::Events().outcomeAccepted->Raise({true, stars, GameDataController::CurrentLevelID()});
+    play::Events().outcomeAccepted->Raise({true, stars, progress::GameDataController::CurrentLevelID()});
     if (engine::Camera* camera = engine::Camera::Main())
         scene()
             .Tweens()
@@ -119,12 +121,14 @@ void GameController::Win() {
             .SetEase(engine::Ease::InQuint);
 }
 
-void GameController::Lose() { play::Events().outcomeAccepted->Raise({false, 0, GameDataController::CurrentLevelID()}); }
+void GameController::Lose() {
+    play::Events().outcomeAccepted->Raise({false, 0, progress::GameDataController::CurrentLevelID()});
+}
 
 void GameController::AwardStars() {
     // Read now rather than at the report: the loader zeroes the stars when its load ends, which
     // may come after an early win.
-    if (const ZentrikDrawController* draw = ZentrikDrawController::Instance())
+    if (const StrokeController* draw = StrokeController::Instance())
         play::PlayState::Edit().currentStar = StarsForShapes(draw->placedShapeCount);
 }
 
@@ -132,26 +136,26 @@ void GameController::OnRestartLevel() {
     StopSequence(onDelayPassLevel);
     ResetCamera();
     if (engine::Camera* camera = engine::Camera::Main()) camera->backgroundColor = kBackground;
-    play::PlayState::Edit().drawStyle = engine::Random::Range(0, Constant::MAX_DRAW);
+    play::PlayState::Edit().drawStyle = engine::Random::Range(0, progress::Constant::MAX_DRAW);
     StoreStatus(STATUS_NOT_PLAYING);
     result_.reset();
     BG_winning_show = false;
-    if (ZentrikDrawController* draw = ZentrikDrawController::Instance()) draw->ClearAllDrawObject();
+    if (StrokeController* draw = StrokeController::Instance()) draw->ClearAllDrawObject();
     play::Events().loadLevel->Raise();
     SendEvent("level_attempts_" + CurrentLevelText());
 }
 
 void GameController::OnPlayGame(int level, bool /*isJustOpen*/) {
     if (objStick) objStick->SetActive(false);
-    if (!GameDataController::OnPlayGame(level)) return;  // refused and logged: the level stays as it was
+    if (!progress::GameDataController::OnPlayGame(level)) return;  // refused and logged: the level stays as it was
     OpenScreen(play::Screen::InGame);
     OnRestartLevel();
 }
 
 void GameController::NextLevel() {
-    GameDataController::SetNextLevel();
+    progress::GameDataController::SetNextLevel();
     OnRestartLevel();
-    GameDataController::SaveData();
+    progress::GameDataController::SaveData();
     BG_winning_show = false;
 }
 
@@ -164,14 +168,14 @@ void GameController::OnEpisode() {
 
 void GameController::OpenEpisode(int pos) {
     if (objStick) objStick->SetActive(false);
-    if (!GameDataController::GetEpisodeDataAtPos(pos)) {
+    if (!progress::GameDataController::GetEpisodeDataAtPos(pos)) {
         Logger::Error("No episode " + std::to_string(pos) + " to open");
         return;
     }
     LeaveLevel();
     // Set first: the level list shows the current episode as it enters.
-    GameDataController::SetCurrentEpisodeID(pos);
-    GameDataController::SaveData();
+    progress::GameDataController::SetCurrentEpisodeID(pos);
+    progress::GameDataController::SaveData();
     OpenScreen(play::Screen::LevelList);
     SendEvent("open_espisode_" + std::to_string(pos));
 }
@@ -181,8 +185,8 @@ void GameController::OnHome() {
     LeaveLevel();
     ResetCamera();
     OpenScreen(play::Screen::Home);
-    GameDataController::gameData.isHome = true;
-    GameDataController::SaveData();
+    progress::GameDataController::gameData.isHome = true;
+    progress::GameDataController::SaveData();
     SendEvent("open_screen_home");
 }
 
@@ -202,6 +206,8 @@ void GameController::LeaveLevel() {
     StopSequence(onDelayPassLevel);
     StoreStatus(STATUS_NOT_PLAYING);
     result_.reset();
-    if (ZentrikDrawController* draw = ZentrikDrawController::Instance()) draw->ClearAllDrawObject();
+    if (StrokeController* draw = StrokeController::Instance()) draw->ClearAllDrawObject();
     play::Events().clearLevel->Raise();
 }
+
+}  // namespace core

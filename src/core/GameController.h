@@ -4,9 +4,9 @@
 // result and raises play::Events().outcomeAccepted for the screens, tracking and sound. It also
 // carries the flows that start, restart and leave a level; the loader builds the level when it
 // raises loadLevel, and the screens open the one it asks for with screenRequested.
+#include <memory>
 #include <optional>
 #include <string>
-#include <memory>
 
 #include "engine/scene/GameObject.h"
 #include "foundation/Events.h"
@@ -14,16 +14,18 @@
 #include "play/PlayEvents.h"
 #include "play/PlayState.h"
 
+namespace core {
+
 using play::GAME_MECHANIC;
 
-class GameController : public Zentrik::Utilities::SingletonMonoBehavior<GameController> {
+class GameController : public foundation::SingletonMonoBehavior<GameController> {
 public:
     // Level status: nothing else ever occurs.
     static constexpr int STATUS_NOT_PLAYING = play::STATUS_NOT_PLAYING;
     static constexpr int STATUS_PLAYING = play::STATUS_PLAYING;
     static constexpr int STATUS_ENDED = play::STATUS_ENDED;
 
-    static constexpr float END_DELAY = 1;          // seconds from the accepted report to the panel
+    static constexpr float END_DELAY = 1;           // seconds from the accepted report to the panel
     static constexpr float WIN_CAMERA_HEIGHT = 60;  // the level scrolls away below at a win
     static constexpr float WIN_CAMERA_SECONDS = 1.5f;
 
@@ -89,3 +91,5 @@ private:
     std::optional<LevelResult> result_;
     engine::SequenceHandle onDelayPassLevel;  // the end-of-level wait, while it runs
 };
+
+}  // namespace core

@@ -3,6 +3,8 @@
 // the pictures; the hero's rules only pick the frame.
 #include "engine/scene/Component.h"
 
+namespace core {
+
 class HeroSkin : public engine::Component {
 public:
     // A body outside the known ones is logged and body 0 is worn.
@@ -10,3 +12,5 @@ public:
     // The body worn.
     virtual int Frame() const = 0;
 };
+
+}  // namespace core

@@ -5,7 +5,7 @@
 #include <unordered_set>
 
 #include "core/StickmanController.h"
-#include "drawing/ZentrikDrawController.h"
+#include "drawing/StrokeController.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Scene.h"
@@ -17,11 +17,13 @@
 #include "items/cannon/MouseAnimation.h"
 #include "items/dynamite/GameItemDynamite.h"
 #include "items/obstacle/DropObjectWaitingFalling.h"
-#include "items/rocket/GameItemRocket.h"
 #include "items/platform/PlatformScale.h"
+#include "items/rocket/GameItemRocket.h"
 #include "items/teleport/TeleportObject.h"
 #include "play/PlayEvents.h"
 #include "play/PlayState.h"
+
+namespace core {
 
 namespace {
 
@@ -36,7 +38,7 @@ bool AnyOf(const engine::Scene& scene, P pred) {
 }  // namespace
 
 void LevelAtRest::Update() {
-    const auto* draw = Zentrik::UI::ZentrikDrawController::Instance();
+    const auto* draw = drawing::StrokeController::Instance();
     if (!play::PlayState::Current().IsPlaying() || !draw || !draw->isStartFailing || AnythingPending()) {
         quiet_ = 0;
         return;
@@ -52,9 +54,10 @@ void LevelAtRest::Update() {
 
 float LevelAtRest::QuietNeeded(bool swinging) const {
     float needed = swinging ? SWING_SECONDS : QUIET_SECONDS;
-    for (const PlatformScale* platform : scene().FindObjectsOfType<PlatformScale>()) {
+    for (const items::PlatformScale* platform : scene().FindObjectsOfType<items::PlatformScale>()) {
         if (!platform->isStartMoving) continue;
-        if (NonZero(platform->speed.x) || NonZero(platform->speed.y)) needed = std::max(needed, 2 * platform->timeMoving);
+        if (NonZero(platform->speed.x) || NonZero(platform->speed.y))
+            needed = std::max(needed, 2 * platform->timeMoving);
         if (NonZero(platform->maxRotate)) needed = std::max(needed, 2 * platform->speedRotate);
     }
     for (const StickmanController* hero : scene().FindObjectsOfType<StickmanController>())
@@ -63,15 +66,18 @@ float LevelAtRest::QuietNeeded(bool swinging) const {
 }
 
 bool LevelAtRest::AnythingPending() const {
-    const auto* draw = Zentrik::UI::ZentrikDrawController::Instance();
+    const auto* draw = drawing::StrokeController::Instance();
     if (draw && (draw->IsTouch() || draw->IsWaitingCheckedFinish())) return true;
     const engine::Scene& s = scene();
-    return AnyOf<GameItemBee>(s, [](const GameItemBee& bee) { return bee.IsFlying(); }) ||
-           AnyOf<GameItemRocket>(s, [](const GameItemRocket& rocket) { return rocket.IsFlying(); }) ||
-           AnyOf<TeleportObject>(s, [](const TeleportObject& teleport) { return teleport.isTransport; }) ||
-           AnyOf<GameItemDynamite>(s, [](const GameItemDynamite& dynamite) { return dynamite.IsBlasting(); }) ||
-           AnyOf<MouseAnimation>(s, [](const MouseAnimation& mouse) { return mouse.IsBusy(); }) ||
-           AnyOf<DropObjectWaitingFalling>(s, [](const DropObjectWaitingFalling& drop) { return drop.IsWinPending(); });
+    return AnyOf<items::GameItemBee>(s, [](const items::GameItemBee& bee) { return bee.IsFlying(); }) ||
+           AnyOf<items::GameItemRocket>(s, [](const items::GameItemRocket& rocket) { return rocket.IsFlying(); }) ||
+           AnyOf<items::TeleportObject>(s,
+                                        [](const items::TeleportObject& teleport) { return teleport.isTransport; }) ||
+           AnyOf<items::GameItemDynamite>(
+               s, [](const items::GameItemDynamite& dynamite) { return dynamite.IsBlasting(); }) ||
+           AnyOf<items::MouseAnimation>(s, [](const items::MouseAnimation& mouse) { return mouse.IsBusy(); }) ||
+           AnyOf<items::DropObjectWaitingFalling>(
+               s, [](const items::DropObjectWaitingFalling& drop) { return drop.IsWinPending(); });
 }
 
 LevelAtRest::Motion LevelAtRest::Survey() const {
@@ -104,22 +110,24 @@ LevelAtRest::Motion LevelAtRest::Survey() const {
 
 void LevelAtRest::Decide() {
     if (play::PlayState::Current().destructive) {
-        Zentrik::Logger::Important("Can't protect?");
+        foundation::Logger::Important("Can't protect?");
         play::ReportOutcome(false);
         return;
     }
     const engine::Scene& s = scene();
     const auto& bag = play::PlayState::Current().bag;
-    const BagSnap* snap = bag ? bag->GetComponent<BagSnap>() : nullptr;
-    const bool goalMissed = (snap && snap->isWaitForBag) || s.FindObjectOfType<GameItemCannon>();
-    const bool threatened =
-        AnyOf<DropObjectWaitingFalling>(s, [](const DropObjectWaitingFalling& drop) { return drop._isObstacle; }) ||
-        s.FindObjectOfType<GameItemBee>();
+    const items::BagSnap* snap = bag ? bag->GetComponent<items::BagSnap>() : nullptr;
+    const bool goalMissed = (snap && snap->isWaitForBag) || s.FindObjectOfType<items::GameItemCannon>();
+    const bool threatened = AnyOf<items::DropObjectWaitingFalling>(
+                                s, [](const items::DropObjectWaitingFalling& drop) { return drop._isObstacle; }) ||
+                            s.FindObjectOfType<items::GameItemBee>();
     if (threatened && !goalMissed) {
-        Zentrik::Logger::Important("At rest: the hero came through");
+        foundation::Logger::Important("At rest: the hero came through");
         play::ReportOutcome(true, play::GAME_MECHANIC::PROTECT_NUBBO);
     } else {
-        Zentrik::Logger::Important("At rest: nothing reached the hero");
+        foundation::Logger::Important("At rest: nothing reached the hero");
         play::ReportOutcome(false);
     }
 }
+
+}  // namespace core

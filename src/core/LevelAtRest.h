@@ -21,6 +21,8 @@
 // full cycle of each, so that whatever they can bring about has happened.
 #include "engine/scene/GameObject.h"
 
+namespace core {
+
 class LevelAtRest : public engine::Component {
 public:
     static constexpr float QUIET_SECONDS = 2;
@@ -46,3 +48,5 @@ private:
 
     float quiet_ = 0;
 };
+
+}  // namespace core

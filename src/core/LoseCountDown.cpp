@@ -4,6 +4,8 @@
 #include "play/PlayEvents.h"
 #include "play/PlayState.h"
 
+namespace core {
+
 namespace {
 bool IsRewardedVideoReady() {
     const auto& ready = play::PlayState::Current().rewardedVideoReady;
@@ -16,3 +18,5 @@ void LoseCountDown::Tick() {
 }
 
 void LoseCountDown::Restart() { play::Events().restartRequested->Raise(); }
+
+}  // namespace core

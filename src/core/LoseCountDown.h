@@ -5,6 +5,8 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 
+namespace core {
+
 class LoseCountDown : public engine::Component {
 public:
     void OnEnable() override { Tick(); }
@@ -17,3 +19,5 @@ public:
 
     engine::Ref<engine::Button> btnSkip;
 };
+
+}  // namespace core

@@ -3,6 +3,8 @@
 #include "engine/scene/Scene.h"
 #include "play/PlayState.h"
 
+namespace core {
+
 void NubboEye::Update() {
     if (!bag) {
         if (const auto& live = play::PlayState::Current().bag) bag = live;
@@ -21,3 +23,5 @@ void NubboEye::Update() {
         at.y = LOW;
     transform().localPosition = at;
 }
+
+}  // namespace core

@@ -4,9 +4,11 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "foundation/SingletonMonoBehavior.h"
 
+namespace core {
+
 enum class PLAYER_STATUS { IDLE = 0, LEVEL_PASS = 1, LEVEL_FAIL = 2 };
 
-class PlayerController : public Zentrik::Utilities::SingletonMonoBehavior<PlayerController> {
+class PlayerController : public foundation::SingletonMonoBehavior<PlayerController> {
 public:
     PLAYER_STATUS CurrentStatus() const { return currentStatus; }
     void SetCurrentStatus(PLAYER_STATUS status) { currentStatus = status; }
@@ -21,3 +23,5 @@ public:
 private:
     PLAYER_STATUS currentStatus = PLAYER_STATUS::IDLE;
 };
+
+}  // namespace core

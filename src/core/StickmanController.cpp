@@ -3,9 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "foundation/HapticFeedback.h"
-#include "locale_audio/SoundCues.h"
-#include "drawing/ZentrikDrawObject.h"
+#include "drawing/DrawnShape.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -13,9 +11,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
+#include "foundation/HapticFeedback.h"
+#include "locale_audio/SoundCues.h"
 #include "play/PlayEvents.h"
 #include "play/PlayState.h"
 #include "progress/GameDataController.h"
+
+namespace core {
 
 namespace {
 
@@ -53,9 +55,7 @@ void StickmanController::Trigger(const char* name) {
     if (animator) animator->SetTrigger(name);
 }
 
-void StickmanController::Report(bool isPass) {
-    play::ReportOutcome(isPass);
-}
+void StickmanController::Report(bool isPass) { play::ReportOutcome(isPass); }
 
 // --- Enabling ---------------------------------------------------------------------------------
 
@@ -76,14 +76,14 @@ void StickmanController::ShowCurrentLook() {
     for (const auto& hat : listHats)
         if (hat) hat->SetActive(false);
     if (!listHats.empty()) {
-        int index = GameDataController::CurrentHatID();
+        int index = progress::GameDataController::CurrentHatID();
         if (index < 0 || index >= static_cast<int>(listHats.size())) {
             engine::Log(engine::LogLevel::Error, "No hat " + std::to_string(index) + " for the hero: wearing hat 0");
             index = 0;
         }
         if (listHats[index]) listHats[index]->SetActive(true);
     }
-    if (bodyMesh) bodyMesh->SetFrame(GameDataController::CurrentBodyID());
+    if (bodyMesh) bodyMesh->SetFrame(progress::GameDataController::CurrentBodyID());
 }
 
 void StickmanController::RedrawStoredMarks() {
@@ -91,7 +91,7 @@ void StickmanController::RedrawStoredMarks() {
     engine::Transform& parent = tfSplatter->transform();
     for (int i = parent.ChildCount() - 1; i >= 0; --i) scene().DestroyImmediate(parent.GetChild(i)->gameObject());
     const auto* look = spSplatter->GetComponent<engine::SpriteRenderer>();
-    for (const SplatterData& mark : GameDataController::GetListSplatters()) {
+    for (const progress::SplatterData& mark : progress::GameDataController::GetListSplatters()) {
         engine::GameObject* copy = scene().CreateObject(spSplatter->Name(), &parent);
         if (look) CopySprite(*look, *copy->AddComponent<engine::SpriteRenderer>());
         OnSetupSpirenderrer(copy, mark);
@@ -170,7 +170,7 @@ void StickmanController::OnCollisionEnter2D(const engine::Collision2D& collision
     if (other->CompareTag("Obstacle")) {
         engine::Log(engine::LogLevel::Info, "Lose the level cos can't save nubbo");
         OnAnimLose();
-        if (!Zentrik::UI::ZentrikDrawObject::IsDrawnShape(other)) {
+        if (!drawing::DrawnShape::IsDrawnShape(other)) {
             OnBlood();
             Report(destructive);
         } else if (destructive) {
@@ -191,17 +191,17 @@ void StickmanController::OnCollisionEnter2D(const engine::Collision2D& collision
 
     if (other->CompareTag("Bag")) {
         OnAnimHappy();
-        HapticFeedback::Generate(UIFeedbackType::ImpactMedium);
-        sound::Play(water ? "listwaterseed" : "listStickSeed");
-        sound::Play("prizeCollect");
+        foundation::HapticFeedback::Generate(foundation::UIFeedbackType::ImpactMedium);
+        locale_audio::sound::Play(water ? "listwaterseed" : "listStickSeed");
+        locale_audio::sound::Play("prizeCollect");
         Report(true);
         other->SetActive(false);
         scene().Destroy(other);
         return;
     }
-    HapticFeedback::Generate(UIFeedbackType::ImpactMedium);
-    sound::Play(water ? "listwatercollides" : "listStickSound");
-    sound::Play("objHitStick");
+    foundation::HapticFeedback::Generate(foundation::UIFeedbackType::ImpactMedium);
+    locale_audio::sound::Play(water ? "listwatercollides" : "listStickSound");
+    locale_audio::sound::Play("objHitStick");
 }
 
 // --- Animations and marks ---------------------------------------------------------------------
@@ -215,7 +215,7 @@ void StickmanController::OnAnimLose() {
 void StickmanController::OnBlood() {
     Trigger("blood");
     SetIsAnimation(true);
-    GameDataController::AddSplatter(nextData);
+    progress::GameDataController::AddSplatter(nextData);
     TakeOutOfPlay();
 }
 
@@ -233,8 +233,8 @@ void StickmanController::OnAnimHappy() {
 
 void StickmanController::OnSad() { Trigger("sad"); }
 
-SplatterData StickmanController::GetSplatterData() const {
-    SplatterData data;
+progress::SplatterData StickmanController::GetSplatterData() const {
+    progress::SplatterData data;
     if (!spSplatter) return data;
     const engine::Transform& t = spSplatter->transform();
     data.position = t.localPosition;
@@ -244,7 +244,7 @@ SplatterData StickmanController::GetSplatterData() const {
     return data;
 }
 
-void StickmanController::OnSetupSpirenderrer(engine::GameObject* obj, const SplatterData& sp) {
+void StickmanController::OnSetupSpirenderrer(engine::GameObject* obj, const progress::SplatterData& sp) {
     if (!obj) return;
     engine::Transform& t = obj->transform();
     t.localPosition = sp.position;
@@ -252,3 +252,5 @@ void StickmanController::OnSetupSpirenderrer(engine::GameObject* obj, const Spla
     t.localRotation = sp.rotate.z;
     if (auto* sprite = obj->GetComponent<engine::SpriteRenderer>()) sprite->color = sp.color;
 }
+
+}  // namespace core

@@ -8,11 +8,13 @@
 // Every report passes GET_BAG.
 #include <vector>
 
+#include "core/HeroSkin.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/render/anim/Animator.h"
 #include "engine/scene/GameObject.h"
-#include "core/HeroSkin.h"
 #include "progress/GameData.h"
+
+namespace core {
 
 class StickmanController : public engine::Component {
 public:
@@ -24,18 +26,18 @@ public:
     static constexpr float SPLATTER_MIN_ALPHA = 0.2f;
 
     engine::Ref<engine::Animator> animator;
-    engine::Ref<engine::GameObject> bag;         // the live bag, set by the loader
-    engine::Ref<engine::GameObject> spSplatter;  // the blood mark shown by the blood animation; the
-                                                 // template of the stored marks too
-    engine::Ref<engine::GameObject> tfSplatter;  // parent of the stored blood marks
+    engine::Ref<engine::GameObject> bag;                    // the live bag, set by the loader
+    engine::Ref<engine::GameObject> spSplatter;             // the blood mark shown by the blood animation; the
+                                                            // template of the stored marks too
+    engine::Ref<engine::GameObject> tfSplatter;             // parent of the stored blood marks
     std::vector<engine::Ref<engine::GameObject>> listHats;  // one per hat index; exactly one shown
-    engine::Ref<HeroSkin> bodyMesh;                   // body skin, chosen by index
+    engine::Ref<HeroSkin> bodyMesh;                         // body skin, chosen by index
     engine::Ref<engine::CapsuleCollider2D> capsuleCollider2;
-    engine::Ref<engine::GameObject> objStick;    // the visual root, mirrored to face the bag
-    engine::Vec2 speed;                          // one leg of the walk
-    float timeMoving = 0;                        // seconds per leg; 0 = standing
+    engine::Ref<engine::GameObject> objStick;  // the visual root, mirrored to face the bag
+    engine::Vec2 speed;                        // one leg of the walk
+    float timeMoving = 0;                      // seconds per leg; 0 = standing
     bool isStartMoving = false;
-    SplatterData nextData;                       // the mark the next hit stores
+    progress::SplatterData nextData;  // the mark the next hit stores
     bool isRight = true;
     int winStatus = -1;  // -1 undecided, 0 lost, 1 won (the bag-fall rule only)
     bool _isAnimation = false;
@@ -52,9 +54,9 @@ public:
     void OnSad();
 
     // The mark spSplatter shows now.
-    SplatterData GetSplatterData() const;
+    progress::SplatterData GetSplatterData() const;
     // Puts a mark on `obj`: local position, scale, turn and sprite colour.
-    static void OnSetupSpirenderrer(engine::GameObject* obj, const SplatterData& sp);
+    static void OnSetupSpirenderrer(engine::GameObject* obj, const progress::SplatterData& sp);
 
     void Awake() override;
     void OnEnable() override;
@@ -73,3 +75,5 @@ private:
     // To the play controller, when there is one.
     static void Report(bool isPass);
 };
+
+}  // namespace core

@@ -6,6 +6,8 @@
 #include "foundation/Logger.h"
 #include "foundation/OfflineData.h"
 
+namespace designtool {
+
 namespace {
 // The path made absolute and tidy, whether or not it exists yet.
 std::filesystem::path Resolved(const std::filesystem::path& path) {
@@ -26,12 +28,13 @@ DesignerFolder::DesignerFolder(std::filesystem::path fallback, std::filesystem::
     : fallback_(std::move(fallback)), shipped_(std::move(shipped)) {}
 
 std::optional<std::filesystem::path> DesignerFolder::Folder() const {
-    const std::string set = Zentrik::OfflineData::GetString(SETTING, "");
+    const std::string set = foundation::OfflineData::GetString(SETTING, "");
     const std::filesystem::path folder = Resolved(set.empty() ? fallback_ : std::filesystem::path(set));
     if (!shipped_.empty()) {
         const std::filesystem::path shipped = Resolved(shipped_);
         if (Inside(folder, shipped) || Inside(shipped, folder)) {
-            Zentrik::Logger::Error("The designer folder " + folder.string() + " holds shipped levels: not saving there");
+            foundation::Logger::Error("The designer folder " + folder.string() +
+                                      " holds shipped levels: not saving there");
             return std::nullopt;
         }
     }
@@ -43,6 +46,8 @@ bool DesignerFolder::Save(const std::string& subfolder, const std::string& file,
     if (!folder) return false;
     const engine::DataFolder target(*folder / subfolder);
     if (!target.WriteFile(file, text)) return false;
-    Zentrik::Logger::Important("Saved " + (target.Path() / file).string());
+    foundation::Logger::Important("Saved " + (target.Path() / file).string());
     return true;
 }
+
+}  // namespace designtool

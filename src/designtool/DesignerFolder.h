@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace designtool {
+
 class DesignerFolder {
 public:
     static constexpr const char* SETTING = "DESIGNER_FOLDER";
@@ -24,3 +26,5 @@ private:
     std::filesystem::path fallback_;
     std::filesystem::path shipped_;
 };
+
+}  // namespace designtool

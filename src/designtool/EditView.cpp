@@ -4,7 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 
-namespace Zentrik::UI {
+namespace designtool {
 
 EditView::View EditView::Above(const View& play, float covered) {
     // Keep a sliver of screen even for a panel that claims all of it.
@@ -35,4 +35,4 @@ void EditView::Restore() {
     camera_ = nullptr;
 }
 
-}  // namespace Zentrik::UI
+}  // namespace designtool

@@ -8,7 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 
-namespace Zentrik::UI {
+namespace designtool {
 
 class EditView {
 public:
@@ -28,4 +28,4 @@ private:
     std::optional<View> play_;
 };
 
-}  // namespace Zentrik::UI
+}  // namespace designtool

@@ -8,6 +8,8 @@
 #include "loader/LevelKinds.h"
 #include "loader/LevelManager.h"
 
+namespace designtool {
+
 namespace {
 // The object of the level that `part` belongs to: the child of the container above it.
 engine::GameObject* LevelObjectOf(engine::GameObject* part, const engine::GameObject* container) {
@@ -23,7 +25,7 @@ engine::Vec2 PointerInWorld(const engine::Input& input) {
 }
 
 engine::GameObject* LevelEditor::ObjectAt(engine::Vec2 point) const {
-    const LevelManager* loader = LevelManager::Instance();
+    const ::loader::LevelManager* loader = ::loader::LevelManager::Instance();
     if (!loader || !loader->_containerTransform) return nullptr;
     const engine::GameObject* container = loader->_containerTransform.Get();
     // An object under the point by its colliders, else one whose centre is near it.
@@ -57,11 +59,14 @@ void LevelEditor::Edit() {
 }
 
 engine::GameObject* LevelEditor::Add(const std::string& kind, engine::Vec2 at) {
-    LevelManager* loader = LevelManager::Instance();
-    if (!loader || !FindLevelKind(kind)) return nullptr;
-    engine::GameObject* object = scene().Instantiate(kLevelPrefabFolder + kind, &loader->_containerTransform->transform());
+    ::loader::LevelManager* loader = ::loader::LevelManager::Instance();
+    if (!loader || !::loader::FindLevelKind(kind)) return nullptr;
+    engine::GameObject* object =
+        scene().Instantiate(::loader::kLevelPrefabFolder + kind, &loader->_containerTransform->transform());
     if (!object) return nullptr;
     object->transform().SetPosition(at);
     picked = object;
     return object;
 }
+
+}  // namespace designtool

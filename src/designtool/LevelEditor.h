@@ -6,12 +6,16 @@
 
 #include "engine/scene/GameObject.h"
 
+namespace loader {
 class LevelManager;
+}
 namespace engine {
 class Input;
 }
 
 // Where the pointer is in the level, through the main camera.
+namespace designtool {
+
 engine::Vec2 PointerInWorld(const engine::Input& input);
 
 class LevelEditor : public engine::Component {
@@ -31,3 +35,5 @@ private:
     engine::Vec2 grabOffset_;
     bool dragging_ = false;
 };
+
+}  // namespace designtool

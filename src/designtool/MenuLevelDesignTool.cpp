@@ -24,11 +24,12 @@
 #include "ui/AdMediation.h"
 #include "ui/MenuInGame.h"
 
+namespace designtool {
+
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-namespace Zentrik::UI {
 namespace {
 
 constexpr Color kActive = Color::Hex(0x4caf7a);   // the level mode and the normal mode
@@ -41,7 +42,8 @@ constexpr Color kInk = Color::Hex(0x3d3a4b);
 using engine::widgets::Box;
 
 engine::Button* MakeButton(GameObject& parent, const std::string& caption, Vec2 anchor, Vec2 position, Vec2 size,
-                           float fontSize, Color color, engine::Image** image = nullptr, engine::Label** label = nullptr) {
+                           float fontSize, Color color, engine::Image** image = nullptr,
+                           engine::Label** label = nullptr) {
     GameObject* object = Box(parent, caption.c_str(), anchor, position, size);
     auto* fill = object->AddComponent<engine::Image>();
     fill->color = color;
@@ -105,7 +107,7 @@ void Build(GameObject& root, const std::shared_ptr<const DesignerFolder>& folder
     tool->t_hintNum = count;
 
     // The palette: every kind of the table, six a row.
-    const auto& kinds = LevelKinds();
+    const auto& kinds = ::loader::LevelKinds();
     for (size_t i = 0; i < kinds.size(); ++i) {
         const Vec2 at{30 + 172.f * static_cast<float>(i % 6), -230 - 84.f * static_cast<float>(i / 6)};
         engine::Button* add = MakeButton(*panel, Caption(kinds[i].name), topLeft, at, {164, 76}, 24, kButton);
@@ -140,18 +142,19 @@ void MenuLevelDesignTool::GameStart() {
 
 void MenuLevelDesignTool::onEnter() {
     IState::onEnter();
-    if (inLevel) inLevel->SetText(std::to_string(GameDataController::CurrentLevelID()));
+    if (inLevel) inLevel->SetText(std::to_string(progress::GameDataController::CurrentLevelID()));
     // Opened over a level: the mode it was loaded in, whatever was stored since (a late remote
     // setting). Pushed again by its own load, it keeps the mode it asked for.
     if (!reloading_) _isNormalMode = !play::PlayState::Current().destructive;
     onDrawStatus();
     OnGameModeStatus();
     // The level stands still while it is edited.
-    if (GameController* game = GameController::Instance()) game->SetGameStatus(GameController::STATUS_NOT_PLAYING);
+    if (core::GameController* game = core::GameController::Instance())
+        game->SetGameStatus(core::GameController::STATUS_NOT_PLAYING);
     // The palette reaches down to where the banner sits; a press there is the tool's.
     ui::ads::ShowBanner(false);
     // A lesson over the level would hide what is being edited.
-    if (TutorialController* tutorial = TutorialController::Instance()) tutorial->HideTutorial();
+    if (::hints::TutorialController* tutorial = ::hints::TutorialController::Instance()) tutorial->HideTutorial();
     // Fitted at once: a press in the frame it opens meets the level where it is drawn.
     view_.Fit(PanelCover());
 }
@@ -177,7 +180,7 @@ void MenuLevelDesignTool::onExit() {
 }
 
 void MenuLevelDesignTool::HoldBodies() {
-    const LevelManager* loader = LevelManager::Instance();
+    const ::loader::LevelManager* loader = ::loader::LevelManager::Instance();
     if (!loader || !loader->_containerTransform) return;
     for (engine::Rigidbody2D* body : loader->_containerTransform->GetComponentsInChildren<engine::Rigidbody2D>()) {
         if (body->BodyType() != engine::RigidbodyType2D::Dynamic) continue;
@@ -201,7 +204,8 @@ void MenuLevelDesignTool::Update() {
     }
     // A level loaded from the tool starts playing once built; here it stands still.
     if (play::PlayState::Current().IsPlaying())
-        if (GameController* game = GameController::Instance()) game->SetGameStatus(GameController::STATUS_NOT_PLAYING);
+        if (core::GameController* game = core::GameController::Instance())
+            game->SetGameStatus(core::GameController::STATUS_NOT_PLAYING);
     HoldBodies();
     view_.Fit(PanelCover());
     GameUpdate(scene().time.deltaTime);
@@ -212,14 +216,15 @@ void MenuLevelDesignTool::OnShortcuts() {
     const auto* input = scene().System<engine::Input>();
     if (!input) return;
     if (input->KeyDown("M")) {
-        if (StateMachine* screens = StateMachine::Instance(); screens && screens->CurrentState() != this)
+        if (foundation::StateMachine* screens = foundation::StateMachine::Instance();
+            screens && screens->CurrentState() != this)
             screens->PushState(this, true);
         return;
     }
     // Only a level not yet playing: a decided one must go on to its end.
-    GameController* game = GameController::Instance();
-    if (input->KeyDown("Return") && game && game->GameStatus() == GameController::STATUS_NOT_PLAYING)
-        game->SetGameStatus(GameController::STATUS_PLAYING);
+    core::GameController* game = core::GameController::Instance();
+    if (input->KeyDown("Return") && game && game->GameStatus() == core::GameController::STATUS_NOT_PLAYING)
+        game->SetGameStatus(core::GameController::STATUS_PLAYING);
 }
 
 float MenuLevelDesignTool::PanelCover() const {
@@ -230,12 +235,12 @@ float MenuLevelDesignTool::PanelCover() const {
 }
 
 size_t MenuLevelDesignTool::HintLineCount() const {
-    const TutorialController* tutorial = TutorialController::Instance();
+    const ::hints::TutorialController* tutorial = ::hints::TutorialController::Instance();
     return tutorial ? tutorial->LevelHintData.listLine.size() : 0;
 }
 
 void MenuLevelDesignTool::GameUpdate(float dt) {
-    TutorialController* hints = TutorialController::Instance();
+    ::hints::TutorialController* hints = ::hints::TutorialController::Instance();
     if (!_isDrawing || !hints) return;
     if (isCompleteDraw) {
         waitingTimeNewLine -= dt;
@@ -275,7 +280,7 @@ void MenuLevelDesignTool::onDrawStatus() {
         ShowHintCount();
         return;
     }
-    if (TutorialController* hints = TutorialController::Instance()) hints->OnClearAll();
+    if (::hints::TutorialController* hints = ::hints::TutorialController::Instance()) hints->OnClearAll();
     isCompleteDraw = false;
     if (t_hintNum) t_hintNum->text = "";
 }
@@ -286,7 +291,7 @@ void MenuLevelDesignTool::ShowHintCount() {
 
 void MenuLevelDesignTool::OnGameMode() {
     _isNormalMode = !_isNormalMode;
-    Constant::SetIS_DESTRUCTIVE(!_isNormalMode);
+    progress::Constant::SetIS_DESTRUCTIVE(!_isNormalMode);
     OnGameModeStatus();
     OnLoad();
 }
@@ -301,7 +306,7 @@ std::optional<int> MenuLevelDesignTool::TypedLevel() const {
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size()) {
-        Zentrik::Logger::Error("Not a level number: \"" + text + "\"");
+        foundation::Logger::Error("Not a level number: \"" + text + "\"");
         return std::nullopt;
     }
     return number;
@@ -309,43 +314,45 @@ std::optional<int> MenuLevelDesignTool::TypedLevel() const {
 
 void MenuLevelDesignTool::OnLoad() {
     if (_isDrawing) {
-        Zentrik::Logger::Error("Loading tutorial");
+        foundation::Logger::Error("Loading tutorial");
         return;
     }
-    GameController* game = GameController::Instance();
+    core::GameController* game = core::GameController::Instance();
     const std::optional<int> typed = TypedLevel();
     if (!game || !typed) return;
     level = *typed;
-    Constant::SetIS_DESTRUCTIVE(!_isNormalMode);  // the load is of the mode the tool shows
+    progress::Constant::SetIS_DESTRUCTIVE(!_isNormalMode);  // the load is of the mode the tool shows
     game->OnPlayGame(level, false);
     // Playing pushed the in-game screen; the designer stays in the tool, with the level still.
     reloading_ = true;
-    if (auto* screens = Zentrik::StateMachine::Instance()) screens->PushState(this, true);
+    if (auto* screens = foundation::StateMachine::Instance()) screens->PushState(this, true);
     reloading_ = false;
 }
 
 void MenuLevelDesignTool::OnNew() {
-    if (LevelManager* loader = LevelManager::Instance()) loader->LevelDesignClearAll();
+    if (::loader::LevelManager* loader = ::loader::LevelManager::Instance()) loader->LevelDesignClearAll();
 }
 
 void MenuLevelDesignTool::OnSave() {
-    LevelManager* loader = LevelManager::Instance();
+    ::loader::LevelManager* loader = ::loader::LevelManager::Instance();
     const std::optional<int> typed = TypedLevel();
     if (!loader || !folder || !typed) return;
     level = *typed;
     const std::string suffix = std::to_string(level) + (_isNormalMode ? "" : "A");
-    LevelData data = loader->GetLevelData(level);
+    leveldata::LevelData data = loader->GetLevelData(level);
     data.levelID = level;
     data.episodeId = (level - 1) / 20;
-    if (!folder->Save("Levels", "Level" + suffix + ".json", LevelDataToJson(data))) return;
+    if (!folder->Save("Levels", "Level" + suffix + ".json", leveldata::LevelDataToJson(data))) return;
     if (HintLineCount() > 0)
-        folder->Save("Hints", "Hint" + suffix + ".json", LevelHintToJson(TutorialController::Instance()->LevelHintData));
+        folder->Save("Hints", "Hint" + suffix + ".json",
+                     leveldata::LevelHintToJson(::hints::TutorialController::Instance()->LevelHintData));
 }
 
 void MenuLevelDesignTool::OnBack() {
-    auto* screens = Zentrik::StateMachine::Instance();
-    if (MenuInGame* inGame = MenuInGame::Instance(); screens && inGame) screens->PushState(inGame, true);
-    if (GameController* game = GameController::Instance()) game->SetGameStatus(GameController::STATUS_PLAYING);
+    auto* screens = foundation::StateMachine::Instance();
+    if (ui::MenuInGame* inGame = ui::MenuInGame::Instance(); screens && inGame) screens->PushState(inGame, true);
+    if (core::GameController* game = core::GameController::Instance())
+        game->SetGameStatus(core::GameController::STATUS_PLAYING);
 }
 
-}  // namespace Zentrik::UI
+}  // namespace designtool

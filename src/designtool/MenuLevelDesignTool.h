@@ -21,9 +21,9 @@
 #include "engine/ui/TextInput.h"
 #include "foundation/IState.h"
 
-namespace Zentrik::UI {
+namespace designtool {
 
-class MenuLevelDesignTool : public IState<MenuLevelDesignTool> {
+class MenuLevelDesignTool : public foundation::IState<MenuLevelDesignTool> {
 public:
     static constexpr const char* TEMPLATE_PATH = "Menu/MenuLevelDesignTool";
     static constexpr float NEW_LINE_SECONDS = 2;
@@ -91,4 +91,4 @@ private:
     EditView view_;
 };
 
-}  // namespace Zentrik::UI
+}  // namespace designtool

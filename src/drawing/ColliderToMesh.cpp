@@ -7,6 +7,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
 
+namespace drawing {
+
 engine::Mesh ColliderToMesh::BuildFillMesh(std::span<const engine::Vec2> outline) {
     engine::Mesh mesh;
     mesh.vertices.assign(outline.begin(), outline.end());
@@ -37,3 +39,5 @@ void ColliderToMesh::ShowFill(const engine::Texture& _mat, engine::Mesh fill) {
     // Under the outline, which covers the fill's edge.
     if (auto* line = GetComponent<engine::LineRenderer>()) renderer->sortingOrder = line->sortingOrder - 1;
 }
+
+}  // namespace drawing

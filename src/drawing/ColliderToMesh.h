@@ -10,6 +10,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
+namespace drawing {
+
 class ColliderToMesh : public engine::Component {
 public:
     // Builds the fill mesh and its renderer from the polygon collider of this object; an empty
@@ -26,3 +28,5 @@ public:
     // drawn shape waits a few frames for its overlap check before it is filled.
     static std::future<engine::Mesh> BuildFillMeshAside(std::vector<engine::Vec2> outline);
 };
+
+}  // namespace drawing

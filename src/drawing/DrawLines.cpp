@@ -6,6 +6,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Scene.h"
 
+namespace drawing {
+
 void DrawLines::StartDraw(engine::Vec2 startPosition) {
     engine::GameObject* line = scene().Instantiate(lineGeneratorPrefab);
     _currentDrawObject = line;
@@ -40,3 +42,5 @@ void DrawLines::JoinMarkers() {
     renderer->points.clear();
     for (engine::GameObject* marker : markers) renderer->points.push_back(marker->transform().Position());
 }
+
+}  // namespace drawing

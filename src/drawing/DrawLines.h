@@ -6,6 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 
+namespace drawing {
+
 class DrawLines : public engine::Component {
 public:
     static constexpr const char* kMarkerTag = "PointMarker";
@@ -27,3 +29,5 @@ private:
     bool _startDraw = false;  // nothing sets it
     engine::Ref<engine::GameObject> _currentDrawObject;
 };
+
+}  // namespace drawing

@@ -6,6 +6,8 @@
 #include "engine/platform/Log.h"
 #include "engine/render/paint/Painting.h"
 
+namespace drawing {
+
 namespace {
 
 using engine::Color;
@@ -152,8 +154,10 @@ Rgb Honeycomb(float u, float v, const Palette& c) {
         for (int i = col0 - 1; i <= col0 + 2; ++i) {
             float dx = x - (i * kSqrt3 + shift), dy = y - cy;
             float d = dx * dx + dy * dy;
-            if (d < best) second = best, best = d;
-            else if (d < second) second = d;
+            if (d < best)
+                second = best, best = d;
+            else if (d < second)
+                second = d;
         }
     }
     // Neighbouring centres are all sqrt(3) apart, so this is the exact distance to the wall.
@@ -166,9 +170,13 @@ Rgb Honeycomb(float u, float v, const Palette& c) {
 // A calm night sky: a few stars of mixed size and tiny sparkles.
 Rgb Stars(float u, float v, const Palette& c) {
     static const Shape stars = [] {
-        struct Placed { float u, v, radius, turn; };
+        struct Placed {
+            float u, v, radius, turn;
+        };
         constexpr Placed kStars[] = {
-            {0.22f, 0.26f, 0.11f, 0.2f}, {0.7f, 0.62f, 0.13f, -0.15f}, {0.78f, 0.14f, 0.065f, 0.5f},
+            {0.22f, 0.26f, 0.11f, 0.2f},
+            {0.7f, 0.62f, 0.13f, -0.15f},
+            {0.78f, 0.14f, 0.065f, 0.5f},
             {0.2f, 0.8f, 0.07f, -0.4f},
         };
         auto star = [](const Placed& s) {
@@ -179,7 +187,8 @@ Rgb Stars(float u, float v, const Palette& c) {
         for (const Placed& s : kStars) all = all | star(s);
         return all;
     }();
-    static const Shape sparkles = Spots({{0.48f, 0.36f}, {0.05f, 0.55f}, {0.42f, 0.9f}, {0.93f, 0.38f}, {0.58f, 0.06f}}, 0.02f);
+    static const Shape sparkles =
+        Spots({{0.48f, 0.36f}, {0.05f, 0.55f}, {0.42f, 0.9f}, {0.93f, 0.38f}, {0.58f, 0.06f}}, 0.02f);
     if (stars.Contains(Up(u, v))) return c[1];
     return sparkles.Contains(Up(u, v)) ? c[2] : c[0];
 }
@@ -202,7 +211,9 @@ Rgb Leaves(float u, float v, const Palette& c) {
     };
     static const std::array<Placed, 4> leaves = [] {
         constexpr float length = 0.21f, width = 0.085f;  // half sizes
-        struct At { float u, v, angle; };
+        struct At {
+            float u, v, angle;
+        };
         constexpr At kAt[] = {{0.25f, 0.25f, 0.7f}, {0.75f, 0.25f, -0.7f}, {0.f, 0.75f, -0.7f}, {0.5f, 0.75f, 0.7f}};
         std::array<Placed, 4> out;
         for (int k = 0; k < 4; ++k) {
@@ -251,8 +262,8 @@ Color ToColor(Rgb c) { return {c.r, c.g, c.b, 1}; }
 int DrawMaterials::Wrap(int index) {
     int wrapped = Mod(index, kCount);
     if (wrapped != index)
-        engine::Log(engine::LogLevel::Warning, "Draw material " + std::to_string(index) + " is out of range; using " +
-                                                   std::to_string(wrapped));
+        engine::Log(engine::LogLevel::Warning,
+                    "Draw material " + std::to_string(index) + " is out of range; using " + std::to_string(wrapped));
     return wrapped;
 }
 
@@ -284,3 +295,5 @@ engine::Texture DrawMaterials::Tile(engine::TextureCache& cache, int index) {
     if (!cache.Contains(name)) return cache.Register(name, kTileSize, kTileSize, Pixels(index));
     return cache.Get(name);
 }
+
+}  // namespace drawing

@@ -12,10 +12,12 @@
 #include "engine/math/Vec2.h"
 #include "engine/render/TextureCache.h"
 
+namespace drawing {
+
 class DrawMaterials {
 public:
-    static constexpr int kCount = 10;       // the game picks from Constant::MAX_DRAW of them
-    static constexpr int kTileSize = 128;   // texels a side: 80 to 160 screen pixels a world unit
+    static constexpr int kCount = 10;      // the game picks from Constant::MAX_DRAW of them
+    static constexpr int kTileSize = 128;  // texels a side: 80 to 160 screen pixels a world unit
 
     // The index a material is stored under: `index` modulo kCount, never negative.
     static int Wrap(int index);
@@ -42,3 +44,5 @@ public:
     // The tile of one material from the cache, painted and registered first if it is not there.
     static engine::Texture Tile(engine::TextureCache& cache, int index);
 };
+
+}  // namespace drawing

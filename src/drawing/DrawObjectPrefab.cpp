@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "drawing/DrawMaterials.h"
+#include "drawing/DrawnShape.h"
 #include "drawing/LineStyles.h"
 #include "drawing/StyledLine.h"
-#include "drawing/ZentrikDrawObject.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/TextureCache.h"
@@ -13,13 +13,15 @@
 #include "play/PlayState.h"
 #include "progress/Constant.h"
 
+namespace drawing {
+
 namespace {
 
 // A slot per material; the level's own is painted when first needed, the others are filled only
 // once something else has painted them (painting a tile takes milliseconds).
 std::vector<engine::Texture> FillMaterials() {
     engine::TextureCache& cache = engine::TextureCache::Main();
-    int count = std::max(Constant::MAX_DRAW, 1);
+    int count = std::max(progress::Constant::MAX_DRAW, 1);
     int style = play::PlayState::Current().drawStyle;
     int own = ((style % count) + count) % count;
     std::vector<engine::Texture> materials;
@@ -33,13 +35,15 @@ std::vector<engine::Texture> FillMaterials() {
 }  // namespace
 
 engine::Prefab DrawObjectPrefab() {
-    return {Zentrik::UI::ZentrikDrawObject::kObjectName, [](engine::GameObject& root) {
-                root.tag = Zentrik::UI::ZentrikDrawObject::kTag;
+    return {DrawnShape::kObjectName, [](engine::GameObject& root) {
+                root.tag = DrawnShape::kTag;
                 root.layer = engine::PhysicsLayer::Drawing;
                 auto* line = root.AddComponent<engine::LineRenderer>();
                 line->useWorldSpace = false;  // the points are the object's own: the line moves with it
                 line->sortingOrder = DrawSorting::kStroke;
                 ApplyLineStyle(*line, LineStyles::Stroke(play::PlayState::Current().drawStyle));
-                root.AddComponent<Zentrik::UI::ZentrikDrawObject>()->_listMaterial = FillMaterials();
+                root.AddComponent<DrawnShape>()->_listMaterial = FillMaterials();
             }};
 }
+
+}  // namespace drawing

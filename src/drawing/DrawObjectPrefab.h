@@ -3,6 +3,8 @@
 // stroke line and the fill materials. Colliders, body and fill mesh come at run time.
 #include "engine/scene/Prefab.h"
 
+namespace drawing {
+
 namespace DrawSorting {
 constexpr int kFill = 10;  // above the level's art
 constexpr int kStroke = 11;
@@ -11,3 +13,5 @@ constexpr int kWarning = 13;
 }  // namespace DrawSorting
 
 engine::Prefab DrawObjectPrefab();
+
+}  // namespace drawing

@@ -2,18 +2,18 @@
 
 #include "drawing/DrawObjectPrefab.h"
 #include "drawing/LineStyles.h"
+#include "drawing/StrokeController.h"
+#include "drawing/StrokeWarningLine.h"
 #include "drawing/StyledLine.h"
 #include "drawing/TouchController.h"
-#include "drawing/ZentrikDrawController.h"
-#include "drawing/ZentrikDrawWarningObject.h"
 #include "engine/render/LineRenderer.h"
 
-namespace Zentrik::UI {
+namespace drawing {
 
 namespace {
 
-ZentrikDrawWarningObject* BuildWarning(engine::Scene& scene) {
-    auto* warning = scene.CreateObject("DrawWarning")->AddComponent<ZentrikDrawWarningObject>();
+StrokeWarningLine* BuildWarning(engine::Scene& scene) {
+    auto* warning = scene.CreateObject("DrawWarning")->AddComponent<StrokeWarningLine>();
     engine::GameObject* lineObject = scene.CreateObject("WarningLine", &warning->transform());
     LineStyle style = LineStyles::Warning();
     auto* rim = lineObject->AddComponent<engine::LineRenderer>();
@@ -35,11 +35,11 @@ DrawingObjects BuildDrawing(engine::Scene& scene) {
     made.container = scene.CreateObject("DrawObjectContainer");
     made.warning = BuildWarning(scene);
     made.touch = scene.CreateObject("TouchController")->AddComponent<TouchController>();
-    made.controller = scene.CreateObject("DrawController")->AddComponent<ZentrikDrawController>();
+    made.controller = scene.CreateObject("DrawController")->AddComponent<StrokeController>();
     made.controller->_objDrawPrefab = DrawObjectPrefab();
     made.controller->_tfDrawObjectContainer = made.container;
     made.controller->_warningClass = made.warning;
     return made;
 }
 
-}  // namespace Zentrik::UI
+}  // namespace drawing

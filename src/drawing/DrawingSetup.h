@@ -3,19 +3,19 @@
 // container at the origin, the warning line and the touch controller.
 #include "engine/scene/Scene.h"
 
-namespace Zentrik::UI {
+namespace drawing {
 
-class ZentrikDrawController;
-class ZentrikDrawWarningObject;
+class StrokeController;
+class StrokeWarningLine;
 class TouchController;
 
 struct DrawingObjects {
-    ZentrikDrawController* controller = nullptr;
-    ZentrikDrawWarningObject* warning = nullptr;
+    StrokeController* controller = nullptr;
+    StrokeWarningLine* warning = nullptr;
     TouchController* touch = nullptr;
     engine::GameObject* container = nullptr;
 };
 
 DrawingObjects BuildDrawing(engine::Scene& scene);
 
-}  // namespace Zentrik::UI
+}  // namespace drawing

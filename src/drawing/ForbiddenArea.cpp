@@ -1,5 +1,7 @@
 #include "drawing/ForbiddenArea.h"
 
+namespace drawing {
+
 void ForbiddenArea::Start() {
     collider = GetComponent<engine::BoxCollider2D>();
     sprite = GetComponent<engine::SpriteRenderer>();
@@ -8,3 +10,5 @@ void ForbiddenArea::Start() {
 void ForbiddenArea::Update() {
     if (collider && sprite && collider->Size() != sprite->size) collider->SetSize(sprite->size);
 }
+
+}  // namespace drawing

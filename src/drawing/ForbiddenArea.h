@@ -5,6 +5,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 
+namespace drawing {
+
 class ForbiddenArea : public engine::Component {
 public:
     engine::Ref<engine::BoxCollider2D> collider;
@@ -14,3 +16,5 @@ protected:
     void Start() override;
     void Update() override;
 };
+
+}  // namespace drawing

@@ -2,6 +2,8 @@
 
 #include "drawing/DrawMaterials.h"
 
+namespace drawing {
+
 namespace {
 
 using engine::Color;
@@ -23,3 +25,5 @@ LineStyle LineStyles::Stroke(int material) {
 LineStyle LineStyles::RedStroke() { return {kStrokeWidth, kRed, kRed}; }
 
 LineStyle LineStyles::Warning() { return {kWarningWidth, kRed, kRed, kDarkRed, kWarningRim}; }
+
+}  // namespace drawing

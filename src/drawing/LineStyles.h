@@ -5,13 +5,15 @@
 // finger.
 #include "engine/math/Vec2.h"
 
+namespace drawing {
+
 struct LineStyle {
-    float width = 0.1f;                          // world units
+    float width = 0.1f;                                 // world units
     engine::Color startColor = engine::Color::White();  // at the first point
     engine::Color endColor = engine::Color::White();    // at the last point
     // A rim drawn under the line, edgeWidth wider on each side; none when edgeWidth is 0.
     engine::Color edgeColor = engine::Color::Clear();
-    float edgeWidth = 0;                         // world units
+    float edgeWidth = 0;  // world units
 };
 
 class LineStyles {
@@ -24,3 +26,5 @@ public:
     // The warning line: red, a little wider than the stroke, with a darker rim.
     static LineStyle Warning();
 };
+
+}  // namespace drawing

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace Zentrik::UI {
+namespace drawing {
 
 using engine::Vec2;
 
@@ -54,4 +54,4 @@ bool LiveStroke::CandidateCollides(std::span<const Vec2> points, Vec2 candidate,
     return older_.AnyNear(newest, 0, 0, overlaps);
 }
 
-}  // namespace Zentrik::UI
+}  // namespace drawing

@@ -9,7 +9,7 @@
 #include "drawing/SegmentGrid.h"
 #include "engine/math/Vec2.h"
 
-namespace Zentrik::UI {
+namespace drawing {
 
 class LiveStroke {
 public:
@@ -28,4 +28,4 @@ private:
     SegmentGrid older_;  // the segments far enough back to be tested
 };
 
-}  // namespace Zentrik::UI
+}  // namespace drawing

@@ -9,6 +9,8 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 
+namespace drawing {
+
 namespace {
 
 using engine::Vec2;
@@ -127,3 +129,5 @@ void Mesh2DColliderMaker::CreatePolygon2DColliderPoints() {
     polyCollider->SetPathCount(static_cast<int>(outlines.size()));
     for (size_t k = 0; k < outlines.size(); ++k) polyCollider->SetPath(static_cast<int>(k), std::move(outlines[k]));
 }
+
+}  // namespace drawing

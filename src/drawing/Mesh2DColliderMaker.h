@@ -10,6 +10,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Component.h"
 
+namespace drawing {
+
 class Mesh2DColliderMaker : public engine::Component {
 public:
     // A mesh edge; the same edge in either direction.
@@ -37,3 +39,5 @@ public:
 protected:
     void Start() override;
 };
+
+}  // namespace drawing

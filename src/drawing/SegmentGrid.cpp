@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Zentrik::UI {
+namespace drawing {
 
 namespace {
 
@@ -64,4 +64,4 @@ bool SegmentGrid::FirstVisit(uint32_t i) const {
     return true;
 }
 
-}  // namespace Zentrik::UI
+}  // namespace drawing

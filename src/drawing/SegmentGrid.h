@@ -9,7 +9,7 @@
 
 #include "drawing/StrokeGeometry.h"
 
-namespace Zentrik::UI {
+namespace drawing {
 
 class SegmentGrid {
 public:
@@ -67,4 +67,4 @@ bool SegmentGrid::AnyNear(const myLine& query, float pad, size_t first, Test&& t
     return false;
 }
 
-}  // namespace Zentrik::UI
+}  // namespace drawing

@@ -4,7 +4,9 @@
 
 #include "drawing/SegmentGrid.h"
 
-namespace Zentrik::UI::StrokeGeometry {
+namespace drawing {
+
+namespace StrokeGeometry {
 
 using engine::Vec2;
 
@@ -78,4 +80,6 @@ bool DoubleCheckAndOptimizeShape(std::span<const Vec2> points) {
     return false;
 }
 
-}  // namespace Zentrik::UI::StrokeGeometry
+}  // namespace StrokeGeometry
+
+}  // namespace drawing

@@ -6,7 +6,7 @@
 
 #include "engine/math/Vec2.h"
 
-namespace Zentrik::UI {
+namespace drawing {
 
 struct myLine {
     engine::Vec2 StartPoint;
@@ -37,4 +37,5 @@ bool CutOffShapeLastTime(std::span<const engine::Vec2> points, int max);
 bool DoubleCheckAndOptimizeShape(std::span<const engine::Vec2> points);
 
 }  // namespace StrokeGeometry
-}  // namespace Zentrik::UI
+
+}  // namespace drawing

@@ -4,6 +4,8 @@
 #include "drawing/LineStyles.h"
 #include "engine/render/LineRenderer.h"
 
+namespace drawing {
+
 inline void ApplyLineStyle(engine::LineRenderer& line, const LineStyle& style) {
     line.width = style.width;
     line.startColor = style.startColor;
@@ -15,3 +17,5 @@ inline void ApplyLineRim(engine::LineRenderer& rim, const LineStyle& style) {
     rim.width = style.width + 2 * style.edgeWidth;
     rim.startColor = rim.endColor = style.edgeColor;
 }
+
+}  // namespace drawing

@@ -6,7 +6,7 @@
 #include "engine/ui/UI.h"
 #include "play/PlayState.h"
 
-namespace Zentrik::UI {
+namespace drawing {
 
 void TouchController::Update() {
     const auto* input = scene().System<engine::Input>();
@@ -26,4 +26,4 @@ bool TouchController::TouchDown() const {
     return input && input->PointerDown() && engine::UI::Current() && !engine::UI::IsPointerOverWidget();
 }
 
-}  // namespace Zentrik::UI
+}  // namespace drawing

@@ -5,9 +5,9 @@
 #include "engine/math/Vec2.h"
 #include "foundation/SingletonMonoBehavior.h"
 
-namespace Zentrik::UI {
+namespace drawing {
 
-class TouchController : public Utilities::SingletonMonoBehavior<TouchController> {
+class TouchController : public foundation::SingletonMonoBehavior<TouchController> {
 public:
     float lastTouchX = std::numeric_limits<float>::quiet_NaN();  // none while the finger is up
     float deltaTouchX = 0;
@@ -19,4 +19,4 @@ public:
     bool TouchDown() const;
 };
 
-}  // namespace Zentrik::UI
+}  // namespace drawing

@@ -4,7 +4,8 @@
 #include <array>
 #include <cstdint>
 
-namespace Zentrik::Utilities {
+namespace foundation {
+
 namespace {
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr int kNotInAlphabet = -1;
@@ -26,8 +27,7 @@ std::string Base64Encode(std::string_view bytes) {
         uint32_t group = 0;
         for (size_t k = 0; k < 3; ++k)
             group = (group << 8) | (k < count ? static_cast<unsigned char>(bytes[i + k]) : 0u);
-        for (size_t k = 0; k < 4; ++k)
-            out += k <= count ? kAlphabet[(group >> (18 - 6 * k)) & 0x3f] : '=';
+        for (size_t k = 0; k < 4; ++k) out += k <= count ? kAlphabet[(group >> (18 - 6 * k)) & 0x3f] : '=';
     }
     return out;
 }
@@ -58,4 +58,4 @@ std::optional<std::string> Base64Decode(std::string_view text) {
     return out;
 }
 
-}  // namespace Zentrik::Utilities
+}  // namespace foundation

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Zentrik::Utilities {
+namespace foundation {
 
 std::string Base64Encode(std::string_view bytes);
 
@@ -12,4 +12,4 @@ std::string Base64Encode(std::string_view bytes);
 // a character outside the alphabet, misplaced padding or non-zero bits in the padding.
 std::optional<std::string> Base64Decode(std::string_view text);
 
-}  // namespace Zentrik::Utilities
+}  // namespace foundation

@@ -7,6 +7,8 @@
 #include "engine/scene/Object.h"
 #include "foundation/EventReceiver.h"
 
+namespace foundation {
+
 template <class... Args>
 class EventChannel {
 public:
@@ -42,3 +44,5 @@ public:
 private:
     std::vector<engine::Ref<Listener>> eventListeners;
 };
+
+}  // namespace foundation

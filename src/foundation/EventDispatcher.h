@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "foundation/EventChannel.h"
 
+namespace foundation {
+
 template <class... Args>
 class EventDispatcher : public engine::Component {
 public:
@@ -18,3 +20,5 @@ public:
         if (RaiseEvent) RaiseEvent->Raise(value...);
     }
 };
+
+}  // namespace foundation

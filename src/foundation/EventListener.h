@@ -8,6 +8,8 @@
 #include "foundation/EventChannel.h"
 #include "foundation/EventReceiver.h"
 
+namespace foundation {
+
 template <class... Args>
 using EventResponse = std::vector<std::function<void(const Args&...)>>;
 
@@ -58,3 +60,5 @@ protected:
     void Start() override { this->StartListening(); }
     void OnDestroy() override { this->StopListening(); }
 };
+
+}  // namespace foundation

@@ -4,8 +4,12 @@
 // knowing them.
 #include "engine/scene/Component.h"
 
+namespace foundation {
+
 template <class... Args>
 class EventReceiver : public engine::Component {
 public:
     virtual void OnEventRaised(const Args&... value) = 0;
 };
+
+}  // namespace foundation

@@ -15,6 +15,8 @@ class AudioClip;
 }  // namespace engine
 
 // Shared handles to assets owned by the renderer and the mixer.
+namespace foundation {
+
 using TextureRef = std::shared_ptr<engine::Texture>;
 using AudioClipRef = std::shared_ptr<engine::AudioClip>;
 
@@ -57,3 +59,5 @@ using AudioClipEvent = EventChannel<AudioClipRef>;
 using AudioClipResponse = EventResponse<AudioClipRef>;
 using AudioClipEventListener = EnabledEventListener<AudioClipRef>;
 using AudioClipEventDispatcher = EventDispatcher<AudioClipRef>;
+
+}  // namespace foundation

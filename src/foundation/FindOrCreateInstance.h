@@ -8,9 +8,9 @@
 #include "foundation/Logger.h"
 #include "foundation/TypeName.h"
 
-namespace Zentrik::Utilities {
-
 // Null only when there is no scene to search or to create in.
+namespace foundation {
+
 template <class T>
 T* FindOrCreateInstance() {
     const std::string typeName = TypeName<T>();
@@ -26,4 +26,4 @@ T* FindOrCreateInstance() {
     return scene->CreateObject(typeName)->AddComponent<T>();
 }
 
-}  // namespace Zentrik::Utilities
+}  // namespace foundation

@@ -1,6 +1,8 @@
 #pragma once
 // Vibration feedback for touches and hits.
 
+namespace foundation {
+
 enum class UIFeedbackType : int {
     Selection = 0,
     ImpactLight = 1,
@@ -16,3 +18,5 @@ public:
     // Desktops have no vibration motor: nothing happens here.
     static void Generate(UIFeedbackType /*type*/) {}
 };
+
+}  // namespace foundation

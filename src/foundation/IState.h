@@ -4,7 +4,7 @@
 // IState<T> adds the class-wide Instance of screen class T.
 #include "engine/scene/GameObject.h"
 
-namespace Zentrik {
+namespace foundation {
 
 template <class T = void>
 class IState;
@@ -36,13 +36,11 @@ public:
 
 protected:
     // Derived screens that override these call them first.
-    void Awake() override {
-        _instance = GetComponent<T>();
-    }
+    void Awake() override { _instance = GetComponent<T>(); }
     void OnApplicationQuit() override { _instance = nullptr; }
 
 private:
     static inline engine::Ref<T> _instance;
 };
 
-}  // namespace Zentrik
+}  // namespace foundation

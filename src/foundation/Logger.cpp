@@ -3,7 +3,8 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 
-namespace Zentrik {
+namespace foundation {
+
 namespace {
 std::function<std::string()>& PlayerIdSource() {
     static std::function<std::string()> source;
@@ -41,4 +42,4 @@ void Logger::Error(std::string_view message, std::string_view tag, const engine:
     engine::Log(engine::LogLevel::Error, WithContext(Format(message, tag), context));
 }
 
-}  // namespace Zentrik
+}  // namespace foundation

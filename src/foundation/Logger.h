@@ -9,16 +9,19 @@ namespace engine {
 class GameObject;
 }
 
-namespace Zentrik {
+namespace foundation {
 
 class Logger {
 public:
     static constexpr std::string_view TAG = "[Zentrik]";
 
     static void Info(std::string_view message, std::string_view tag = TAG, const engine::GameObject* context = nullptr);
-    static void Warning(std::string_view message, std::string_view tag = TAG, const engine::GameObject* context = nullptr);
-    static void Important(std::string_view message, std::string_view tag = TAG, const engine::GameObject* context = nullptr);
-    static void Error(std::string_view message, std::string_view tag = TAG, const engine::GameObject* context = nullptr);
+    static void Warning(std::string_view message, std::string_view tag = TAG,
+                        const engine::GameObject* context = nullptr);
+    static void Important(std::string_view message, std::string_view tag = TAG,
+                          const engine::GameObject* context = nullptr);
+    static void Error(std::string_view message, std::string_view tag = TAG,
+                      const engine::GameObject* context = nullptr);
 
     // The line Important and Error write.
     static std::string Format(std::string_view message, std::string_view tag);
@@ -26,4 +29,4 @@ public:
     static void SetPlayerIdSource(std::function<std::string()> source);
 };
 
-}  // namespace Zentrik
+}  // namespace foundation

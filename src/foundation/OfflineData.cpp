@@ -3,7 +3,13 @@
 #include "engine/storage/KeyValueStore.h"
 #include "foundation/Logger.h"
 
-namespace Zentrik {
+namespace foundation {
+
+namespace {
+// How the store names itself in the log; log readers look for it.
+constexpr const char* kLogName = "ZentrikOfflineData";
+}  // namespace
+
 namespace {
 struct State {
     engine::KeyValueStore* store = nullptr;
@@ -19,7 +25,7 @@ engine::KeyValueStore* StoreOrNull() {
     State& state = TheState();
     if (!state.store && !state.missingStoreLogged) {
         state.missingStoreLogged = true;
-        Logger::Error("ZentrikOfflineData - no store set: nothing is read or kept");
+        Logger::Error(std::string(kLogName) + " - no store set: nothing is read or kept");
     }
     return state.store;
 }
@@ -27,7 +33,7 @@ engine::KeyValueStore* StoreOrNull() {
 // Empty keys are refused before they reach the store.
 engine::KeyValueStore* StoreForSet(const std::string& key, const char* operation) {
     if (key.empty()) {
-        Logger::Error(std::string("ZentrikOfflineData - ") + operation + ": Key can't null");
+        Logger::Error(std::string(kLogName) + " - " + operation + ": Key can't null");
         return nullptr;
     }
     return StoreOrNull();
@@ -36,9 +42,7 @@ engine::KeyValueStore* StoreForSet(const std::string& key, const char* operation
 engine::KeyValueStore* StoreForGet(const std::string& key) { return key.empty() ? nullptr : StoreOrNull(); }
 }  // namespace
 
-void OfflineData::Use(engine::KeyValueStore* store) {
-    TheState() = State{store, false};
-}
+void OfflineData::Use(engine::KeyValueStore* store) { TheState() = State{store, false}; }
 
 engine::KeyValueStore* OfflineData::Store() { return TheState().store; }
 
@@ -83,4 +87,4 @@ void OfflineData::SetBool(const std::string& key, bool value) {
     if (auto* store = StoreForSet(key, "SetBool")) store->SetInt(key, value ? 1 : 0);
 }
 
-}  // namespace Zentrik
+}  // namespace foundation

@@ -8,7 +8,7 @@ namespace engine {
 class KeyValueStore;
 }
 
-namespace Zentrik {
+namespace foundation {
 
 class OfflineData {
 public:
@@ -27,4 +27,4 @@ public:
     static void SetBool(const std::string& key, bool value);
 };
 
-}  // namespace Zentrik
+}  // namespace foundation

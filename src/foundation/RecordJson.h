@@ -22,19 +22,21 @@
 
 #include "engine/math/Vec2.h"
 
+namespace foundation {
+
 namespace record_json {
 
 using Json = nlohmann::ordered_json;
 
 template <class Self, class Visit>
-    requires std::same_as<std::remove_const_t<Self>, engine::Vec2>
+requires std::same_as<std::remove_const_t<Self>, engine::Vec2>
 void VisitFields(Self& v, Visit& visit) {
     visit("x", v.x);
     visit("y", v.y);
 }
 
 template <class Self, class Visit>
-    requires std::same_as<std::remove_const_t<Self>, engine::Color>
+requires std::same_as<std::remove_const_t<Self>, engine::Color>
 void VisitFields(Self& c, Visit& visit) {
     visit("r", c.r);
     visit("g", c.g);
@@ -43,17 +45,17 @@ void VisitFields(Self& c, Visit& visit) {
 }
 
 template <class Self, class Visit>
-    requires requires(Self& self, Visit& visit) { std::remove_const_t<Self>::Fields(self, visit); }
-void VisitFields(Self& self, Visit& visit) {
-    std::remove_const_t<Self>::Fields(self, visit);
-}
+requires requires(Self& self, Visit& visit) { std::remove_const_t<Self>::Fields(self, visit); }
+void VisitFields(Self& self, Visit& visit) { std::remove_const_t<Self>::Fields(self, visit); }
 
 struct AnyVisit {
     template <class V>
     void operator()(const char*, V&) {}
 };
 template <class T>
-concept Record = requires(T& t, AnyVisit& visit) { VisitFields(t, visit); };
+concept Record = requires(T& t, AnyVisit& visit) {
+    VisitFields(t, visit);
+};
 
 // ---- writing ----
 
@@ -118,7 +120,9 @@ struct Where {
     const ReadRules& rules;
     std::string path;
     std::string_view key;  // the last key on the path; keys live as long as the program
-    Where Key(std::string_view k) const { return {rules, path.empty() ? std::string(k) : path + "." + std::string(k), k}; }
+    Where Key(std::string_view k) const {
+        return {rules, path.empty() ? std::string(k) : path + "." + std::string(k), k};
+    }
     Where Index(size_t i) const { return {rules, path + "[" + std::to_string(i) + "]", key}; }
     void Complain(const std::string& problem) const {
         if (rules.complain) rules.complain(path, problem);
@@ -133,24 +137,31 @@ inline void Read(const Json& j, int& out, const Where& at) {
     const bool fits = j.is_number_unsigned()  ? j.get<uint64_t>() <= uint64_t(hi)
                       : j.is_number_integer() ? j.get<int64_t>() >= lo && j.get<int64_t>() <= hi
                                               : false;
-    if (fits) out = static_cast<int>(j.get<int64_t>());
-    else at.KeepDefault("a 32-bit integer");
+    if (fits)
+        out = static_cast<int>(j.get<int64_t>());
+    else
+        at.KeepDefault("a 32-bit integer");
 }
 inline void Read(const Json& j, int64_t& out, const Where& at) {
     const bool fits = j.is_number_integer() && (!j.is_number_unsigned() || j.get<uint64_t>() <= uint64_t(INT64_MAX));
-    if (fits) out = j.get<int64_t>();
-    else at.KeepDefault("a 64-bit integer");
+    if (fits)
+        out = j.get<int64_t>();
+    else
+        at.KeepDefault("a 64-bit integer");
 }
 inline void Read(const Json& j, bool& out, const Where& at) {
-    if (j.is_boolean()) out = j.get<bool>();
-    else at.KeepDefault("true or false");
+    if (j.is_boolean())
+        out = j.get<bool>();
+    else
+        at.KeepDefault("true or false");
 }
 inline void Read(const Json& j, float& out, const Where& at) {
     const double value = j.is_number() ? j.get<double>() : NAN;
     if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
         return at.KeepDefault("a single-precision number");
     if (at.rules.floatRange)
-        if (const std::optional<Range> range = at.rules.floatRange(at.key); range && !(value >= range->lo && value <= range->hi)) {
+        if (const std::optional<Range> range = at.rules.floatRange(at.key);
+            range && !(value >= range->lo && value <= range->hi)) {
             char lo[32], hi[32];
             *std::to_chars(lo, lo + sizeof lo - 1, static_cast<float>(range->lo)).ptr = 0;
             *std::to_chars(hi, hi + sizeof hi - 1, static_cast<float>(range->hi)).ptr = 0;
@@ -159,8 +170,10 @@ inline void Read(const Json& j, float& out, const Where& at) {
     out = static_cast<float>(value);
 }
 inline void Read(const Json& j, std::string& out, const Where& at) {
-    if (j.is_string()) out = j.get<std::string>();
-    else at.KeepDefault("a string");
+    if (j.is_string())
+        out = j.get<std::string>();
+    else
+        at.KeepDefault("a string");
 }
 template <class T>
 void Read(const Json& j, std::vector<T>& out, const Where& at);
@@ -231,3 +244,5 @@ ParsedRecord<T> ParseRecord(std::string_view text, record_json::ReadRules rules 
     parsed.record = std::move(record);
     return parsed;
 }
+
+}  // namespace foundation

@@ -1,7 +1,8 @@
 #pragma once
 // A plain class-wide object, made with T's default constructor on first access and kept for
 // the whole run. T may keep its constructor private if it befriends Singleton<T>.
-namespace Zentrik::Utilities {
+
+namespace foundation {
 
 template <class T>
 class Singleton {
@@ -16,4 +17,4 @@ protected:
     Singleton() = default;
 };
 
-}  // namespace Zentrik::Utilities
+}  // namespace foundation

@@ -3,7 +3,7 @@
 // the scene or makes one. It goes with its scene, and is forgotten when the app quits.
 #include "foundation/FindOrCreateInstance.h"
 
-namespace Zentrik::Utilities {
+namespace foundation {
 
 template <class T>
 class SingletonMonoAutoCreate : public engine::Component {
@@ -20,4 +20,4 @@ private:
     static inline engine::Ref<T> instance_;
 };
 
-}  // namespace Zentrik::Utilities
+}  // namespace foundation

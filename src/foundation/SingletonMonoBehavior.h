@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
-namespace Zentrik::Utilities {
+namespace foundation {
 
 template <class T>
 class SingletonMonoBehavior : public engine::Component {
@@ -28,4 +28,4 @@ private:
     static inline engine::Ref<T> instance_;
 };
 
-}  // namespace Zentrik::Utilities
+}  // namespace foundation

@@ -3,7 +3,7 @@
 // root object and is kept by Scene::UnloadScene. A copy in a later scene destroys itself.
 #include "foundation/SingletonMonoBehavior.h"
 
-namespace Zentrik::Utilities {
+namespace foundation {
 
 template <class T>
 class SingletonPersistent : public SingletonMonoBehavior<T> {
@@ -16,4 +16,4 @@ protected:
     }
 };
 
-}  // namespace Zentrik::Utilities
+}  // namespace foundation

@@ -4,7 +4,7 @@
 // the instance lives destroys its own scene object.
 #include "foundation/FindOrCreateInstance.h"
 
-namespace Zentrik::Utilities {
+namespace foundation {
 
 template <class T>
 class SingletonPersistentAutoCreate : public engine::Component {
@@ -27,4 +27,4 @@ private:
     static inline engine::Ref<T> instance_;
 };
 
-}  // namespace Zentrik::Utilities
+}  // namespace foundation

@@ -4,7 +4,7 @@
 
 #include "foundation/Logger.h"
 
-namespace Zentrik {
+namespace foundation {
 
 bool StateMachine::Refuses(const IState<>* state, const char* operation) const {
     if (state) return false;
@@ -66,4 +66,4 @@ void StateMachine::RefreshWithState(IState<>* state) {
     Enter(state);
 }
 
-}  // namespace Zentrik
+}  // namespace foundation

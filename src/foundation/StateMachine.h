@@ -6,9 +6,9 @@
 #include "foundation/IState.h"
 #include "foundation/SingletonMonoBehavior.h"
 
-namespace Zentrik {
+namespace foundation {
 
-class StateMachine : public Utilities::SingletonMonoBehavior<StateMachine> {
+class StateMachine : public SingletonMonoBehavior<StateMachine> {
 public:
     // Every operation refuses a null state with an error line and leaves the stack alone.
     void PushState(IState<>* state, bool suspendCurrState = true);
@@ -33,4 +33,4 @@ private:
     std::vector<engine::Ref<IState<>>> stateStack;
 };
 
-}  // namespace Zentrik
+}  // namespace foundation

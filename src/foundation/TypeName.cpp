@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace Zentrik::Utilities {
+namespace foundation {
 
 std::string TypeName(const std::type_info& type) {
     int status = 0;
@@ -17,11 +17,14 @@ std::string TypeName(const std::type_info& type) {
     int depth = 0;
     for (size_t i = 0; i < full.size(); ++i) {
         char c = full[i];
-        if (c == '<' || c == '(') ++depth;
-        else if (c == '>' || c == ')') --depth;
-        else if (depth == 0 && c == ':' && i + 1 < full.size() && full[i + 1] == ':') start = i + 2;
+        if (c == '<' || c == '(')
+            ++depth;
+        else if (c == '>' || c == ')')
+            --depth;
+        else if (depth == 0 && c == ':' && i + 1 < full.size() && full[i + 1] == ':')
+            start = i + 2;
     }
     return full.substr(start);
 }
 
-}  // namespace Zentrik::Utilities
+}  // namespace foundation

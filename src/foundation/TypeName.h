@@ -3,7 +3,7 @@
 #include <string>
 #include <typeinfo>
 
-namespace Zentrik::Utilities {
+namespace foundation {
 
 std::string TypeName(const std::type_info& type);
 
@@ -12,4 +12,4 @@ std::string TypeName() {
     return TypeName(typeid(T));
 }
 
-}  // namespace Zentrik::Utilities
+}  // namespace foundation

@@ -4,6 +4,8 @@
 // with its x, y and z keys.
 #include "engine/math/Vec2.h"
 
+namespace foundation {
+
 struct Vector3 {
     float x = 0, y = 0, z = 0;
     constexpr Vector3() = default;
@@ -19,3 +21,5 @@ struct Vector3 {
         visit("z", self.z);
     }
 };
+
+}  // namespace foundation

@@ -13,12 +13,12 @@ namespace hints {
 inline constexpr float STEP = 0.1f;  // world units a finger moves in a frame, at most
 
 // Where the finger is on each frame of the stroke, the press first.
-std::vector<engine::Vec2> FingerStroke(const LevelHintLineData& line);
+std::vector<engine::Vec2> FingerStroke(const leveldata::LevelHintLineData& line);
 
 // The line outlines a ball, the shape a press held still makes: many points, all about one
 // distance from its middle, closing round it.
-bool IsBall(const LevelHintLineData& line);
+bool IsBall(const leveldata::LevelHintLineData& line);
 // The middle of the line's extent: where a held press makes the ball the line outlines.
-engine::Vec2 Middle(const LevelHintLineData& line);
+engine::Vec2 Middle(const leveldata::LevelHintLineData& line);
 
 }  // namespace hints

@@ -7,12 +7,13 @@
 
 namespace hints {
 
-std::optional<LevelHintData> ParseHint(std::string_view text, std::string& error) {
+std::optional<leveldata::LevelHintData> ParseHint(std::string_view text, std::string& error) {
     // Points as far out as a level's objects at most: a line to 1e30 would be split into
     // finger steps without end.
-    record_json::ReadRules rules;
-    rules.floatRange = level_limits::FloatRange;
-    ParsedRecord<LevelHintData> parsed = ParseRecord<LevelHintData>(text, rules);
+    foundation::record_json::ReadRules rules;
+    rules.floatRange = leveldata::level_limits::FloatRange;
+    foundation::ParsedRecord<leveldata::LevelHintData> parsed =
+        foundation::ParseRecord<leveldata::LevelHintData>(text, rules);
     if (!parsed.record || !parsed.problem.empty()) {
         error = parsed.problem;
         return std::nullopt;
@@ -20,16 +21,18 @@ std::optional<LevelHintData> ParseHint(std::string_view text, std::string& error
     return std::move(parsed.record);
 }
 
-std::optional<LevelHintData> LoadHint(int level, bool destructive) {
-    const std::string name = HintResourceName(level, destructive);
+std::optional<leveldata::LevelHintData> LoadHint(int level, bool destructive) {
+    const std::string name = leveldata::HintResourceName(level, destructive);
     const auto text = engine::Resources::LoadText(name);
     if (!text) return std::nullopt;
     std::string error;
     auto hint = ParseHint(*text, error);
-    if (!hint) Zentrik::Logger::Error("Hint " + name + " cannot be read: " + error + "; no hint is shown");
+    if (!hint) foundation::Logger::Error("Hint " + name + " cannot be read: " + error + "; no hint is shown");
     return hint;
 }
 
-bool HintExists(int level, bool destructive) { return engine::Resources::LoadText(HintResourceName(level, destructive)).has_value(); }
+bool HintExists(int level, bool destructive) {
+    return engine::Resources::LoadText(leveldata::HintResourceName(level, destructive)).has_value();
+}
 
 }  // namespace hints

@@ -9,13 +9,13 @@
 
 #include "leveldata/LevelHintData.h"
 
-namespace hints {
-
 // A hint read in full or not at all: a value of the wrong kind refuses the whole hint, so that
 // no line is shown with a point out of place. `error` says why.
-std::optional<LevelHintData> ParseHint(std::string_view text, std::string& error);
+namespace hints {
+
+std::optional<leveldata::LevelHintData> ParseHint(std::string_view text, std::string& error);
 // The level's hint; none when there is no file, or (with a log line) when it cannot be read.
-std::optional<LevelHintData> LoadHint(int level, bool destructive);
+std::optional<leveldata::LevelHintData> LoadHint(int level, bool destructive);
 bool HintExists(int level, bool destructive);
 
 }  // namespace hints

@@ -2,17 +2,19 @@
 
 #include <algorithm>
 
-#include "drawing/ZentrikDrawController.h"
+#include "drawing/StrokeController.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "play/PlayEvents.h"
 #include "play/PlayState.h"
 #include "progress/GameDataController.h"
 
-namespace Zentrik::UI {
+namespace hints {
 
 namespace {
-bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+bool Contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
 }  // namespace
 
 void TutorialController::Awake() {
@@ -26,7 +28,7 @@ void TutorialController::Awake() {
 void TutorialController::Update() {
     // The lesson ends once the player has placed as many shapes as it shows (the first shape
     // where there is no lesson).
-    const auto* draw = ZentrikDrawController::Instance();
+    const auto* draw = drawing::StrokeController::Instance();
     const int placed = draw ? draw->placedShapeCount : 0;
     if (placed > placedSeen_ && placedSeen_ < lessonStrokes_ && placed >= lessonStrokes_) HideTutorial();
     placedSeen_ = placed;
@@ -49,7 +51,7 @@ engine::Sequence TutorialController::NormalSequence(int level, bool isShow) {
     if (auto found = overlays.find(level); found != overlays.end() && found->second) {
         found->second->SetActive(isShow);
         // A lesson shows the hint's lines one after the other.
-        if (const auto hint = hints::LoadHint(level, false); hint && isShow)
+        if (const auto hint = LoadHint(level, false); hint && isShow)
             lessonStrokes_ = std::max(1, static_cast<int>(hint->listLine.size()));
     }
 }
@@ -88,19 +90,20 @@ void TutorialController::HideOverlays() {
 }
 
 bool TutorialController::IsShowHintAtBegin() const {
-    const int level = GameDataController::CurrentLevelID();
+    const int level = progress::GameDataController::CurrentLevelID();
     return Contains(play::PlayState::Current().destructive ? listLevelShowHintDes : listLevelShowHintNormal, level);
 }
 
 bool TutorialController::IsHintAvailable() const {
-    return !IsShowHintAtBegin() && hints::HintExists(GameDataController::CurrentLevelID(), play::PlayState::Current().destructive);
+    return !IsShowHintAtBegin() &&
+           HintExists(progress::GameDataController::CurrentLevelID(), play::PlayState::Current().destructive);
 }
 
 void TutorialController::OnHint() {
     // The bought hint takes the lesson's place: two moves shown at once would muddle both.
     HideOverlays();
     OnClearAll();
-    running_.push_back(StartSequence(HintAnimation(GameDataController::CurrentLevelID())));
+    running_.push_back(StartSequence(HintAnimation(progress::GameDataController::CurrentLevelID())));
 }
 
 void TutorialController::StopAll() {
@@ -126,7 +129,7 @@ void TutorialController::ShowLine(const std::vector<engine::Vec2>& points, bool 
 }
 
 engine::Sequence TutorialController::HintAnimation(int level) {
-    auto hint = hints::LoadHint(level, play::PlayState::Current().destructive);
+    auto hint = LoadHint(level, play::PlayState::Current().destructive);
     ClearDraw();
     if (!hint || hint->listLine.empty()) {
         co_await engine::NextFrame();
@@ -137,7 +140,7 @@ engine::Sequence TutorialController::HintAnimation(int level) {
         ShowLine(_listHintPoint, false);
         const auto& points = hint->listLine[p].listPoints;
         if (points.size() > 2)
-            for (const Vector3& point : points) {
+            for (const foundation::Vector3& point : points) {
                 co_await MoveToPoint(point.ToVec2());
                 co_await engine::WaitSeconds(POINT_PAUSE);
             }
@@ -179,8 +182,8 @@ void TutorialController::AddPoints(const std::vector<engine::Vec2>& points) { Sh
 void TutorialController::CompleteDraw() {
     ShowLine(_listHintPoint, true);
     if (_listHintPoint.size() <= 2) return;
-    LevelHintLineData& line = LevelHintData.listLine.emplace_back();
+    leveldata::LevelHintLineData& line = LevelHintData.listLine.emplace_back();
     for (engine::Vec2 point : _listHintPoint) line.listPoints.emplace_back(point);
 }
 
-}  // namespace Zentrik::UI
+}  // namespace hints

@@ -12,22 +12,22 @@
 #include "foundation/SingletonMonoBehavior.h"
 #include "hints/HintFile.h"
 
-namespace Zentrik::UI {
-
 // A destructive-mode overlay: made from `objPrefab` at `vPosition` (screen-canvas units from the
 // middle) on level `LevelID`.
+namespace hints {
+
 struct HintData {
     int LevelID = 0;
     const engine::Prefab* objPrefab = nullptr;
     engine::Vec2 vPosition;
 };
 
-class TutorialController : public Utilities::SingletonMonoBehavior<TutorialController> {
+class TutorialController : public foundation::SingletonMonoBehavior<TutorialController> {
 public:
     static constexpr float START_DELAY = 0.1f;
-    static constexpr float TIP_STEP = 0.1f;      // world units the hint's tip moves a frame
-    static constexpr float POINT_PAUSE = 0.2f;   // seconds at each point
-    static constexpr float LINE_PAUSE = 2;       // seconds a finished line stays
+    static constexpr float TIP_STEP = 0.1f;     // world units the hint's tip moves a frame
+    static constexpr float POINT_PAUSE = 0.2f;  // seconds at each point
+    static constexpr float LINE_PAUSE = 2;      // seconds a finished line stays
 
     void Awake() override;
     void Update() override;
@@ -57,7 +57,7 @@ public:
     engine::Ref<engine::GameObject> tfTut;  // parent of the destructive overlays
     engine::Ref<engine::LineRenderer> lineRendererHint;
     std::vector<engine::Vec2> _listHintPoint;  // drawn so far
-    ::LevelHintData LevelHintData;        // loaded, or being recorded
+    leveldata::LevelHintData LevelHintData;    // loaded, or being recorded
 
 private:
     engine::Sequence NormalSequence(int level, bool isShow);
@@ -73,4 +73,4 @@ private:
     int lessonStrokes_ = 1;  // shapes that end the lesson shown
 };
 
-}  // namespace Zentrik::UI
+}  // namespace hints

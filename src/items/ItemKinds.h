@@ -1,11 +1,13 @@
 #pragma once
-// The level-object kinds the items bring: each kind's template (prefabs::) and its entry in the
+// The level-object kinds the items bring: each kind's template (templates::) and its entry in the
 // table of kinds (kinds::), both defined in the kind's own folder with its behaviour and art.
 // The hero's kind comes with the hero (prefabs/hero).
 #include "engine/scene/Prefab.h"
 #include "items/LevelKind.h"
 
-namespace prefabs {
+namespace items {
+
+namespace templates {
 engine::Prefab Bag();
 engine::Prefab Star();
 engine::Prefab PlatformRect();
@@ -29,7 +31,7 @@ engine::Prefab Bouncy();
 engine::Prefab Nail();
 engine::Prefab Rocket();
 engine::Prefab Rope();
-}  // namespace prefabs
+}  // namespace templates
 
 namespace kinds {
 LevelKind Bag();
@@ -56,3 +58,5 @@ LevelKind Nail();
 LevelKind Rocket();
 LevelKind Rope();
 }  // namespace kinds
+
+}  // namespace items

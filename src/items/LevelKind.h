@@ -13,6 +13,8 @@
 #include "leveldata/LevelData.h"
 
 // How a placed copy comes in.
+namespace items {
+
 enum class Appear {
     AtOnce,
     Grow,   // scales up from a speck to the scale it has once placed
@@ -29,11 +31,11 @@ struct LevelKind {
     bool destructible = false;   // what the destructive variant must knock down
 
     // The records of this kind in a level.
-    std::function<size_t(const LevelData&)> count;
+    std::function<size_t(const leveldata::LevelData&)> count;
     // Record `index` -> a fresh copy of the template.
-    std::function<void(const LevelData&, size_t index, engine::GameObject&)> apply;
+    std::function<void(const leveldata::LevelData&, size_t index, engine::GameObject&)> apply;
     // Live copies -> records appended to the level.
-    std::function<void(const std::vector<engine::GameObject*>&, LevelData&)> read;
+    std::function<void(const std::vector<engine::GameObject*>&, leveldata::LevelData&)> read;
 };
 
 // What every kind of a level-file list shares: its names, template and appear rule.
@@ -90,12 +92,14 @@ inline LevelKind KindOf(const KindInfo& info) {
 
 // A kind stored as a list of records in the level file.
 template <class Record>
-LevelKind ListKind(const KindInfo& info, std::vector<Record> LevelData::*list,
+LevelKind ListKind(const KindInfo& info, std::vector<Record> leveldata::LevelData::*list,
                    void (*apply)(const Record&, engine::GameObject&), Record (*read)(const engine::GameObject&)) {
     LevelKind kind = KindOf(info);
-    kind.count = [list](const LevelData& level) { return (level.*list).size(); };
-    kind.apply = [list, apply](const LevelData& level, size_t i, engine::GameObject& object) { apply((level.*list)[i], object); };
-    kind.read = [list, read](const std::vector<engine::GameObject*>& objects, LevelData& level) {
+    kind.count = [list](const leveldata::LevelData& level) { return (level.*list).size(); };
+    kind.apply = [list, apply](const leveldata::LevelData& level, size_t i, engine::GameObject& object) {
+        apply((level.*list)[i], object);
+    };
+    kind.read = [list, read](const std::vector<engine::GameObject*>& objects, leveldata::LevelData& level) {
         for (const engine::GameObject* object : objects) (level.*list).push_back(read(*object));
     };
     return kind;
@@ -104,14 +108,14 @@ LevelKind ListKind(const KindInfo& info, std::vector<Record> LevelData::*list,
 // A list kind whose behaviour component carries the record: it goes in through `set` and comes
 // back through `get`; a copy without the component is read by its place alone.
 template <class Record, class Item>
-LevelKind ItemKind(const KindInfo& info, std::vector<Record> LevelData::*list, void (Item::*set)(const Record&),
-                   Record (Item::*get)() const) {
+LevelKind ItemKind(const KindInfo& info, std::vector<Record> leveldata::LevelData::*list,
+                   void (Item::*set)(const Record&), Record (Item::*get)() const) {
     LevelKind kind = KindOf(info);
-    kind.count = [list](const LevelData& level) { return (level.*list).size(); };
-    kind.apply = [list, set](const LevelData& level, size_t i, engine::GameObject& object) {
+    kind.count = [list](const leveldata::LevelData& level) { return (level.*list).size(); };
+    kind.apply = [list, set](const leveldata::LevelData& level, size_t i, engine::GameObject& object) {
         if (Item* item = object.GetComponent<Item>()) (item->*set)((level.*list)[i]);
     };
-    kind.read = [list, get](const std::vector<engine::GameObject*>& objects, LevelData& level) {
+    kind.read = [list, get](const std::vector<engine::GameObject*>& objects, leveldata::LevelData& level) {
         for (const engine::GameObject* object : objects) {
             const Item* item = object->GetComponent<Item>();
             (level.*list).push_back(item ? (item->*get)() : placing::ReadTurned<Record>(*object));
@@ -122,14 +126,17 @@ LevelKind ItemKind(const KindInfo& info, std::vector<Record> LevelData::*list, v
 
 // A kind the level file holds exactly one of (the hero, the bag).
 template <class Record>
-LevelKind SingleKind(const KindInfo& info, Record LevelData::*record,
+LevelKind SingleKind(const KindInfo& info, Record leveldata::LevelData::*record,
                      void (*apply)(const Record&, engine::GameObject&), Record (*read)(const engine::GameObject&)) {
     LevelKind kind = KindOf(info);
-    kind.count = [](const LevelData&) { return size_t{1}; };
-    kind.apply = [record, apply](const LevelData& level, size_t, engine::GameObject& object) { apply(level.*record, object); };
-    kind.read = [record, read](const std::vector<engine::GameObject*>& objects, LevelData& level) {
+    kind.count = [](const leveldata::LevelData&) { return size_t{1}; };
+    kind.apply = [record, apply](const leveldata::LevelData& level, size_t, engine::GameObject& object) {
+        apply(level.*record, object);
+    };
+    kind.read = [record, read](const std::vector<engine::GameObject*>& objects, leveldata::LevelData& level) {
         if (!objects.empty()) level.*record = read(*objects.front());
     };
     return kind;
 }
 
+}  // namespace items

@@ -1,7 +1,8 @@
 #pragma once
 // The level file's records: one LevelData per level, holding the hero's and bag's start, the
-// stars and one list per kind of level object. Field names are the file's keys, misspellings
-// included (listObtacleSmall, listObtacleMedium): shipped levels depend on them.
+// stars and one list per kind of level object. The keys in each Fields() are the file's
+// keys, misspellings included ("listObtacleSmall", "listObtacleMedium"): shipped levels depend
+// on them.
 //
 // Each record lists its keys once, in file order, in a static Fields(self, visit); the JSON
 // reader and writer (LevelDataJson.h) both walk that list, so the two can never disagree.
@@ -12,6 +13,8 @@
 #include "foundation/Vector3.h"
 
 // Base of every placed object.
+namespace leveldata {
+
 struct ObjectData {
     std::string name;
     float x = 0;
@@ -19,10 +22,13 @@ struct ObjectData {
     bool isStatic = true;  // carried through files; play ignores it
     float rotate = 0;      // degrees, counter-clockwise
 
-    Vector3 GetPosition() const { return {x, y, 0}; }
-    Vector3 GetRotate() const { return {0, 0, rotate}; }
-    void SetPosition(Vector3 v) { x = v.x; y = v.y; }
-    void SetRotate(Vector3 v) { rotate = v.z; }
+    foundation::Vector3 GetPosition() const { return {x, y, 0}; }
+    foundation::Vector3 GetRotate() const { return {0, 0, rotate}; }
+    void SetPosition(foundation::Vector3 v) {
+        x = v.x;
+        y = v.y;
+    }
+    void SetRotate(foundation::Vector3 v) { rotate = v.z; }
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
@@ -66,12 +72,12 @@ struct HelixBagData : ObjectData {
 struct PlatformData : ObjectData {
     float width = 0;
     float height = 0;
-    float timeMoving = 0;  // seconds per leg of its back-and-forth motion
-    engine::Vec2 speed;    // offset of one leg
-    float speedRotate = 0; // seconds per swing
-    float maxRotate = 0;   // degrees it turns to and back from; 0 = it does not turn
+    float timeMoving = 0;   // seconds per leg of its back-and-forth motion
+    engine::Vec2 speed;     // offset of one leg
+    float speedRotate = 0;  // seconds per swing
+    float maxRotate = 0;    // degrees it turns to and back from; 0 = it does not turn
 
-    Vector3 GetSize() const { return {width, height, 0}; }
+    foundation::Vector3 GetSize() const { return {width, height, 0}; }
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
@@ -98,7 +104,7 @@ struct ObstacleRecMedium : ObjectData {
     float width = 0;
     float height = 0;
 
-    Vector3 GetSize() const { return {width, height, 0}; }
+    foundation::Vector3 GetSize() const { return {width, height, 0}; }
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
@@ -113,8 +119,8 @@ struct MouseObject : ObjectData {};
 
 // rotate is the barrel angle.
 struct CannonObject : ObjectData {
-    float force = 400;  // push given to the ball
-    float scaleX = 1;   // 1 faces right, -1 left
+    float force = 400;                          // push given to the ball
+    float scaleX = 1;                           // 1 faces right, -1 left
     std::vector<MouseObject> listMouseObjects;  // the cannon's mice, by index
 
     template <class Self, class Visit>
@@ -137,8 +143,11 @@ struct WindObject : ObjectData {
     float sizeY = 0;
 
     engine::Vec2 GetSize() const { return {sizeX, sizeY}; }
-    void SetSize(engine::Vec2 v) { sizeX = v.x; sizeY = v.y; }
-    Vector3 GetScale() const { return {scaleX, scaleY, 1}; }
+    void SetSize(engine::Vec2 v) {
+        sizeX = v.x;
+        sizeY = v.y;
+    }
+    foundation::Vector3 GetScale() const { return {scaleX, scaleY, 1}; }
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
@@ -157,7 +166,10 @@ struct ForbiddenObject : ObjectData {
     float sizeY = 0;
 
     engine::Vec2 GetSize() const { return {sizeX, sizeY}; }
-    void SetSize(engine::Vec2 v) { sizeX = v.x; sizeY = v.y; }
+    void SetSize(engine::Vec2 v) {
+        sizeX = v.x;
+        sizeY = v.y;
+    }
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
@@ -171,9 +183,9 @@ struct ForbiddenObject : ObjectData {
 // A live balloon may point at the object it caught; that link means nothing in a stored level,
 // so the record does not carry it.
 struct BalloonObject : ObjectData {
-    bool isFlyUp = false;   // rises once it has caught something; else sinks slowly
-    float velocity = 0.24f; // carried; the balloon's behaviour does not use it
-    float scaleX = 1;       // 1 or -1, horizontal facing
+    bool isFlyUp = false;    // rises once it has caught something; else sinks slowly
+    float velocity = 0.24f;  // carried; the balloon's behaviour does not use it
+    float scaleX = 1;        // 1 or -1, horizontal facing
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
@@ -189,7 +201,7 @@ struct SpikeObject : ObjectData {
     float width = 0;
     float height = 0;
 
-    Vector3 GetSize() const { return {width, height, 0}; }
+    foundation::Vector3 GetSize() const { return {width, height, 0}; }
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
@@ -228,8 +240,8 @@ struct RopeObjectData : ObjectData {};
 // A whole level: the file's top-level object.
 struct LevelData {
     std::string name = "Level 1";
-    int levelID = 1;    // carried, not read by play
-    int episodeId = 10; // carried, not read by play
+    int levelID = 1;     // carried, not read by play
+    int episodeId = 10;  // carried, not read by play
     int levelShape = 1;
     bool isWaterLevel = false;
     std::vector<StarData> listStars;
@@ -239,8 +251,8 @@ struct LevelData {
     std::vector<PlatformCircleTiny> listPlatformCircleTiny;
     std::vector<PlatformCircleSmall> listPlatformCircleSmall;
     std::vector<PlatformCircleMedium> listPlatformCircleMedium;
-    std::vector<ObstacleCircleSmall> listObtacleSmall;
-    std::vector<ObstacleCircleMedium> listObtacleMedium;
+    std::vector<ObstacleCircleSmall> listObstacleSmall;
+    std::vector<ObstacleCircleMedium> listObstacleMedium;
     std::vector<ObstacleStickMedium> listObstacleStickMedium;
     std::vector<ObstacleRecMedium> listObstacleRecMedium;
     std::vector<CannonObject> listCannonObject;
@@ -271,8 +283,8 @@ struct LevelData {
         visit("listPlatformCircleTiny", self.listPlatformCircleTiny);
         visit("listPlatformCircleSmall", self.listPlatformCircleSmall);
         visit("listPlatformCircleMedium", self.listPlatformCircleMedium);
-        visit("listObtacleSmall", self.listObtacleSmall);
-        visit("listObtacleMedium", self.listObtacleMedium);
+        visit("listObtacleSmall", self.listObstacleSmall);
+        visit("listObtacleMedium", self.listObstacleMedium);
         visit("listObstacleStickMedium", self.listObstacleStickMedium);
         visit("listObstacleRecMedium", self.listObstacleRecMedium);
         visit("listCannonObject", self.listCannonObject);
@@ -296,3 +308,5 @@ struct LevelData {
 inline std::string LevelResourceName(int level, bool destructive) {
     return "Levels/Level" + std::to_string(level) + (destructive ? "A" : "");
 }
+
+}  // namespace leveldata

@@ -10,6 +10,10 @@
 #include "leveldata/LevelData.h"
 
 // No level (and a log line naming `source`) when the text is not a JSON object.
+namespace leveldata {
+
 std::optional<LevelData> ParseLevelData(std::string_view text, std::string_view source = "level");
 
 std::string LevelDataToJson(const LevelData& data);
+
+}  // namespace leveldata

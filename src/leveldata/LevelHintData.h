@@ -8,8 +8,10 @@
 
 #include "foundation/Vector3.h"
 
+namespace leveldata {
+
 struct LevelHintLineData {
-    std::vector<Vector3> listPoints;
+    std::vector<foundation::Vector3> listPoints;
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
@@ -36,3 +38,5 @@ inline std::string HintResourceName(int level, bool destructive) {
 // wrong kind keep their defaults, with a log line.
 std::optional<LevelHintData> ParseLevelHint(std::string_view text, std::string_view source = "hint");
 std::string LevelHintToJson(const LevelHintData& hint);
+
+}  // namespace leveldata

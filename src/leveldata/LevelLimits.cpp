@@ -7,12 +7,14 @@
 
 #include "foundation/Logger.h"
 
+namespace leveldata {
+
 namespace level_limits {
 namespace {
 
 struct KeyRange {
     std::string_view key;
-    record_json::Range range;
+    foundation::record_json::Range range;
 };
 
 constexpr double kLongestSeconds = 600;
@@ -47,8 +49,8 @@ int BodiesOf(std::string_view list) {
 int Cap(auto& list, int left, int each, std::string_view source, const std::string& what) {
     const size_t most = static_cast<size_t>(std::max(left, 0) / each);
     if (list.size() > most) {
-        Zentrik::Logger::Error(std::string(source) + ": " + what + " holds " + std::to_string(list.size()) +
-                               " objects, more than a level may hold; keeping the first " + std::to_string(most));
+        foundation::Logger::Error(std::string(source) + ": " + what + " holds " + std::to_string(list.size()) +
+                                  " objects, more than a level may hold; keeping the first " + std::to_string(most));
         list.resize(most);
     }
     return static_cast<int>(list.size()) * each;
@@ -64,7 +66,8 @@ struct Capper {
         left -= Cap(list, left, BodiesOf(key), source, key);
         if constexpr (std::is_same_v<T, CannonObject>)
             for (size_t i = 0; i < list.size(); ++i)
-                left -= Cap(list[i].listMouseObjects, left, 1, source, std::string(key) + "[" + std::to_string(i) + "].listMouseObjects");
+                left -= Cap(list[i].listMouseObjects, left, 1, source,
+                            std::string(key) + "[" + std::to_string(i) + "].listMouseObjects");
     }
     template <class T>
     void operator()(const char*, T&) {}
@@ -72,7 +75,7 @@ struct Capper {
 
 }  // namespace
 
-std::optional<record_json::Range> FloatRange(std::string_view key) {
+std::optional<foundation::record_json::Range> FloatRange(std::string_view key) {
     for (const KeyRange& entry : kRanges)
         if (entry.key == key) return entry.range;
     return std::nullopt;
@@ -84,3 +87,5 @@ void CapObjectCounts(LevelData& level, std::string_view source) {
 }
 
 }  // namespace level_limits
+
+}  // namespace leveldata

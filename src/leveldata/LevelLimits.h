@@ -7,6 +7,8 @@
 #include "foundation/RecordJson.h"
 #include "leveldata/LevelData.h"
 
+namespace leveldata {
+
 namespace level_limits {
 
 // Positions (and motion offsets) stay this close to the origin; the view is a few units wide.
@@ -19,10 +21,12 @@ inline constexpr double kLargest = 200;
 inline constexpr int kMaxBodies = 80;
 
 // The range of the floats under `key` in a level record; none for a key the table lacks.
-std::optional<record_json::Range> FloatRange(std::string_view key);
+std::optional<foundation::record_json::Range> FloatRange(std::string_view key);
 
 // Keeps the objects that fit in kMaxBodies, in file order, and drops the rest with a log line
 // naming `source` and the list.
 void CapObjectCounts(LevelData& level, std::string_view source);
 
 }  // namespace level_limits
+
+}  // namespace leveldata

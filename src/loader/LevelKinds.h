@@ -7,11 +7,15 @@
 
 #include "items/LevelKind.h"
 
-const std::vector<LevelKind>& LevelKinds();
+namespace loader {
+
+const std::vector<items::LevelKind>& LevelKinds();
 // The kind whose template is named `name` ("Star", "platform_rect"); null for none.
-const LevelKind* FindLevelKind(std::string_view name);
+const items::LevelKind* FindLevelKind(std::string_view name);
 
 // Where the template library keeps a level template: "Prefabs/Level/" followed by its name.
 inline constexpr const char* kLevelPrefabFolder = "Prefabs/Level/";
 // Registers every kind's template in engine::PrefabLibrary.
 void RegisterLevelPrefabs();
+
+}  // namespace loader

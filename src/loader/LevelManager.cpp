@@ -20,7 +20,9 @@
 #include "progress/Constant.h"
 #include "progress/GameDataController.h"
 
-using Zentrik::Logger;
+namespace loader {
+
+using foundation::Logger;
 
 namespace {
 constexpr double kAfterParseSeconds = 0.2;
@@ -32,13 +34,14 @@ bool Alive(const engine::Ref<engine::GameObject>& object) { return object && !ob
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // Kinds that share a tag with another kind are told apart by their template's name.
-bool SharesTag(const LevelKind& kind) {
-    return std::count_if(LevelKinds().begin(), LevelKinds().end(), [&](const LevelKind& k) { return k.tag == kind.tag; }) > 1;
+bool SharesTag(const items::LevelKind& kind) {
+    return std::count_if(LevelKinds().begin(), LevelKinds().end(),
+                         [&](const items::LevelKind& k) { return k.tag == kind.tag; }) > 1;
 }
 }  // namespace
 
 LevelManager::LevelManager() : objects_(LevelKinds().size()) {
-    for (const LevelKind& kind : LevelKinds()) templates_.push_back(kind.prefab());
+    for (const items::LevelKind& kind : LevelKinds()) templates_.push_back(kind.prefab());
 }
 
 void LevelManager::Awake() {
@@ -67,11 +70,11 @@ engine::Sequence LevelManager::LoadLevelData(int lid) {
     co_await engine::EndOfFrame();
     if (superseded()) co_return;
 
-    const bool destructive = Constant::IS_DESTRUCTIVE();
+    const bool destructive = progress::Constant::IS_DESTRUCTIVE();
     play::PlayState::Edit().destructive = destructive;
     Logger::Important(std::string("Constant.IS_DESTRUCTIVE: ") + (destructive ? "True" : "False"));
-    std::string path = LevelResourceName(lid, destructive);
-    sound::Stop("rocketThrushLoop");  // a rocket of the last level may still be flying
+    std::string path = leveldata::LevelResourceName(lid, destructive);
+    locale_audio::sound::Stop("rocketThrushLoop");  // a rocket of the last level may still be flying
     std::optional<std::string> text = engine::Resources::LoadText(path);
     if (!text && engine::Resources::Exists(path)) {
         // The player's place stays: the file may be readable next time.
@@ -79,12 +82,12 @@ engine::Sequence LevelManager::LoadLevelData(int lid) {
     } else if (!text) {
         // Level numbers are 1-based, episodes 0-based: level 1 lives in episode 0.
         Logger::Error("No level file " + path + ": back to level 1");
-        GameDataController::SetCurrentEpisodeID(0);
-        GameDataController::SetCurrentLevelID(1);
-        GameDataController::SaveData();
+        progress::GameDataController::SetCurrentEpisodeID(0);
+        progress::GameDataController::SetCurrentLevelID(1);
+        progress::GameDataController::SaveData();
         lid = 1;
         play::PlayState::Edit().level = lid;
-        path = LevelResourceName(lid, destructive);
+        path = leveldata::LevelResourceName(lid, destructive);
         text = engine::Resources::LoadText(path);
     }
     Logger::Important("Load level:" + path);
@@ -93,7 +96,7 @@ engine::Sequence LevelManager::LoadLevelData(int lid) {
 
     LevelDesignClearAll();
     _levelData.reset();
-    if (text && !text->empty()) _levelData = ParseLevelData(*text, path);
+    if (text && !text->empty()) _levelData = leveldata::ParseLevelData(*text, path);
     play::PlayState::Edit().isWaterLevel = IsWaterLevel();
     if (_levelData) {
         levelShape = _levelData->levelShape;
@@ -108,14 +111,17 @@ engine::Sequence LevelManager::LoadLevelData(int lid) {
         // shoves what rests on it.
         BuildPlatforms();
         HoldBodies();
-        if (GameController* game = GameController::Instance()) game->SetGameStatus(GameController::STATUS_PLAYING);
+        if (core::GameController* game = core::GameController::Instance())
+            game->SetGameStatus(core::GameController::STATUS_PLAYING);
         co_await engine::WaitSeconds(kAfterPlatformsSeconds);
         if (superseded()) co_return;
 
         BuildLevelObjects();
         HoldBodies();
-        if (IsBee()) sound::Play("beeIdle", true);
-        else sound::Stop("beeIdle");
+        if (IsBee())
+            locale_audio::sound::Play("beeIdle", true);
+        else
+            locale_audio::sound::Stop("beeIdle");
         // The platforms' pictures finish widening as the objects finish growing.
         static_assert(kGrowSeconds - kAfterPlatformsSeconds <= kAppearSeconds + 1e-6);
         co_await engine::WaitSeconds(kAppearSeconds);
@@ -130,13 +136,13 @@ engine::Sequence LevelManager::LoadLevelData(int lid) {
     play::Events().levelLoaded->Raise(lid);
 }
 
-void LevelManager::RestartLevel() { StartSequence(LoadLevelData(GameDataController::CurrentLevelID())); }
+void LevelManager::RestartLevel() { StartSequence(LoadLevelData(progress::GameDataController::CurrentLevelID())); }
 
 void LevelManager::LevelDesignLoadLevel(int lid) { StartSequence(LoadLevelData(lid)); }
 
 const LevelManager::ObjectList& LevelManager::Objects(std::string_view kind) const {
     static const ObjectList none;
-    const LevelKind* found = FindLevelKind(kind);
+    const items::LevelKind* found = FindLevelKind(kind);
     return found ? objects_[found - LevelKinds().data()] : none;
 }
 
@@ -149,11 +155,11 @@ void LevelManager::BuildLevelObjects() {
 
 void LevelManager::Build(bool withPlatforms) {
     if (!_levelData) return;
-    const LevelData& level = *_levelData;
+    const leveldata::LevelData& level = *_levelData;
     engine::Transform* container = _containerTransform ? &_containerTransform->transform() : nullptr;
-    const std::vector<LevelKind>& kinds = LevelKinds();
+    const std::vector<items::LevelKind>& kinds = LevelKinds();
     for (size_t k = 0; k < kinds.size(); ++k) {
-        const LevelKind& kind = kinds[k];
+        const items::LevelKind& kind = kinds[k];
         if (kind.withPlatforms != withPlatforms) continue;
         for (size_t i = 0, n = kind.count(level); i < n; ++i) {
             engine::GameObject* object = scene().Instantiate(templates_[k], container);
@@ -168,21 +174,22 @@ void LevelManager::Build(bool withPlatforms) {
             for (const auto& object : objects_[k]) MakeAppear(kinds[k], *object);
 }
 
-void LevelManager::MakeAppear(const LevelKind& kind, engine::GameObject& object) {
+void LevelManager::MakeAppear(const items::LevelKind& kind, engine::GameObject& object) {
     switch (kind.appear) {
-        case Appear::AtOnce: break;
-        case Appear::Grow: {
+        case items::Appear::AtOnce:
+            break;
+        case items::Appear::Grow: {
             const engine::Vec2 scale = object.transform().localScale;
             object.transform().localScale = scale * kAppearFrom;
             scene().Tweens().Scale(&object, scale, kAppearSeconds);
             break;
         }
-        case Appear::Widen:
+        case items::Appear::Widen:
             // Only the picture widens: the collider has its whole size at once, so nothing
             // placed on the platform is pushed by it.
-            if (auto* platform = object.GetComponent<PlatformScale>()) {
+            if (auto* platform = object.GetComponent<items::PlatformScale>()) {
                 platform->pictureGrowth = 0;
-                const engine::Ref<PlatformScale> growing(platform);
+                const engine::Ref<items::PlatformScale> growing(platform);
                 scene()
                     .Tweens()
                     .Value(&object, 0.f, 1.f, kGrowSeconds,
@@ -217,10 +224,14 @@ void LevelManager::LinkHeroAndBag() {
     engine::GameObject* bag = bags.empty() ? nullptr : bags.front().Get();
     SetLiveObjects(hero, bag);
     if (!hero || !bag) return;
-    if (auto* snap = bag->GetComponent<BagSnap>()) snap->nubbo = hero;
-    else Logger::Error("The bag template has no BagSnap");
-    if (auto* stickman = hero->GetComponentInChildren<StickmanController>(true)) stickman->bag = bag;
-    else Logger::Error("The hero template has no StickmanController");
+    if (auto* snap = bag->GetComponent<items::BagSnap>())
+        snap->nubbo = hero;
+    else
+        Logger::Error("The bag template has no BagSnap");
+    if (auto* stickman = hero->GetComponentInChildren<core::StickmanController>(true))
+        stickman->bag = bag;
+    else
+        Logger::Error("The hero template has no StickmanController");
     play::PlayState::Edit().isBeeLevel = IsBee();
 }
 
@@ -265,9 +276,10 @@ void LevelManager::LevelDesignClearAll() {
 
 int LevelManager::CountLiveObstacles() const {
     int count = 0;
-    const std::vector<LevelKind>& kinds = LevelKinds();
+    const std::vector<items::LevelKind>& kinds = LevelKinds();
     for (size_t k = 0; k < kinds.size(); ++k)
-        if (kinds[k].destructible) count += static_cast<int>(std::count_if(objects_[k].begin(), objects_[k].end(), Alive));
+        if (kinds[k].destructible)
+            count += static_cast<int>(std::count_if(objects_[k].begin(), objects_[k].end(), Alive));
     return count;
 }
 
@@ -288,16 +300,16 @@ void LevelManager::OnSetupStars(const std::vector<StarConfig>& stars) {
     if (!stars.empty()) listStar = stars;
 }
 
-LevelData LevelManager::GetLevelData(int lid) {
-    LevelData level;
+leveldata::LevelData LevelManager::GetLevelData(int lid) {
+    leveldata::LevelData level;
     level.name = "Level " + std::to_string(lid);
     level.levelShape = levelShape;
     level.isWaterLevel = isWaterLevel;
     ClearLists();
     engine::Scene& live = scene();
-    const std::vector<LevelKind>& kinds = LevelKinds();
+    const std::vector<items::LevelKind>& kinds = LevelKinds();
     for (size_t k = 0; k < kinds.size(); ++k) {
-        const LevelKind& kind = kinds[k];
+        const items::LevelKind& kind = kinds[k];
         const bool byName = SharesTag(kind);
         std::vector<engine::GameObject*> found;
         for (engine::GameObject* object : live.FindGameObjectsWithTag(kind.tag))
@@ -317,3 +329,5 @@ LevelData LevelManager::GetLevelData(int lid) {
     SetLiveObjects(heroes.empty() ? nullptr : heroes.front().Get(), bags.empty() ? nullptr : bags.front().Get());
     return level;
 }
+
+}  // namespace loader

@@ -22,12 +22,14 @@
 #include "leveldata/LevelData.h"
 
 // A star entry of the remote configuration.
+namespace loader {
+
 struct StarConfig {
     int position = 0;
     int LevelName = 0;
 };
 
-class LevelManager : public Zentrik::Utilities::SingletonMonoBehavior<LevelManager> {
+class LevelManager : public foundation::SingletonMonoBehavior<LevelManager> {
 public:
     using ObjectList = std::vector<engine::Ref<engine::GameObject>>;
 
@@ -38,16 +40,16 @@ public:
 
     LevelManager();
 
-    bool isWaterLevel = false;  // the design tool's water setting, written by GetLevelData
+    bool isWaterLevel = false;                            // the design tool's water setting, written by GetLevelData
     engine::Ref<engine::GameObject> _containerTransform;  // made under this object when not set
 
     std::vector<StarConfig> listStar;  // kept for the star configuration; play does not read it
 
-    engine::Ref<engine::GameObject> _LevelNubbo;     // the hero's root, "Nubbo(Clone)"
+    engine::Ref<engine::GameObject> _LevelNubbo;  // the hero's root, "Nubbo(Clone)"
     engine::Ref<engine::GameObject> _LevelNubboBag;
 
     int levelShape = 1;
-    std::optional<LevelData> _levelData;  // the loaded level; none while nothing is loaded
+    std::optional<leveldata::LevelData> _levelData;  // the loaded level; none while nothing is loaded
     bool isLoadingDone = false;
 
     void Awake() override;
@@ -67,9 +69,9 @@ public:
     void GameUpdate();
 
     // A level record of the live scene as it is, every star and object, for the design tool.
-    LevelData GetLevelData(int lid);
+    leveldata::LevelData GetLevelData(int lid);
 
-    const std::optional<LevelData>& GetCurrentLevelData() const { return _levelData; }
+    const std::optional<leveldata::LevelData>& GetCurrentLevelData() const { return _levelData; }
     bool IsWaterLevel() const { return _levelData && _levelData->isWaterLevel; }
     bool IsBee() const { return !Objects("Bee").empty(); }
 
@@ -97,7 +99,7 @@ public:
 private:
     // Builds every kind whose withPlatforms is `withPlatforms`, in table order.
     void Build(bool withPlatforms);
-    void MakeAppear(const LevelKind& kind, engine::GameObject& object);
+    void MakeAppear(const items::LevelKind& kind, engine::GameObject& object);
     // Stops simulating the level's moving bodies, until ReleaseBodies.
     void HoldBodies();
     void ReleaseBodies();
@@ -111,3 +113,5 @@ private:
     std::vector<engine::Ref<engine::Rigidbody2D>> held_;
     uint64_t loads_ = 0;  // counts started loads: a load that is no longer the latest stops
 };
+
+}  // namespace loader

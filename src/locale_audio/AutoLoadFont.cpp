@@ -3,6 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "locale_audio/Localization.h"
 
+namespace locale_audio {
+
 void AutoLoadFont::OnEnable() {
     const Localization* localization = Localization::Instance();
     if (!localization || !localization->CurrentLanguageInfo()) return;
@@ -12,3 +14,5 @@ void AutoLoadFont::OnEnable() {
     if (UpdateText) UpdateText->font = font;
     if (UpdateTextPro && !font.empty()) UpdateTextPro->font = font;
 }
+
+}  // namespace locale_audio

@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Label.h"
 
+namespace locale_audio {
+
 class AutoLoadFont final : public engine::Component {
 public:
     engine::Ref<engine::Label> UpdateText;
@@ -12,3 +14,5 @@ public:
 
     void OnEnable() override;
 };
+
+}  // namespace locale_audio

@@ -6,6 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "locale_audio/Localization.h"
 
+namespace locale_audio {
+
 void AutoLoadLocalization::Apply() {
     if (!UpdateText) UpdateText = gameObject()->GetComponent<engine::Label>();
     if (!UpdateTextPro) UpdateTextPro = gameObject()->GetComponent<engine::TextMesh>();
@@ -13,6 +15,10 @@ void AutoLoadLocalization::Apply() {
     const std::string text = Localization::GetTextWithID(String_ID);
     // A blank entry would empty the label; it keeps what it showed instead.
     if (std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); })) return;
-    if (UpdateText) UpdateText->text = prefix + text;
-    else UpdateTextPro->text = prefix + text;
+    if (UpdateText)
+        UpdateText->text = prefix + text;
+    else
+        UpdateTextPro->text = prefix + text;
 }
+
+}  // namespace locale_audio

@@ -8,6 +8,8 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Label.h"
 
+namespace locale_audio {
+
 class AutoLoadLocalization final : public engine::Component {
 public:
     explicit AutoLoadLocalization(std::string id = "", std::string before = "")
@@ -21,3 +23,5 @@ public:
     void OnEnable() override { Apply(); }
     void Apply();
 };
+
+}  // namespace locale_audio

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace locale_audio {
+
 enum class FONT_SIZE : int { VERY_LARGE = 0, LARGE = 1, MEDIUM = 2, SMALL = 3, VERY_SMALL = 4, MEDIUM_SMALL = 5 };
 
 struct LanguageInfo {
@@ -12,8 +14,8 @@ struct LanguageInfo {
     // is loaded. Only the CJK languages let go of it when they are left.
     std::string fontPath;
     std::string RegularFont;  // font file of text labels; empty: the labels' default font
-    int VeryLargeFontSize = 80, LargeFontSize = 64, MediumFontSize = 48, MediumSmallFontSize = 40,
-        SmallFontSize = 32, VerySmallFontSize = 24;
+    int VeryLargeFontSize = 80, LargeFontSize = 64, MediumFontSize = 48, MediumSmallFontSize = 40, SmallFontSize = 32,
+        VerySmallFontSize = 24;
 
     // MEDIUM and any unlisted class give the medium size.
     int GetSize(FONT_SIZE size) const;
@@ -30,3 +32,5 @@ struct LanguageData {
     // Japanese and Korean in WenQuanYi Micro Hei.
     static LanguageData Shipped();
 };
+
+}  // namespace locale_audio

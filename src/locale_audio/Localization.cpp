@@ -5,10 +5,12 @@
 
 #include "engine/platform/Locales.h"
 #include "engine/platform/Resources.h"
-#include "foundation/Logger.h"
 #include "engine/scene/Scene.h"
+#include "foundation/Logger.h"
 #include "foundation/OfflineData.h"
 #include "locale_audio/AutoLoadLocalization.h"
+
+namespace locale_audio {
 
 namespace {
 
@@ -61,17 +63,17 @@ bool Localization::LoadTable(std::string_view text) {
         if (Blank(line)) continue;
         const size_t bar = line.find('|');
         if (bar == std::string_view::npos) {
-            Zentrik::Logger::Error(std::string(line) + " - the line has no '|' between its id and its text", kTag);
+            foundation::Logger::Error(std::string(line) + " - the line has no '|' between its id and its text", kTag);
             continue;
         }
         std::string_view value = line.substr(bar + 1);
         value = value.substr(0, value.find('|'));
         if (value.size() > kMostTextBytes) {
             // Laid out in a label, such a text would take seconds every frame it shows.
-            Zentrik::Logger::Error(std::string(line.substr(0, std::min<size_t>(bar, 64))) + " - its text is " +
-                                       std::to_string(value.size()) + " bytes, more than the " +
-                                       std::to_string(kMostTextBytes) + " a text may have: left out",
-                                   kTag);
+            foundation::Logger::Error(std::string(line.substr(0, std::min<size_t>(bar, 64))) + " - its text is " +
+                                          std::to_string(value.size()) + " bytes, more than the " +
+                                          std::to_string(kMostTextBytes) + " a text may have: left out",
+                                      kTag);
             continue;
         }
         content.emplace(std::string(line.substr(0, bar)), LineBreaks(value));
@@ -80,9 +82,9 @@ bool Localization::LoadTable(std::string_view text) {
 }
 
 std::string Localization::CodeForLanguage(std::string_view iso639) {
-    static const std::map<std::string, std::string, std::less<>> codes = {
-        {"zh", "ZH"}, {"da", "DK"}, {"fr", "FR"}, {"ja", "JP"}, {"ko", "KO"},
-        {"pt", "PT"}, {"ru", "RU"}, {"es", "SP"}, {"vi", "VN"}};
+    static const std::map<std::string, std::string, std::less<>> codes = {{"zh", "ZH"}, {"da", "DK"}, {"fr", "FR"},
+                                                                          {"ja", "JP"}, {"ko", "KO"}, {"pt", "PT"},
+                                                                          {"ru", "RU"}, {"es", "SP"}, {"vi", "VN"}};
     std::string lower(iso639);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     auto found = codes.find(lower);
@@ -97,7 +99,8 @@ std::string Localization::GetSystemLanguage() {
 void Localization::Initialize(const std::string& preferred) {
     // The choice is loaded straight away: the clean-up inside LoadLanguage must act on the
     // language being left (none yet), not on the one being loaded.
-    std::string language = Zentrik::OfflineData::Store() ? Zentrik::OfflineData::GetString(LANGUAGE_CHOICE, "") : "";
+    std::string language =
+        foundation::OfflineData::Store() ? foundation::OfflineData::GetString(LANGUAGE_CHOICE, "") : "";
     if (!preferred.empty()) language = preferred;
     if (language.empty() || !languageData.GetLanguageInfo(language)) language = GetSystemLanguage();
     LoadLanguage(language, true);
@@ -113,22 +116,22 @@ bool Localization::LoadLanguage(const std::string& language, bool forceLoad, std
     LanguageInfo* info = languageData.GetLanguageInfo(language);
     if (!info) return false;
     CleanCurrentLanguage();
-    if (Zentrik::OfflineData::Store()) Zentrik::OfflineData::SetString(LANGUAGE, language);
+    if (foundation::OfflineData::Store()) foundation::OfflineData::SetString(LANGUAGE, language);
     curLanguage = language;
     curLanguageInfo = info;
     fontBundle = info->fontPath;
     if (info->RegularFont.empty()) info->RegularFont = fontBundle;
 
     const std::string text = engine::Resources::GetStreamingAssetText("Localizations/" + language + ".txt");
-    if (!LoadTable(text)) Zentrik::Logger::Error("Cannot find language " + language, kTag);
-    Zentrik::Logger::Info("Init language done", kTag);
+    if (!LoadTable(text)) foundation::Logger::Error("Cannot find language " + language, kTag);
+    foundation::Logger::Info("Init language done", kTag);
     if (callbackDone) doneAtFrameEnd_.push_back(std::move(callbackDone));
     return true;
 }
 
 bool Localization::ChooseLanguage(const std::string& language) {
     if (!LoadLanguage(language, false)) return false;
-    if (Zentrik::OfflineData::Store()) Zentrik::OfflineData::SetString(LANGUAGE_CHOICE, language);
+    if (foundation::OfflineData::Store()) foundation::OfflineData::SetString(LANGUAGE_CHOICE, language);
     for (AutoLoadLocalization* label : scene().FindObjectsOfType<AutoLoadLocalization>(true)) label->Apply();
     return true;
 }
@@ -144,3 +147,5 @@ void Localization::Update() {
     due.swap(doneAtFrameEnd_);
     for (auto& done : due) done();
 }
+
+}  // namespace locale_audio

@@ -15,7 +15,9 @@
 #include "foundation/SingletonPersistent.h"
 #include "locale_audio/LanguageInfo.h"
 
-class Localization final : public Zentrik::Utilities::SingletonPersistent<Localization> {
+namespace locale_audio {
+
+class Localization final : public foundation::SingletonPersistent<Localization> {
 public:
     // The code of the last language loaded.
     static constexpr const char* LANGUAGE = "LANGUAGE";
@@ -63,3 +65,5 @@ private:
     std::string fontBundle;  // the font package held for the current language
     std::vector<std::function<void()>> doneAtFrameEnd_;
 };
+
+}  // namespace locale_audio

@@ -1,5 +1,7 @@
 #include "locale_audio/SoundCues.h"
 
+namespace locale_audio {
+
 namespace sound {
 namespace {
 Player& Current() {
@@ -19,3 +21,5 @@ void Stop(const std::string& name) {
 void Use(Player player) { Current() = std::move(player); }
 
 }  // namespace sound
+
+}  // namespace locale_audio

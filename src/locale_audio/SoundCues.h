@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+namespace locale_audio {
+
 namespace sound {
 
 struct Player {
@@ -23,3 +25,5 @@ void Stop(const std::string& name);
 void Use(Player player);
 
 }  // namespace sound
+
+}  // namespace locale_audio

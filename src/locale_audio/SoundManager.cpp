@@ -6,32 +6,56 @@
 #include "play/PlayEvents.h"
 #include "play/PlayState.h"
 
+namespace locale_audio {
+
 namespace {
 
 bool Switch(const char* key) {
-    return !Zentrik::OfflineData::Store() || Zentrik::OfflineData::GetBool(key, true);
+    return !foundation::OfflineData::Store() || foundation::OfflineData::GetBool(key, true);
 }
 
 void Store(const char* key, bool on) {
-    if (Zentrik::OfflineData::Store()) Zentrik::OfflineData::SetBool(key, on);
+    if (foundation::OfflineData::Store()) foundation::OfflineData::SetBool(key, on);
 }
 
 }  // namespace
 
 const std::vector<std::string>& SoundManager::PlayerNames() {
-    static const std::vector<std::string> names = {
-        "bgm", "btnClick", "btnCancel", "btnRetry", "levelComplete", "levelFailed", "waterexit",
-        "mouseWakeup", "mouseShoot", "bomb", "rocketLaunch", "rocketThrushLoop", "rocketThrushTail",
-        "rocketExplode", "beeAttack", "beeHit", "beeIdle", "teleport", "bouncy", "waterAmb",
-        "waterenter", "waterbublePop", "draw", "gachaopen", "gachaclick", "gachaend", "prizeCollect",
-        "objHitStick"};
+    static const std::vector<std::string> names = {"bgm",
+                                                   "btnClick",
+                                                   "btnCancel",
+                                                   "btnRetry",
+                                                   "levelComplete",
+                                                   "levelFailed",
+                                                   "waterexit",
+                                                   "mouseWakeup",
+                                                   "mouseShoot",
+                                                   "bomb",
+                                                   "rocketLaunch",
+                                                   "rocketThrushLoop",
+                                                   "rocketThrushTail",
+                                                   "rocketExplode",
+                                                   "beeAttack",
+                                                   "beeHit",
+                                                   "beeIdle",
+                                                   "teleport",
+                                                   "bouncy",
+                                                   "waterAmb",
+                                                   "waterenter",
+                                                   "waterbublePop",
+                                                   "draw",
+                                                   "gachaopen",
+                                                   "gachaclick",
+                                                   "gachaend",
+                                                   "prizeCollect",
+                                                   "objHitStick"};
     return names;
 }
 
 const std::map<std::string, int>& SoundManager::ListSizes() {
-    static const std::map<std::string, int> sizes = {
-        {"listCollides", 3}, {"listStickSound", 3}, {"listwatercollides", 3},
-        {"listStickSeed", 2}, {"listwaterseed", 2}, {"listwaterwups", 3}};
+    static const std::map<std::string, int> sizes = {{"listCollides", 3},      {"listStickSound", 3},
+                                                     {"listwatercollides", 3}, {"listStickSeed", 2},
+                                                     {"listwaterseed", 2},     {"listwaterwups", 3}};
     return sizes;
 }
 
@@ -39,7 +63,8 @@ void SoundManager::Awake() {
     SingletonMonoBehavior::Awake();
     if (Instance() != this) return;
     for (const std::string& name : PlayerNames()) {
-        auto source = std::make_unique<engine::AudioSource>(name == "bgm" ? engine::AudioGroup::Music : engine::AudioGroup::SFX);
+        auto source =
+            std::make_unique<engine::AudioSource>(name == "bgm" ? engine::AudioGroup::Music : engine::AudioGroup::SFX);
         source->clip = engine::AudioClip::Load(name);
         players_[name] = std::move(source);
     }
@@ -68,17 +93,20 @@ void SoundManager::HearPlayFlow() {
     play::Listen<int>(*gameObject(), events.levelLoaded, [this](int) {
         const play::PlayState& state = play::PlayState::Current();
         if (!state.isBeeLevel) Stop("beeIdle");
-        if (state.isWaterLevel) Cue("waterenter", false);
-        else Stop("waterAmb");
+        if (state.isWaterLevel)
+            Cue("waterenter", false);
+        else
+            Stop("waterAmb");
         ResumeLevelLoops();
     });
-    play::Listen<play::AcceptedOutcome>(*gameObject(), events.outcomeAccepted, [this](const play::AcceptedOutcome& outcome) {
-        if (engine::AudioSource* water = Player("waterAmb"); water && water->IsPlaying()) {
-            water->Stop();
-            Cue("waterexit", false);
-        }
-        Cue(outcome.isPass ? "levelComplete" : "levelFailed", false);
-    });
+    play::Listen<play::AcceptedOutcome>(
+        *gameObject(), events.outcomeAccepted, [this](const play::AcceptedOutcome& outcome) {
+            if (engine::AudioSource* water = Player("waterAmb"); water && water->IsPlaying()) {
+                water->Stop();
+                Cue("waterexit", false);
+            }
+            Cue(outcome.isPass ? "levelComplete" : "levelFailed", false);
+        });
 }
 
 void SoundManager::ResumeLevelLoops() {
@@ -93,8 +121,10 @@ void SoundManager::StopLoops() {
 }
 
 void SoundManager::HoldLoops(bool held) {
-    if (held) StopLoops();
-    else if (play::PlayState::Current().IsPlaying()) ResumeLevelLoops();
+    if (held)
+        StopLoops();
+    else if (play::PlayState::Current().IsPlaying())
+        ResumeLevelLoops();
 }
 
 void SoundManager::OnApplicationPause(bool paused) { HoldLoops(paused); }
@@ -112,8 +142,10 @@ std::vector<std::unique_ptr<engine::AudioSource>>* SoundManager::List(const std:
 void SoundManager::PlaySound(engine::AudioSource* source, bool isLoop) {
     if (!source || !IsMusicOn()) return;
     source->loop = isLoop;
-    if (isLoop) source->Play();
-    else source->PlayOneShot(source->clip);
+    if (isLoop)
+        source->Play();
+    else
+        source->PlayOneShot(source->clip);
 }
 
 void SoundManager::PlayBGM(engine::AudioSource* source) {
@@ -153,8 +185,10 @@ void SoundManager::PlayRandom(const std::string& list) {
 }
 
 void SoundManager::Cue(const std::string& name, bool loop) {
-    if (List(name)) PlayRandom(name);
-    else PlaySound(Player(name), loop);
+    if (List(name))
+        PlayRandom(name);
+    else
+        PlaySound(Player(name), loop);
 }
 
 void SoundManager::Stop(const std::string& name) {
@@ -171,39 +205,43 @@ void SoundManager::OnClick() {
 
 // Stopping needs no switch: effects turned off during a stroke must not leave it sounding.
 void SoundManager::OnDraw(bool isDraw) {
-    if (isDraw) PlaySound(Player("draw"), true);
-    else Stop("draw");
+    if (isDraw)
+        PlaySound(Player("draw"), true);
+    else
+        Stop("draw");
 }
 
 void SoundManager::OnWub() { PlayRandom("listwaterwups"); }
 
 void SoundManager::OnObjHitWall() {
-    HapticFeedback::Generate(UIFeedbackType::ImpactLight);
+    foundation::HapticFeedback::Generate(foundation::UIFeedbackType::ImpactLight);
     PlayRandom("listCollides");
 }
 
 void SoundManager::OnObjHitStickMan() {
-    HapticFeedback::Generate(UIFeedbackType::ImpactMedium);
+    foundation::HapticFeedback::Generate(foundation::UIFeedbackType::ImpactMedium);
     PlayRandom("listStickSound");
     PlaySound(Player("objHitStick"), false);
 }
 
 void SoundManager::OnObjHitStickManWater() {
-    HapticFeedback::Generate(UIFeedbackType::ImpactMedium);
+    foundation::HapticFeedback::Generate(foundation::UIFeedbackType::ImpactMedium);
     PlayRandom("listwatercollides");
     PlaySound(Player("objHitStick"), false);
 }
 
 void SoundManager::OnObjHitStickSeed() {
-    HapticFeedback::Generate(UIFeedbackType::ImpactMedium);
+    foundation::HapticFeedback::Generate(foundation::UIFeedbackType::ImpactMedium);
     PlayRandom("listStickSeed");
     PlaySound(Player("prizeCollect"), false);
 }
 
 void SoundManager::OnObjHitStickWaterSeed() {
-    HapticFeedback::Generate(UIFeedbackType::ImpactMedium);
+    foundation::HapticFeedback::Generate(foundation::UIFeedbackType::ImpactMedium);
     PlayRandom("listwaterseed");
     PlaySound(Player("prizeCollect"), false);
 }
 
 void SoundManager::OnBouncy() { PlaySound(Player("bouncy"), false); }
+
+}  // namespace locale_audio

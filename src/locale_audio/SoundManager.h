@@ -14,7 +14,9 @@
 #include "engine/audio/AudioSource.h"
 #include "foundation/SingletonMonoBehavior.h"
 
-class SoundManager final : public Zentrik::Utilities::SingletonMonoBehavior<SoundManager> {
+namespace locale_audio {
+
+class SoundManager final : public foundation::SingletonMonoBehavior<SoundManager> {
 public:
     static constexpr const char* IS_MUSIC_ON = "IsMusicOn";
     static constexpr const char* IS_MUSIC_BACKGROUND_ON = "IsMusicBackgroundOn";
@@ -71,3 +73,5 @@ private:
     std::map<std::string, std::vector<std::unique_ptr<engine::AudioSource>>> lists_;
     std::mt19937 random_{20241225u};  // its own stream: sound never shifts the game's random draws
 };
+
+}  // namespace locale_audio

@@ -7,6 +7,8 @@
 #include "foundation/Logger.h"
 #include "foundation/OfflineData.h"
 
+namespace locale_audio {
+
 namespace {
 constexpr std::string_view kTag = "[Sound]";
 
@@ -37,7 +39,7 @@ AudioSetting AudioSetting::FromJson(const std::string& json) {
     AudioSetting setting;
     const nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
     if (!j.is_object()) {
-        Zentrik::Logger::Error("the stored audio setting is not a JSON object; the defaults are used", kTag);
+        foundation::Logger::Error("the stored audio setting is not a JSON object; the defaults are used", kTag);
         return setting;
     }
     setting.sfxVolume = Volume(j, "sfxVolume", setting.sfxVolume);
@@ -54,8 +56,8 @@ void SoundSystem::SetMixer(const char* parameter, float volume) {
 }
 
 void SoundSystem::Start() {
-    if (Zentrik::OfflineData::Store() && Zentrik::OfflineData::ContainsKey(AUDIO_SETTING))
-        setting = AudioSetting::FromJson(Zentrik::OfflineData::GetString(AUDIO_SETTING));
+    if (foundation::OfflineData::Store() && foundation::OfflineData::ContainsKey(AUDIO_SETTING))
+        setting = AudioSetting::FromJson(foundation::OfflineData::GetString(AUDIO_SETTING));
     CheckMasterVolume();
     OnEnableMusic(setting.musicEnabled);
     OnEnableSFX(setting.sfxEnabled);
@@ -66,7 +68,7 @@ void SoundSystem::OnApplicationPause(bool paused) {
         CheckMasterVolume();
         return;
     }
-    if (Zentrik::OfflineData::Store()) Zentrik::OfflineData::SetString(AUDIO_SETTING, setting.ToJson());
+    if (foundation::OfflineData::Store()) foundation::OfflineData::SetString(AUDIO_SETTING, setting.ToJson());
 }
 
 void SoundSystem::CheckMasterVolume() { OnMasterVolumeChange(IsOtherAudioPlaying() ? 0.f : 1.f); }
@@ -113,3 +115,5 @@ void SoundSystem::TriggerSFX(const std::shared_ptr<engine::AudioClip>& clip) {
     source.loop = false;
     source.Play();
 }
+
+}  // namespace locale_audio

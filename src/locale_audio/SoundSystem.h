@@ -10,6 +10,8 @@
 #include "engine/audio/AudioSource.h"
 #include "foundation/SingletonPersistent.h"
 
+namespace locale_audio {
+
 struct AudioSetting {
     float sfxVolume = 1;
     float musicVolume = 1;
@@ -21,7 +23,7 @@ struct AudioSetting {
     static AudioSetting FromJson(const std::string& json);
 };
 
-class SoundSystem final : public Zentrik::Utilities::SingletonPersistent<SoundSystem> {
+class SoundSystem final : public foundation::SingletonPersistent<SoundSystem> {
 public:
     static constexpr const char* MASTER_VOLUME = "MasterVolume";
     static constexpr const char* MUSIC_VOLUME = "MusicVolume";
@@ -56,3 +58,5 @@ public:
 private:
     void SetMixer(const char* parameter, float volume);
 };
+
+}  // namespace locale_audio

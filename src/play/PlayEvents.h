@@ -12,9 +12,9 @@
 #include "engine/scene/GameObject.h"
 #include "foundation/Events.h"
 
+// What a report is about. Only the falling-obstacle watcher's wins say PROTECT_NUBBO.
 namespace play {
 
-// What a report is about. Only the falling-obstacle watcher's wins say PROTECT_NUBBO.
 enum class GAME_MECHANIC { GET_BAG = 0, PROTECT_NUBBO = 1 };
 
 // The screens the play controller asks for; the screen layer opens them.
@@ -32,9 +32,9 @@ struct AcceptedOutcome {
     int level = 0;  // the level number
 };
 
-using OutcomeReportEvent = EventChannel<OutcomeReport>;
-using AcceptedOutcomeEvent = EventChannel<AcceptedOutcome>;
-using ScreenEvent = EventChannel<Screen>;
+using OutcomeReportEvent = foundation::EventChannel<OutcomeReport>;
+using AcceptedOutcomeEvent = foundation::EventChannel<AcceptedOutcome>;
+using ScreenEvent = foundation::EventChannel<Screen>;
 
 struct Channels {
     // An outcome rule has decided the level; the play controller accepts the first.
@@ -42,28 +42,28 @@ struct Channels {
     // The end of a decided level: raised after the end wait, once the result is recorded.
     std::shared_ptr<AcceptedOutcomeEvent> outcomeAccepted = std::make_shared<AcceptedOutcomeEvent>();
     // The level status changed through the play controller's setter (the new value).
-    std::shared_ptr<IntEvent> statusChanged = std::make_shared<IntEvent>();
+    std::shared_ptr<foundation::IntEvent> statusChanged = std::make_shared<foundation::IntEvent>();
     // The loader has built a level (its number).
-    std::shared_ptr<IntEvent> levelLoaded = std::make_shared<IntEvent>();
+    std::shared_ptr<foundation::IntEvent> levelLoaded = std::make_shared<foundation::IntEvent>();
     // A drawn shape was completed and placed (the number placed in this level so far).
-    std::shared_ptr<IntEvent> shapePlaced = std::make_shared<IntEvent>();
+    std::shared_ptr<foundation::IntEvent> shapePlaced = std::make_shared<foundation::IntEvent>();
     // A bee has reached the hero: the hero bleeds, as under an obstacle's blow.
-    std::shared_ptr<BasicEvent> heroStung = std::make_shared<BasicEvent>();
+    std::shared_ptr<foundation::BasicEvent> heroStung = std::make_shared<foundation::BasicEvent>();
     // The play controller asks for the current level to be built afresh.
-    std::shared_ptr<BasicEvent> loadLevel = std::make_shared<BasicEvent>();
+    std::shared_ptr<foundation::BasicEvent> loadLevel = std::make_shared<foundation::BasicEvent>();
     // The play controller asks for the level to be taken down: the player left it for a menu.
-    std::shared_ptr<BasicEvent> clearLevel = std::make_shared<BasicEvent>();
+    std::shared_ptr<foundation::BasicEvent> clearLevel = std::make_shared<foundation::BasicEvent>();
     // The play controller's start-up is through: the screens can be made.
-    std::shared_ptr<BasicEvent> startUpDone = std::make_shared<BasicEvent>();
+    std::shared_ptr<foundation::BasicEvent> startUpDone = std::make_shared<foundation::BasicEvent>();
     // The play controller asks for a screen over the current one.
     std::shared_ptr<ScreenEvent> screenRequested = std::make_shared<ScreenEvent>();
     // The player asks.
-    std::shared_ptr<BasicEvent> restartRequested = std::make_shared<BasicEvent>();
-    std::shared_ptr<BasicEvent> nextRequested = std::make_shared<BasicEvent>();
-    std::shared_ptr<BasicEvent> homeRequested = std::make_shared<BasicEvent>();
-    std::shared_ptr<IntEvent> playRequested = std::make_shared<IntEvent>();     // that level
-    std::shared_ptr<BasicEvent> episodesRequested = std::make_shared<BasicEvent>();  // the list
-    std::shared_ptr<IntEvent> episodeRequested = std::make_shared<IntEvent>();  // its levels
+    std::shared_ptr<foundation::BasicEvent> restartRequested = std::make_shared<foundation::BasicEvent>();
+    std::shared_ptr<foundation::BasicEvent> nextRequested = std::make_shared<foundation::BasicEvent>();
+    std::shared_ptr<foundation::BasicEvent> homeRequested = std::make_shared<foundation::BasicEvent>();
+    std::shared_ptr<foundation::IntEvent> playRequested = std::make_shared<foundation::IntEvent>();  // that level
+    std::shared_ptr<foundation::BasicEvent> episodesRequested = std::make_shared<foundation::BasicEvent>();  // the list
+    std::shared_ptr<foundation::IntEvent> episodeRequested = std::make_shared<foundation::IntEvent>();  // its levels
 };
 
 Channels& Events();
@@ -75,9 +75,9 @@ inline void ReportOutcome(bool isPass, GAME_MECHANIC mechanic = GAME_MECHANIC::G
 
 // `owner` hears `channel` while it is active: a listener component is added to it.
 template <class... Args>
-void Listen(engine::GameObject& owner, const std::shared_ptr<EventChannel<Args...>>& channel,
+void Listen(engine::GameObject& owner, const std::shared_ptr<foundation::EventChannel<Args...>>& channel,
             std::type_identity_t<std::function<void(const Args&...)>> response) {
-    auto* listener = owner.AddComponent<EnabledEventListener<Args...>>(channel);
+    auto* listener = owner.AddComponent<foundation::EnabledEventListener<Args...>>(channel);
     listener->Response.push_back(std::move(response));
 }
 

@@ -1,6 +1,7 @@
 #include "play/PlayState.h"
 
 namespace play {
+
 namespace {
 PlayState* current = nullptr;
 // Stands in while no session runs; written only by code under test that has no session.

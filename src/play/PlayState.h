@@ -7,12 +7,12 @@
 
 #include "engine/scene/GameObject.h"
 
+// Level status: nothing else ever occurs.
 namespace play {
 
-// Level status: nothing else ever occurs.
 inline constexpr int STATUS_NOT_PLAYING = 0;  // being built, or reset
 inline constexpr int STATUS_PLAYING = 1;
-inline constexpr int STATUS_ENDED = 2;        // a win or a loss was accepted
+inline constexpr int STATUS_ENDED = 2;  // a win or a loss was accepted
 
 struct PlayState {
     int status = STATUS_NOT_PLAYING;  // written by the play controller
@@ -21,10 +21,10 @@ struct PlayState {
     // The mode the level was loaded in, written by the loader: a mode set while it plays (a late
     // remote setting, the roulette) only takes effect at the next load.
     bool destructive = false;
-    int drawStyle = 0;                // fill look of this level's drawn shapes; picked at every restart
-    int currentStar = 0;              // stars the level has earned so far, 0 to 3
-    bool isWaterLevel = false;        // written by the loader
-    bool isBeeLevel = false;          // the level holds a bee
+    int drawStyle = 0;                     // fill look of this level's drawn shapes; picked at every restart
+    int currentStar = 0;                   // stars the level has earned so far, 0 to 3
+    bool isWaterLevel = false;             // written by the loader
+    bool isBeeLevel = false;               // the level holds a bee
     engine::Ref<engine::GameObject> bag;   // the live bag
     engine::Ref<engine::GameObject> hero;  // the live hero's root
     // Whether the screen in front lets the player draw now; unset means it does not.

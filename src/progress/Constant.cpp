@@ -2,6 +2,10 @@
 
 #include "foundation/OfflineData.h"
 
-bool Constant::IS_DESTRUCTIVE() { return Zentrik::OfflineData::GetBool(SAVE_GAMEMODE, false); }
+namespace progress {
 
-void Constant::SetIS_DESTRUCTIVE(bool value) { Zentrik::OfflineData::SetBool(SAVE_GAMEMODE, value); }
+bool Constant::IS_DESTRUCTIVE() { return foundation::OfflineData::GetBool(SAVE_GAMEMODE, false); }
+
+void Constant::SetIS_DESTRUCTIVE(bool value) { foundation::OfflineData::SetBool(SAVE_GAMEMODE, value); }
+
+}  // namespace progress

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace progress {
+
 namespace CurrencyEnum {
 
 enum class Type : int { Coins = 0, Diamonds = 1, Stars = 2, Gems = 3, BuyingStar = 4 };
@@ -9,3 +11,5 @@ enum class Type : int { Coins = 0, Diamonds = 1, Stars = 2, Gems = 3, BuyingStar
 std::string ToString(Type type);
 
 }  // namespace CurrencyEnum
+
+}  // namespace progress

@@ -4,6 +4,8 @@
 
 #include "progress/CurrencyEnum.h"
 
+namespace progress {
+
 class CurrencyHandle {
 public:
     // Adds a type not held yet; a type already held keeps its amount.
@@ -14,3 +16,5 @@ public:
 
     std::map<CurrencyEnum::Type, int> currencyInfo;
 };
+
+}  // namespace progress

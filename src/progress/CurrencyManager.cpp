@@ -9,8 +9,10 @@
 #include "foundation/Logger.h"
 #include "foundation/OfflineData.h"
 
-using Zentrik::Logger;
-using Zentrik::OfflineData;
+namespace progress {
+
+using foundation::Logger;
+using foundation::OfflineData;
 
 namespace {
 // The whole text as a decimal int, or none.
@@ -63,10 +65,12 @@ void CurrencyManager::SaveData(const std::string& key, int value) const {
     OfflineData::SetString(Encode(key), Encode(std::to_string(value)));
 }
 
-std::string CurrencyManager::Encode(const std::string& text) const { return Zentrik::Utilities::Base64Encode(privateKey + text); }
+std::string CurrencyManager::Encode(const std::string& text) const {
+    return foundation::Base64Encode(privateKey + text);
+}
 
 std::optional<std::string> CurrencyManager::Decode(const std::string& text) const {
-    std::optional<std::string> plain = Zentrik::Utilities::Base64Decode(text);
+    std::optional<std::string> plain = foundation::Base64Decode(text);
     // The prefix is dropped by length, not compared.
     if (plain) plain->erase(0, privateKey.size());
     return plain;
@@ -83,3 +87,5 @@ void CurrencyManager::SetValue(CurrencyEnum::Type type, int amount) {
 int CurrencyManager::GetCurrencyValue(CurrencyEnum::Type type) const {
     return currencyHandle ? currencyHandle->GetCurrencyValue(type) : 0;
 }
+
+}  // namespace progress

@@ -11,7 +11,9 @@
 #include "progress/CurrencyEnum.h"
 #include "progress/CurrencyHandle.h"
 
-class CurrencyManager : public Zentrik::Utilities::SingletonPersistentAutoCreate<CurrencyManager> {
+namespace progress {
+
+class CurrencyManager : public foundation::SingletonPersistentAutoCreate<CurrencyManager> {
 public:
     static constexpr std::string_view DEFAULT_PRIVATE_KEY = "nbPurse7Qx2LmV9kT4";
     static_assert(DEFAULT_PRIVATE_KEY.size() == 18);
@@ -40,3 +42,5 @@ public:
     std::string privateKey{DEFAULT_PRIVATE_KEY};  // the same prefix for keys and values
     std::vector<CurrencyEnum::Type> currencyTypes;
 };
+
+}  // namespace progress

@@ -1,7 +1,7 @@
 #pragma once
-// The progression record and its parts, as stored under "DEFINE_SAVE_GAME_DATA". Field names
-// are the stored keys, misspellings included (EpisoleData, ListCharater, currentEpisole,
-// requireStart): saved records depend on them.
+// The progression record and its parts, as stored under "DEFINE_SAVE_GAME_DATA". The keys in
+// each Fields() are the stored keys, misspellings included ("episoleId", "ListCharater",
+// "currentEpisole", "requireStart"): saved records depend on them.
 //
 // Each record lists its keys once, in stored order, in a static Fields(self, visit); the JSON
 // reader and writer (RecordJson.h) both walk that list.
@@ -12,6 +12,8 @@
 #include "foundation/Vector3.h"
 
 // -1 locked, 0 open but not yet won, 1 to 3 the best result.
+namespace progress {
+
 struct LevelItemData {
     int stars = -1;
     int levelItemId = 0;  // 20 x episode + position
@@ -28,14 +30,14 @@ struct LevelItemData {
     bool operator==(const LevelItemData&) const = default;
 };
 
-struct EpisoleData {
+struct EpisodeData {
     std::string name;
-    bool isUnlock = true;    // stored only: episodes open by total stars
-    int episoleId = 1;       // which episode card picture is shown
-    int requireStart = 0;    // total stars needed to enter
-    int currentStart = 0;    // stored only
-    int maxStart = 600;      // stored only
-    int currentLevel = -1;   // stored only
+    bool isUnlock = true;       // stored only: episodes open by total stars
+    int episodeId = 1;          // which episode card picture is shown
+    int requireStart = 0;       // total stars needed to enter
+    int currentStart = 0;       // stored only
+    int maxStart = 600;         // stored only
+    int currentLevel = -1;      // stored only
     bool isJustUnlock = false;  // opened by finishing the previous episode, not yet shown opened
     std::vector<LevelItemData> listLevelItemData;
 
@@ -48,7 +50,7 @@ struct EpisoleData {
     static void Fields(Self& self, Visit& visit) {
         visit("name", self.name);
         visit("isUnlock", self.isUnlock);
-        visit("episoleId", self.episoleId);
+        visit("episoleId", self.episodeId);
         visit("requireStart", self.requireStart);
         visit("currentStart", self.currentStart);
         visit("maxStart", self.maxStart);
@@ -56,7 +58,7 @@ struct EpisoleData {
         visit("isJustUnlock", self.isJustUnlock);
         visit("listLevelItemData", self.listLevelItemData);
     }
-    bool operator==(const EpisoleData&) const = default;
+    bool operator==(const EpisodeData&) const = default;
 };
 
 // One look of the hero: a body and a hat.
@@ -75,8 +77,8 @@ struct CharacterData {
 // A stain mark the hero carries from level to level, as placed under the hero.
 struct SplatterData {
     engine::Vec2 position;
-    Vector3 scale{1, 1, 1};
-    Vector3 rotate;  // Euler angles in degrees
+    foundation::Vector3 scale{1, 1, 1};
+    foundation::Vector3 rotate;  // Euler angles in degrees
     engine::Color color;
 
     template <class Self, class Visit>
@@ -111,7 +113,7 @@ struct ColorData : SkinData {
 };
 
 struct GameData {
-    std::vector<EpisoleData> listEpisodes;  // index = episode number
+    std::vector<EpisodeData> listEpisodes;  // index = episode number
     std::vector<SkinData> ListSkins;
     std::vector<ColorData> ListColor;
     std::vector<CharacterData> ListCharater;    // unlocked looks
@@ -119,7 +121,7 @@ struct GameData {
     std::vector<SplatterData> ListSplatter;
     int currentBody = 0;
     int currentHat = 0;
-    int currentEpisole = 0;
+    int currentEpisode = 0;
     int currentLevelId = 1;
     bool isHome = true;  // written, never read
 
@@ -133,9 +135,11 @@ struct GameData {
         visit("ListSplatter", self.ListSplatter);
         visit("currentBody", self.currentBody);
         visit("currentHat", self.currentHat);
-        visit("currentEpisole", self.currentEpisole);
+        visit("currentEpisole", self.currentEpisode);
         visit("currentLevelId", self.currentLevelId);
         visit("isHome", self.isHome);
     }
     bool operator==(const GameData&) const = default;
 };
+
+}  // namespace progress

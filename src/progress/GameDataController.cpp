@@ -8,16 +8,20 @@
 #include "engine/storage/KeyValueStore.h"
 #include "foundation/Logger.h"
 #include "foundation/OfflineData.h"
+#include "foundation/RecordJson.h"
 #include "progress/Constant.h"
 #include "progress/DefineString.h"
 #include "progress/KeepAside.h"
-#include "foundation/RecordJson.h"
 
-using Zentrik::Logger;
-using Zentrik::OfflineData;
+namespace progress {
+
+using foundation::Logger;
+using foundation::OfflineData;
 
 namespace {
-void Refuse(const std::string& what) { Logger::Error("GameDataController - " + what + ": refused, the record is unchanged"); }
+void Refuse(const std::string& what) {
+    Logger::Error("GameDataController - " + what + ": refused, the record is unchanged");
+}
 
 // Positions are worked out in 64 bits: episode and level numbers may come from a stored record.
 template <class T>
@@ -36,13 +40,14 @@ LevelItemData DefaultLevel(int episode, int pos) {
     return level;
 }
 
-EpisoleData DefaultEpisode(int i) {
-    EpisoleData episode;
+EpisodeData DefaultEpisode(int i) {
+    EpisodeData episode;
     episode.name = "EPISODE " + std::to_string(i + 1);
-    episode.episoleId = i;
+    episode.episodeId = i;
     episode.isUnlock = i == 0;
     episode.currentLevel = i == 0 ? 0 : -1;
-    for (int pos = 0; pos < GameDataController::LEVELS_PER_EPISODE; ++pos) episode.listLevelItemData.push_back(DefaultLevel(i, pos));
+    for (int pos = 0; pos < GameDataController::LEVELS_PER_EPISODE; ++pos)
+        episode.listLevelItemData.push_back(DefaultLevel(i, pos));
     episode.requireStart = 40 * i;
     episode.currentStart = 0;
     episode.maxStart = 600;
@@ -60,12 +65,13 @@ void FillMissingEpisodesAndLevels(GameData& data) {
             continue;
         }
         auto& levels = data.listEpisodes[static_cast<size_t>(i)].listLevelItemData;
-        for (int pos = static_cast<int>(levels.size()); pos < GameDataController::LEVELS_PER_EPISODE; ++pos, ++addedLevels)
+        for (int pos = static_cast<int>(levels.size()); pos < GameDataController::LEVELS_PER_EPISODE;
+             ++pos, ++addedLevels)
             levels.push_back(DefaultLevel(i, pos));
     }
     if (addedEpisodes > 0 || addedLevels > 0)
         Logger::Error("GameDataController - the stored record was short: added " + std::to_string(addedEpisodes) +
-                        " episodes and " + std::to_string(addedLevels) + " levels with their defaults");
+                      " episodes and " + std::to_string(addedLevels) + " levels with their defaults");
 }
 }  // namespace
 
@@ -79,17 +85,17 @@ void GameDataController::LoadData() {
         const engine::KeyValueStore* store = OfflineData::Store();
         if (auto stored = store ? store->Stored(key) : std::nullopt; stored && stored->kind != "text")
             KeepAside(key, stored->text, "it is stored as " + stored->kind + ", not as a text");
-        AddDefaultEpisole();
+        AddDefaultEpisodes();
         return;
     }
     // 100 episodes of 20 levels come to some 140 KB; parsing a record hundreds of times that
     // would hold up every start, and saving it again every change.
     constexpr size_t kMostRecordBytes = 4 << 20;
-    ParsedRecord<GameData> parsed;
+    foundation::ParsedRecord<GameData> parsed;
     if (text.size() > kMostRecordBytes)
         parsed.problem = "it is " + std::to_string(text.size()) + " bytes, more than a record of every level has";
     else
-        parsed = ParseRecord<GameData>(text);
+        parsed = foundation::ParseRecord<GameData>(text);
     if (parsed.record && parsed.record->listEpisodes.empty()) {
         // No level could be played from it: treat it as unreadable.
         parsed.record.reset();
@@ -100,7 +106,7 @@ void GameDataController::LoadData() {
         gameData = std::move(*parsed.record);
         FillMissingEpisodesAndLevels(gameData);
     } else {
-        AddDefaultEpisole();
+        AddDefaultEpisodes();
     }
 }
 
@@ -109,11 +115,11 @@ void GameDataController::SaveData() {
     // loaded): a record the store already holds is not written again, which spares a committed
     // transaction and its sync to disk.
     const std::string& key = DefineString::DEFINE_SAVE_GAME_DATA;
-    std::string text = RecordToJson(gameData);
+    std::string text = foundation::RecordToJson(gameData);
     if (OfflineData::GetString(key, "") != text) OfflineData::SetString(key, text);
 }
 
-void GameDataController::AddDefaultEpisole() {
+void GameDataController::AddDefaultEpisodes() {
     for (int i = 0; i < DefineString::DEFINE_TOTAL_EPISODE; ++i) gameData.listEpisodes.push_back(DefaultEpisode(i));
 }
 
@@ -124,9 +130,9 @@ int GameDataController::CurrentLevelID() {
 
 void GameDataController::SetCurrentLevelID(int value) { gameData.currentLevelId = value; }
 
-int GameDataController::CurrentEpisodeID() { return std::max(gameData.currentEpisole, 0); }
+int GameDataController::CurrentEpisodeID() { return std::max(gameData.currentEpisode, 0); }
 
-void GameDataController::SetCurrentEpisodeID(int value) { gameData.currentEpisole = value; }
+void GameDataController::SetCurrentEpisodeID(int value) { gameData.currentEpisode = value; }
 
 void GameDataController::SetCurrentBodyID(int value) {
     if (value < 0 || value >= Constant::MAX_BODY) return Refuse("body " + std::to_string(value));
@@ -142,15 +148,15 @@ void GameDataController::SetCurrentHatID(int value) {
 
 int GameDataController::GetTotalStars() {
     int total = 0;
-    for (const EpisoleData& episode : gameData.listEpisodes) total += episode.CurrentStars();
+    for (const EpisodeData& episode : gameData.listEpisodes) total += episode.CurrentStars();
     return total;
 }
 
-EpisoleData* GameDataController::GetEpisodeDataAtPos(int pos) { return At(gameData.listEpisodes, pos); }
+EpisodeData* GameDataController::GetEpisodeDataAtPos(int pos) { return At(gameData.listEpisodes, pos); }
 
 LevelItemData* GameDataController::GetLevelDataAtPos(int pos, int epsID) {
     if (epsID < 0) epsID = pos / LEVELS_PER_EPISODE;
-    EpisoleData* episode = GetEpisodeDataAtPos(epsID);
+    EpisodeData* episode = GetEpisodeDataAtPos(epsID);
     if (!episode) return nullptr;
     if (pos >= LEVELS_PER_EPISODE) pos -= LEVELS_PER_EPISODE * epsID;
     LevelItemData* level = At(episode->listLevelItemData, pos);
@@ -164,7 +170,7 @@ bool GameDataController::SetCompleteLevel(int star, int levelID, int esp) {
     if (esp == -1) esp = CurrentEpisodeID();
     // The level number counts across episodes; its position is relative to the episode it is won in.
     const int64_t pos = int64_t{levelID} - int64_t{LEVELS_PER_EPISODE} * esp;
-    EpisoleData* episode = GetEpisodeDataAtPos(esp);
+    EpisodeData* episode = GetEpisodeDataAtPos(esp);
     LevelItemData* level = episode ? At(episode->listLevelItemData, pos) : nullptr;
     if (!level) {
         Refuse("win of level " + std::to_string(levelID) + " in episode " + std::to_string(esp));
@@ -173,7 +179,7 @@ bool GameDataController::SetCompleteLevel(int star, int levelID, int esp) {
     level->stars = std::max(level->stars, star);
     if (pos == LAST_LEVEL_POS) {
         // After the last episode there is nothing more to open.
-        EpisoleData* next = GetEpisodeDataAtPos(esp + 1);
+        EpisodeData* next = GetEpisodeDataAtPos(esp + 1);
         if (next && !next->listLevelItemData.empty() && next->listLevelItemData.front().stars < 0) {
             next->listLevelItemData.front().stars = 0;
             next->isJustUnlock = true;
@@ -189,7 +195,7 @@ bool GameDataController::SetNextLevel() {
     const bool leavesEpisode = old - int64_t{LEVELS_PER_EPISODE} * CurrentEpisodeID() == LAST_LEVEL_POS;
     gameData.currentLevelId = old + 1;
     // The episode follows the level, also when the level number wraps from 100 back to 1.
-    gameData.currentEpisole = CurrentLevelID() / LEVELS_PER_EPISODE;
+    gameData.currentEpisode = CurrentLevelID() / LEVELS_PER_EPISODE;
     if (leavesEpisode) return false;
     gameData.ListSplatter.clear();
     SaveData();
@@ -202,16 +208,16 @@ bool GameDataController::OnPlayGame(int level) {
         return false;
     }
     gameData.currentLevelId = level;
-    gameData.currentEpisole = level / LEVELS_PER_EPISODE;
+    gameData.currentEpisode = level / LEVELS_PER_EPISODE;
     gameData.isHome = false;
     SaveData();
     return true;
 }
 
-void GameDataController::UpdateEpisodeAtPos(const EpisoleData& episole, int pos) {
-    EpisoleData* episode = GetEpisodeDataAtPos(pos);
+void GameDataController::UpdateEpisodeAtPos(const EpisodeData& updated, int pos) {
+    EpisodeData* episode = GetEpisodeDataAtPos(pos);
     if (!episode) return Refuse("replace episode " + std::to_string(pos));
-    *episode = episole;
+    *episode = updated;
     SaveData();
 }
 
@@ -225,7 +231,8 @@ bool GameDataController::IsKnownLook(const CharacterData& look) {
 }
 
 bool GameDataController::IsCharacterUnlock(const CharacterData& character) {
-    return std::find(gameData.ListCharater.begin(), gameData.ListCharater.end(), character) != gameData.ListCharater.end();
+    return std::find(gameData.ListCharater.begin(), gameData.ListCharater.end(), character) !=
+           gameData.ListCharater.end();
 }
 
 bool GameDataController::UnlockCharacter(const CharacterData& chara) {
@@ -251,3 +258,5 @@ CharacterData GameDataController::FindRandomLockChar() {
     if (locked.empty()) return {};
     return locked[engine::Random::Range(0, static_cast<int>(locked.size()))];
 }
+
+}  // namespace progress

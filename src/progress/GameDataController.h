@@ -7,6 +7,8 @@
 
 #include "progress/GameData.h"
 
+namespace progress {
+
 class GameDataController {
 public:
     static constexpr int LEVELS_PER_EPISODE = 20;
@@ -37,7 +39,7 @@ public:
 
     static int GetTotalStars();
     // Null outside the list.
-    static EpisoleData* GetEpisodeDataAtPos(int pos);
+    static EpisodeData* GetEpisodeDataAtPos(int pos);
     // `pos` is a position in episode `epsID`, or a global level index (>= 20, or with epsID -1,
     // which then becomes pos / 20). Showing a level list opens its first level (in memory only).
     // Null outside the record.
@@ -56,7 +58,7 @@ public:
     // the home screen, saved. False, and nothing changed, outside 0 to 100.
     static bool OnPlayGame(int level);
     // Replaces the episode at `pos` and saves.
-    static void UpdateEpisodeAtPos(const EpisoleData& episole, int pos);
+    static void UpdateEpisodeAtPos(const EpisodeData& updated, int pos);
 
     static std::vector<SplatterData>& GetListSplatters() { return gameData.ListSplatter; }
     // Appends and saves.
@@ -71,7 +73,9 @@ public:
     static CharacterData FindRandomLockChar();
 
 private:
-    static void AddDefaultEpisole();
+    static void AddDefaultEpisodes();
     static void GetUnlockList();
     static bool IsKnownLook(const CharacterData& look);
 };
+
+}  // namespace progress

@@ -5,6 +5,8 @@
 
 #include "progress/SyncGameData.h"
 
+namespace progress {
+
 class SaveGameData {
 public:
     int Currency() const { return gameData.Currency; }
@@ -24,3 +26,5 @@ public:
 private:
     SyncGameData gameData;
 };
+
+}  // namespace progress

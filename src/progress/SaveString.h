@@ -2,13 +2,13 @@
 // Key names of the key-value store used by the SDK side of the game.
 #include <string>
 
-namespace Zentrik {
+namespace progress {
 
 class SaveString {
 public:
     static inline const std::string SAVE_GAME_DATA = "SAVE_GAME_DATA";
     static inline const std::string CFGID = "CFGID";
-    static inline const std::string ZKUID = "ZKUID";
+    static inline const std::string PLAYER_ID = "ZKUID";
     static inline const std::string CONFIG_URL = "ConfigURL";
     static inline const std::string BUILD_NUMBER = "BUILD_NUMBER";
     static inline const std::string LANGUAGE = "LANGUAGE";
@@ -21,4 +21,4 @@ public:
     static inline const std::string UNLOCKED_LEVEL = "unlocked_level";
 };
 
-}  // namespace Zentrik
+}  // namespace progress

@@ -1,5 +1,7 @@
 #pragma once
 // The small local save record the cloud save exchanges: currency and the ads-off flag.
+namespace progress {
+
 struct SyncGameData {
     static constexpr int DEFAULT_CURRENCY = 0;
 
@@ -13,3 +15,5 @@ struct SyncGameData {
     }
     bool operator==(const SyncGameData&) const = default;
 };
+
+}  // namespace progress

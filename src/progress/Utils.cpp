@@ -1,6 +1,6 @@
 #include "progress/Utils.h"
 
-namespace Zentrik {
+namespace progress {
 
 std::string Utils::GetMoneyFormatFromInt(int value) {
     if (value < 1000) return std::to_string(value);
@@ -11,4 +11,4 @@ std::string Utils::GetMoneyFormatFromInt(int value) {
     return std::to_string(value / 1000) + "B";
 }
 
-}  // namespace Zentrik
+}  // namespace progress

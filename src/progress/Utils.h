@@ -2,7 +2,7 @@
 // Class-wide support routines of the game.
 #include <string>
 
-namespace Zentrik {
+namespace progress {
 
 class Utils {
 public:
@@ -11,4 +11,4 @@ public:
     static std::string GetMoneyFormatFromInt(int value);
 };
 
-}  // namespace Zentrik
+}  // namespace progress

@@ -2,7 +2,7 @@
 
 #include "foundation/Logger.h"
 
-namespace Zentrik::SDK {
+namespace services {
 
 void Attribution::Init(const std::string& apiKey) {
     key = apiKey;
@@ -12,11 +12,11 @@ void Attribution::Init(const std::string& apiKey) {
 
 void Attribution::ConnectTenjin() {
     ++connections;
-    Logger::Info("attribution connect");
+    foundation::Logger::Info("attribution connect");
 }
 
 void Attribution::OnApplicationPause(bool paused) {
     if (!paused && initialized) ConnectTenjin();
 }
 
-}  // namespace Zentrik::SDK
+}  // namespace services

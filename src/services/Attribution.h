@@ -5,9 +5,9 @@
 
 #include "foundation/SingletonPersistentAutoCreate.h"
 
-namespace Zentrik::SDK {
+namespace services {
 
-class Attribution : public Utilities::SingletonPersistentAutoCreate<Attribution> {
+class Attribution : public foundation::SingletonPersistentAutoCreate<Attribution> {
 public:
     // `apiKey` is the deployment setting the SDK is looked up by.
     void Init(const std::string& apiKey);
@@ -23,4 +23,4 @@ private:
     int connections = 0;
 };
 
-}  // namespace Zentrik::SDK
+}  // namespace services

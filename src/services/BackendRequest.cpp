@@ -1,6 +1,6 @@
 #include "services/BackendRequest.h"
 
-namespace Zentrik {
+namespace services {
 
 std::string BackendRequest::Endpoint(const GameInfo& gameInfo, std::string_view endpoint) {
     return gameInfo.ApiBase() + std::string(endpoint);
@@ -11,7 +11,7 @@ engine::net::Request BackendRequest::GetRequest(std::string url, std::string met
     engine::net::Request request;
     request.method = std::move(method);
     request.url = std::move(url);
-    if (token) request.headers.emplace_back("Zentrik-Token", *token);
+    if (token) request.headers.emplace_back(TOKEN_HEADER, *token);
     if (!bodyRaw.empty()) {
         request.body = std::move(bodyRaw);
         request.headers.emplace_back("Content-Type", "application/json");
@@ -25,5 +25,4 @@ std::shared_ptr<engine::net::WebRequest> BackendRequest::GetUrl(const std::strin
     return engine::net::HttpClient::Main().Send(GetRequest(url, "GET", nullptr, {}, timeout));
 }
 
-
-}  // namespace Zentrik
+}  // namespace services

@@ -11,10 +11,12 @@
 #include "foundation/RecordJson.h"
 #include "services/GameInfo.h"
 
-namespace Zentrik {
+namespace services {
 
 class BackendRequest {
 public:
+    // The header the backend reads the deployment token from.
+    static constexpr const char* TOKEN_HEADER = "Zentrik-Token";
     static constexpr int TIMEOUT = 5;                 // seconds, for every backend call
     static constexpr size_t MAX_ANSWER = 256 * 1024;  // no backend answer is larger
 
@@ -29,11 +31,11 @@ public:
     template <class T>
     static std::shared_ptr<engine::net::WebRequest> PostRecord(const GameInfo& gameInfo, std::string_view endpoint,
                                                                const T& record) {
-        return engine::net::HttpClient::Main().Send(
-            GetRequest(Endpoint(gameInfo, endpoint), "POST", &gameInfo.zentrikToken, RecordToJson(record), TIMEOUT));
+        return engine::net::HttpClient::Main().Send(GetRequest(
+            Endpoint(gameInfo, endpoint), "POST", &gameInfo.backendToken, foundation::RecordToJson(record), TIMEOUT));
     }
     // A GET of an address as is: no token, no body.
     static std::shared_ptr<engine::net::WebRequest> GetUrl(const std::string& url, int timeout = 0);
 };
 
-}  // namespace Zentrik
+}  // namespace services

@@ -11,16 +11,12 @@
 #include "services/CrossPromo.h"
 #include "services/DeviceInfo.h"
 #include "services/EventsDef.h"
-#include "services/FBManager.h"
+#include "services/NativeBridge.h"
 #include "services/RemoteConfig.h"
+#include "services/SocialAccount.h"
 #include "services/TrackingManager.h"
-#include "services/ZentrikSDK.h"
 
-namespace Zentrik {
-
-using SDK::DeviceInfo;
-using SDK::RemoteConfig;
-using SDK::TrackingManager;
+namespace services {
 
 void Boot::Awake() {
     SingletonPersistent::Awake();
@@ -34,57 +30,61 @@ void Boot::Configure(GameInfo info, BootHooks bootHooks) {
         tracking->Initialize(*gameInfo);
         tracking->SetConnectivity([this] { return isInternetConnected; });
     }
-    Logger::SetPlayerIdSource([] { return DeviceInfo::Instance()->ZKUID(); });
+    foundation::Logger::SetPlayerIdSource([] { return DeviceInfo::Instance()->PlayerId(); });
 }
 
 void Boot::Start() {
     if (!gameInfo) {
-        Logger::Error("Please add your GameInfo object to run the game");
+        foundation::Logger::Error("Please add your GameInfo object to run the game");
         return;
     }
     auto opened = [] {
-        if (TrackingManager* tracking = TrackingManager::Instance()) tracking->SendEvent(SDK::EventsDef::OPEN);
+        if (TrackingManager* tracking = TrackingManager::Instance()) tracking->SendEvent(EventsDef::OPEN);
     };
-    if (SDK::FBManager* social = SDK::FBManager::Instance()) social->FBAppActive(opened);
-    else opened();
+    if (SocialAccount* social = SocialAccount::Instance())
+        social->FBAppActive(opened);
+    else
+        opened();
     StartSequence(StartLoadingGame());
 }
 
 bool Boot::BackendReachable() const {
     const std::string base = gameInfo->ApiBase();
-    return !base.empty() && SDK::ZentrikSDK::IsInternetConnected(base);
+    return !base.empty() && NativeBridge::IsInternetConnected(base);
 }
 
 bool Boot::ForceLoadDefault() const {
-    return OfflineData::GetString(RemoteConfig::BUILD_NUMBER_KEY) != gameInfo->buildNumber;
+    return foundation::OfflineData::GetString(RemoteConfig::BUILD_NUMBER_KEY) != gameInfo->buildNumber;
 }
 
 engine::Sequence Boot::StartLoadingGame() {
     isInternetConnected = BackendReachable();
     TrackingManager* tracking = TrackingManager::Instance();
-    if (tracking) tracking->SendEvent(SDK::EventsDef::LOADING_START);
+    if (tracking) tracking->SendEvent(EventsDef::LOADING_START);
     // Init answers only its first caller; a later start-up reads that the device is loaded.
     DeviceInfo::Instance()->Init(nullptr);
     while (!DeviceInfo::Instance()->IsLoaded()) co_await engine::NextFrame();
-    SDK::Attribution::Instance()->Init(gameInfo->tenjinAPIKey);
+    Attribution::Instance()->Init(gameInfo->tenjinAPIKey);
     if (hooks.initializeLocalization) hooks.initializeLocalization();
     // Offline the promotion is not asked for (it could only fail); the kept sheet still shows.
     if (CrossPromo* promo = CrossPromo::Instance()) {
-        if (isInternetConnected) promo->CheckCrossPromoLink(*gameInfo);
-        else promo->PreloadingImage();
+        if (isInternetConnected)
+            promo->CheckCrossPromoLink(*gameInfo);
+        else
+            promo->PreloadingImage();
     }
     if (!isInternetConnected) {
         isBootLoaded = true;
-        if (tracking) tracking->SendEvent(SDK::EventsDef::LOADING_END);
+        if (tracking) tracking->SendEvent(EventsDef::LOADING_END);
         co_return;
     }
-    if (!DeviceInfo::Instance()->ZKUID().empty()) {
-        if (tracking) tracking->SetZKUID(DeviceInfo::Instance()->ZKUID());
+    if (!DeviceInfo::Instance()->PlayerId().empty()) {
+        if (tracking) tracking->SetPlayerId(DeviceInfo::Instance()->PlayerId());
     } else {
         auto giveId = [tracking](const std::string& id) {
-            if (tracking) tracking->SetZKUID(id);
+            if (tracking) tracking->SetPlayerId(id);
         };
-        co_await DeviceInfo::Instance()->RequestingZKUID(*gameInfo, giveId);
+        co_await DeviceInfo::Instance()->RequestingPlayerId(*gameInfo, giveId);
     }
     auto respond = [this](const GameConfig& config) { OnGameConfigResponse(config); };
     if (ForceTestOfflineData)
@@ -92,44 +92,48 @@ engine::Sequence Boot::StartLoadingGame() {
     else
         co_await RemoteConfig::Instance()->StartLoadingConfig(*gameInfo, respond);
     isBootLoaded = true;
-    if (tracking) tracking->SendEvent(SDK::EventsDef::LOADING_END);
+    if (tracking) tracking->SendEvent(EventsDef::LOADING_END);
 }
 
 void Boot::OnGameConfigResponse(const GameConfig& config) {
-    Logger::Info("[GameConfig]: " + RecordToJson(config));
+    foundation::Logger::Info("[GameConfig]: " + foundation::RecordToJson(config));
     // The ad service keeps whole seconds; a server's float can be far outside an int, and a
     // stored one may not be a number at all.
     if (std::isfinite(config.AdsTimeFrequency))
         adsFrequency = static_cast<int>(std::clamp(config.AdsTimeFrequency, -1e9f, 1e9f));
     else
-        Logger::Error("AdsTimeFrequency is not a number: kept at " + std::to_string(adsFrequency) + " s", "[Zentrik]");
+        foundation::Logger::Error("AdsTimeFrequency is not a number: kept at " + std::to_string(adsFrequency) + " s");
     if (hooks.setAdsFrequency) hooks.setAdsFrequency(adsFrequency);
-    Constant::DEFINE_MINIMUMLELVEL_SHOWING_ADS = config.MinLevelToShowAds;
-    if (!keptMode) Constant::SetIS_DESTRUCTIVE(config.is_destructive);
+    progress::Constant::DEFINE_MINIMUMLELVEL_SHOWING_ADS = config.MinLevelToShowAds;
+    if (!keptMode) progress::Constant::SetIS_DESTRUCTIVE(config.is_destructive);
     if (!hooks.setupStars || !hooks.setupStars(config.StarsConfig))
-        Logger::Important("ZENTRIK: Can't save the stars config");
+        foundation::Logger::Important("ZENTRIK: Can't save the stars config");
 }
 
 void Boot::OnApplicationFocus(bool focused) {
-    Logger::Info(std::string("focus ") + (focused ? "gained" : "lost"));
+    foundation::Logger::Info(std::string("focus ") + (focused ? "gained" : "lost"));
     if (focused && isBootLoaded) OnInternetConnectionResponse(BackendReachable());
 }
 
-void Boot::OnApplicationPause(bool paused) { Logger::Info(std::string("pause ") + (paused ? "on" : "off")); }
-
-void Boot::OnInternetConnectionResponse(bool isConnected) {
-    Logger::Info(std::string("connected ") + (isConnected ? "yes" : "no"));
-    isInternetConnected = isConnected;
-    if (!isConnected) return;
-    if (DeviceInfo::Instance()->ZKUID().empty())
-        StartSequence(DeviceInfo::Instance()->RequestingZKUID(*gameInfo, [this](const std::string& id) { OnZKUIDCallback(id); }));
-    if (ForceTestOfflineData) return;
-    StartSequence(RemoteConfig::Instance()->StartCheckingNewConfig(*gameInfo, [this](const GameConfig& c) { OnGameConfigResponse(c); }));
+void Boot::OnApplicationPause(bool paused) {
+    foundation::Logger::Info(std::string("pause ") + (paused ? "on" : "off"));
 }
 
-void Boot::OnZKUIDCallback(const std::string& zkuid) {
-    if (TrackingManager* tracking = TrackingManager::Instance()) tracking->SetZKUID(zkuid);
+void Boot::OnInternetConnectionResponse(bool isConnected) {
+    foundation::Logger::Info(std::string("connected ") + (isConnected ? "yes" : "no"));
+    isInternetConnected = isConnected;
+    if (!isConnected) return;
+    if (DeviceInfo::Instance()->PlayerId().empty())
+        StartSequence(
+            DeviceInfo::Instance()->RequestingPlayerId(*gameInfo, [this](const std::string& id) { OnPlayerId(id); }));
+    if (ForceTestOfflineData) return;
+    StartSequence(RemoteConfig::Instance()->StartCheckingNewConfig(
+        *gameInfo, [this](const GameConfig& c) { OnGameConfigResponse(c); }));
+}
+
+void Boot::OnPlayerId(const std::string& playerId) {
+    if (TrackingManager* tracking = TrackingManager::Instance()) tracking->SetPlayerId(playerId);
     if (CrossPromo* promo = CrossPromo::Instance()) promo->CheckCrossPromoLink(*gameInfo);
 }
 
-}  // namespace Zentrik
+}  // namespace services

@@ -13,9 +13,9 @@
 #include "services/GameConfig.h"
 #include "services/GameInfo.h"
 
-namespace Zentrik {
-
 // What start-up hands to the layers above services; each may be left empty.
+namespace services {
+
 struct BootHooks {
     std::function<void()> initializeLocalization;
     // False when there is no level loader to take the star list.
@@ -23,7 +23,7 @@ struct BootHooks {
     std::function<void(int seconds)> setAdsFrequency;
 };
 
-class Boot : public Utilities::SingletonPersistent<Boot> {
+class Boot : public foundation::SingletonPersistent<Boot> {
 public:
     // Must be given before the object's first frame; without it start-up does not run.
     void Configure(GameInfo info, BootHooks hooks = {});
@@ -48,7 +48,7 @@ protected:
 private:
     engine::Sequence StartLoadingGame();
     void OnInternetConnectionResponse(bool isConnected);
-    void OnZKUIDCallback(const std::string& zkuid);
+    void OnPlayerId(const std::string& playerId);
     // Network reachability, and a backend to reach: an empty address means none.
     bool BackendReachable() const;
     bool ForceLoadDefault() const;
@@ -61,4 +61,4 @@ private:
     int adsFrequency = 0;
 };
 
-}  // namespace Zentrik
+}  // namespace services

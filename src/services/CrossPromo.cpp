@@ -11,10 +11,13 @@
 #include "services/StoreOpener.h"
 #include "services/TrackingManager.h"
 
-namespace Zentrik {
+namespace services {
+
 namespace {
 using engine::net::Outcome;
-bool Failed(const engine::net::Response& r) { return r.outcome == Outcome::NetworkError || r.outcome == Outcome::HttpError; }
+bool Failed(const engine::net::Response& r) {
+    return r.outcome == Outcome::NetworkError || r.outcome == Outcome::HttpError;
+}
 
 // Store ids go into a store address: letters, digits, dots, dashes and underscores only.
 bool PlainId(const std::string& id) {
@@ -24,7 +27,7 @@ bool PlainId(const std::string& id) {
 }
 
 void Track(const std::string& name, const std::string& value) {
-    if (auto* tracking = SDK::TrackingManager::Instance()) tracking->SendEvent(name, value);
+    if (auto* tracking = TrackingManager::Instance()) tracking->SendEvent(name, value);
 }
 }  // namespace
 
@@ -37,16 +40,16 @@ void CrossPromo::CheckCrossPromoLink(const GameInfo& gameInfo) {
 
 engine::Sequence CrossPromo::CheckingCrossPromoURL(GameInfo gameInfo) {
     isCrossPromoReady = false;
-    auto request = BackendRequest::PostRecord(gameInfo, PROMO_API,
-                                              CrossPromoRequest{SDK::DeviceInfo::Instance()->ZKUID(), "Android", gameInfo.bundleId});
+    auto request = BackendRequest::PostRecord(
+        gameInfo, PROMO_API, CrossPromoRequest{DeviceInfo::Instance()->PlayerId(), "Android", gameInfo.bundleId});
     co_await request;
     const engine::net::Response& answer = request->Result();
     if (Failed(answer)) {
-        Logger::Error("Error: " + answer.error);
+        foundation::Logger::Error("Error: " + answer.error);
     } else if (answer.status == 200) {
-        auto parsed = ParseRecord<CrossPromoResponse>(answer.body);
+        auto parsed = foundation::ParseRecord<CrossPromoResponse>(answer.body);
         if (!parsed.record) {
-            Logger::Error(parsed.problem, "[CrossPromo]");
+            foundation::Logger::Error(parsed.problem, "[CrossPromo]");
         } else {
             const CrossPromoResponse& r = *parsed.record;
             if (!r.imageLink.empty()) co_await DownloadingPromoAsset(r.imageLink);
@@ -73,7 +76,7 @@ engine::Sequence CrossPromo::DownloadingPromoAsset(std::string url) {
     std::filesystem::create_directories(folder->Path() / PROMO_DIR, ec);
     auto path = folder->PathOf(SheetName());
     if (!path) co_return;
-    if (folder->Remove(SheetName())) Logger::Warning("Delete old file : " + path->string());
+    if (folder->Remove(SheetName())) foundation::Logger::Warning("Delete old file : " + path->string());
     engine::net::Request request;
     request.url = url;
     request.saveTo = *path;
@@ -81,7 +84,7 @@ engine::Sequence CrossPromo::DownloadingPromoAsset(std::string url) {
     auto download = engine::net::HttpClient::Main().Send(request);
     co_await download;
     // A failed download leaves no partial file behind.
-    if (!download->Succeeded()) Logger::Error(download->Result().error, "[CrossPromo]");
+    if (!download->Succeeded()) foundation::Logger::Error(download->Result().error, "[CrossPromo]");
 }
 
 void CrossPromo::PreloadingImage() {
@@ -93,7 +96,7 @@ void CrossPromo::PreloadingImage() {
     if (!decoded) return;
     const engine::Vec2 grid{float(decoded.Width() / FRAME_SIZE), float(decoded.Height() / FRAME_SIZE)};
     if (grid.x < 1 || grid.y < 1) {
-        Logger::Error("the promotion sheet holds no whole frame", "[CrossPromo]");
+        foundation::Logger::Error("the promotion sheet holds no whole frame", "[CrossPromo]");
         return;
     }
     gridSize = grid;
@@ -115,13 +118,15 @@ void CrossPromo::OnCrossImpression() {
 void CrossPromo::OnCrossPromoTap() {
     if (isTapCrossPromo) return;
     isTapCrossPromo = true;
-    Logger::Error(bundleId, "[CrossPromo]");
+    foundation::Logger::Error(bundleId, "[CrossPromo]");
     // With nothing to report the tap is over at once: it must not block later taps.
-    if (clickedLink.empty()) isTapCrossPromo = false;
-    else StartReport(clickedLink, true);
+    if (clickedLink.empty())
+        isTapCrossPromo = false;
+    else
+        StartReport(clickedLink, true);
     Track("clicked_cross_promo", bundleId);
     if (!campaignId.empty() && PlainId(bundleId) && PlainId(campaignId))
-        SDK::StoreOpener::Open("market://details?id=" + bundleId + "&referrer=campaign_id%253D" + campaignId);
+        StoreOpener::Open("market://details?id=" + bundleId + "&referrer=campaign_id%253D" + campaignId);
 }
 
 void CrossPromo::StartReport(const std::string& link, bool tap) {
@@ -135,11 +140,13 @@ engine::Sequence CrossPromo::SendTJImpresstion(std::string link) {
     auto request = BackendRequest::GetUrl(link, BackendRequest::TIMEOUT);
     co_await request;
     const engine::net::Response& answer = request->Result();
-    if (Failed(answer)) Logger::Error("Error: " + answer.error);
-    else if (answer.status == 200) Logger::Important("Get crosspromo" + answer.body, "[crosspromo]");
+    if (Failed(answer))
+        foundation::Logger::Error("Error: " + answer.error);
+    else if (answer.status == 200)
+        foundation::Logger::Important("Get crosspromo" + answer.body, "[crosspromo]");
     // Whatever the answer, the tap is over: a report that ends badly must not block later taps.
     isTapCrossPromo = false;
     sendTJEvent = {};
 }
 
-}  // namespace Zentrik
+}  // namespace services

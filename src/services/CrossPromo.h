@@ -13,14 +13,14 @@
 #include "foundation/SingletonPersistent.h"
 #include "services/GameInfo.h"
 
-namespace Zentrik {
+namespace services {
 
 struct CrossPromoRequest {
-    std::string zkUid, platform, bundleId;
+    std::string playerId, platform, bundleId;
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("zkUid", self.zkUid);
+        visit("zkUid", self.playerId);
         visit("platform", self.platform);
         visit("bundleId", self.bundleId);
     }
@@ -41,7 +41,7 @@ struct CrossPromoResponse {
     }
 };
 
-class CrossPromo : public Utilities::SingletonPersistent<CrossPromo> {
+class CrossPromo : public foundation::SingletonPersistent<CrossPromo> {
 public:
     static constexpr const char* PROMO_API = "player/promo/fetch";
     static constexpr const char* PROMO_DIR = "CrossPromoData";
@@ -83,4 +83,4 @@ private:
     bool isTapCrossPromo = false;
 };
 
-}  // namespace Zentrik
+}  // namespace services

@@ -7,23 +7,24 @@
 
 #include "foundation/Logger.h"
 #include "foundation/OfflineData.h"
+#include "progress/SaveString.h"
 #include "services/BackendRequest.h"
-#include "services/ZentrikSDK.h"
+#include "services/NativeBridge.h"
 
-namespace Zentrik::SDK {
+namespace services {
+
 namespace {
-constexpr const char* ZKUID_KEY = "ZKUID";
 // The desktop has no platform device id: one is made once and kept.
 constexpr const char* DEVICE_ID_KEY = "DEVICE_ID";
 
 std::string StoredDeviceId() {
-    std::string id = OfflineData::GetString(DEVICE_ID_KEY);
+    std::string id = foundation::OfflineData::GetString(DEVICE_ID_KEY);
     if (!id.empty()) return id;
     uuid_t uuid;
     uuid_generate_random(uuid);
     char text[37];
     uuid_unparse_lower(uuid, text);
-    OfflineData::SetString(DEVICE_ID_KEY, text);
+    foundation::OfflineData::SetString(DEVICE_ID_KEY, text);
     return text;
 }
 }  // namespace
@@ -35,9 +36,10 @@ void DeviceInfo::Init(std::function<void()> callback) {
     uname(&system);
     deviceModel = std::string(system.sysname) + " " + system.machine;
     developerDeviceID = StoredDeviceId();
-    country = ZentrikSDK::GetCountryCode();
-    std::transform(country.begin(), country.end(), country.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    zkUID = OfflineData::GetString(ZKUID_KEY);
+    country = NativeBridge::GetCountryCode();
+    std::transform(country.begin(), country.end(), country.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
+    playerId = foundation::OfflineData::GetString(progress::SaveString::PLAYER_ID);
     osVersion = std::string(system.sysname) + " " + system.release;
     platform = "Android";
     // The desktop offers no advertising id.
@@ -60,30 +62,30 @@ std::optional<std::string> DeviceInfo::IdFromAnswer(std::string body) {
     return id;
 }
 
-engine::Sequence DeviceInfo::RequestingZKUID(GameInfo gameInfo, std::function<void(const std::string&)> callback,
-                                             std::string facebookId) {
-    if (isRequestingZKUID) co_return;
-    isRequestingZKUID = true;
+engine::Sequence DeviceInfo::RequestingPlayerId(GameInfo gameInfo, std::function<void(const std::string&)> callback,
+                                                std::string facebookId) {
+    if (isRequestingPlayerId) co_return;
+    isRequestingPlayerId = true;
     if (limitedAdTrackingInteger != 0) advertisingID.clear();
-    AuthenInfo info{advertisingID, developerDeviceID, gameInfo.bundleId, platform, country,
-                    deviceModel,   osVersion,         zkUID,             facebookId};
+    AuthenInfo info{advertisingID, developerDeviceID, gameInfo.bundleId, platform,  country,
+                    deviceModel,   osVersion,         playerId,          facebookId};
     auto request = BackendRequest::PostRecord(gameInfo, gameInfo.playerAuthAPI, info);
     co_await request;
     const engine::net::Response& answer = request->Result();
     using engine::net::Outcome;
     if (answer.outcome == Outcome::NetworkError || answer.outcome == Outcome::HttpError) {
-        Logger::Error(std::to_string(answer.status) + " - Authen Error with message: " + answer.error);
+        foundation::Logger::Error(std::to_string(answer.status) + " - Authen Error with message: " + answer.error);
     } else if (answer.status == 200) {
         if (auto id = IdFromAnswer(answer.body)) {
-            zkUID = *id;
-            OfflineData::SetString(ZKUID_KEY, zkUID);
+            playerId = *id;
+            foundation::OfflineData::SetString(progress::SaveString::PLAYER_ID, playerId);
         } else {
-            zkUID.clear();
-            Logger::Error("the player-id answer holds no id");
+            playerId.clear();
+            foundation::Logger::Error("the player-id answer holds no id");
         }
     }
-    if (callback) callback(zkUID);
-    isRequestingZKUID = false;
+    if (callback) callback(playerId);
+    isRequestingPlayerId = false;
 }
 
-}  // namespace Zentrik::SDK
+}  // namespace services

@@ -8,11 +8,11 @@
 #include "foundation/Singleton.h"
 #include "services/GameInfo.h"
 
-namespace Zentrik::SDK {
-
 // The player-id request's body; key order as declared.
+namespace services {
+
 struct AuthenInfo {
-    std::string advertisingId, developerDeviceId, bundleId, platform, country, device, osVersion, zkUid, facebookId;
+    std::string advertisingId, developerDeviceId, bundleId, platform, country, device, osVersion, playerId, facebookId;
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
@@ -23,12 +23,12 @@ struct AuthenInfo {
         visit("country", self.country);
         visit("device", self.device);
         visit("osVersion", self.osVersion);
-        visit("zkUid", self.zkUid);
+        visit("zkUid", self.playerId);
         visit("facebookId", self.facebookId);
     }
 };
 
-class DeviceInfo : public Utilities::Singleton<DeviceInfo> {
+class DeviceInfo : public foundation::Singleton<DeviceInfo> {
 public:
     static constexpr size_t MAX_ID_LENGTH = 128;
 
@@ -37,8 +37,8 @@ public:
     void Init(std::function<void()> callback);
     // Asks the backend for the player id. A second request while one runs ends at once and
     // its callback never runs. `facebookId` is the social user id, empty when not logged in.
-    engine::Sequence RequestingZKUID(GameInfo gameInfo, std::function<void(const std::string&)> callback,
-                                     std::string facebookId = "");
+    engine::Sequence RequestingPlayerId(GameInfo gameInfo, std::function<void(const std::string&)> callback,
+                                        std::string facebookId = "");
 
     // The id in a player-id answer: the text between the first and second colon once braces
     // and quotes are gone. None when there is no such piece or it is not a plain id.
@@ -51,17 +51,17 @@ public:
     const std::string& Country() const { return country; }
     const std::string& DeviceModel() const { return deviceModel; }
     const std::string& OsVersion() const { return osVersion; }
-    const std::string& ZKUID() const { return zkUID; }
-    bool IsRequestingZKUID() const { return isRequestingZKUID; }
+    const std::string& PlayerId() const { return playerId; }
+    bool IsRequestingPlayerId() const { return isRequestingPlayerId; }
     // Init has run and the advertising id is known or known to be unavailable.
     bool IsLoaded() const { return isLoaded; }
 
 private:
-    std::string platform, advertisingID, developerDeviceID, country, deviceModel, osVersion, zkUID;
+    std::string platform, advertisingID, developerDeviceID, country, deviceModel, osVersion, playerId;
     int limitedAdTrackingInteger = 0;
     bool isInitialized = false;
     bool isLoaded = false;
-    bool isRequestingZKUID = false;
+    bool isRequestingPlayerId = false;
 };
 
-}  // namespace Zentrik::SDK
+}  // namespace services

@@ -1,7 +1,9 @@
 #pragma once
 // Names of the tracking events sent from more than one place, spelled exactly as the backend
 // expects them ("espisode" and "INTERSTITAL" included).
-namespace Zentrik::SDK::EventsDef {
+namespace services {
+
+namespace EventsDef {
 
 inline constexpr const char* IMPRESSION_INTERSTITIAL = "impression_interstitial";
 inline constexpr const char* IMPRESSION_BANNER = "impression_banner";
@@ -26,4 +28,6 @@ inline constexpr const char* CURRENCY_EARNED = "currency_earned";
 inline constexpr const char* OPEN_SCREEN_HOME = "open_screen_home";
 inline constexpr const char* OPEN_ESPISODE = "open_espisode";
 
-}  // namespace Zentrik::SDK::EventsDef
+}  // namespace EventsDef
+
+}  // namespace services

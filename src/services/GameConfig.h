@@ -6,7 +6,7 @@
 
 #include "progress/GameData.h"
 
-namespace Zentrik {
+namespace services {
 
 struct StarConfig {
     int position = 0;
@@ -20,7 +20,7 @@ struct StarConfig {
 };
 
 // A colour or a skin on sale: the same four keys as a shop entry of the progression record.
-using ColorData = ::SkinData;
+using ColorData = progress::SkinData;
 using SkinData = ColorData;
 
 struct GameConfig {
@@ -44,4 +44,4 @@ struct GameConfig {
     }
 };
 
-}  // namespace Zentrik
+}  // namespace services

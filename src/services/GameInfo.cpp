@@ -8,28 +8,28 @@
 #include "foundation/Logger.h"
 #include "foundation/RecordJson.h"
 
-namespace Zentrik {
+namespace services {
 
 std::optional<GameInfo> GameInfo::Load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        Logger::Error("the settings file " + file.string() + " cannot be read");
+        foundation::Logger::Error("the settings file " + file.string() + " cannot be read");
         return std::nullopt;
     }
     std::ostringstream text;
     text << in.rdbuf();
-    auto parsed = ParseRecord<GameInfo>(text.str());
+    auto parsed = foundation::ParseRecord<GameInfo>(text.str());
     if (!parsed.record) {
-        Logger::Error("the settings file " + file.string() + ": " + parsed.problem);
+        foundation::Logger::Error("the settings file " + file.string() + ": " + parsed.problem);
         return std::nullopt;
     }
-    if (const char* token = std::getenv("NUBBO_ZENTRIK_TOKEN"); token && *token) parsed.record->zentrikToken = token;
+    if (const char* token = std::getenv("NUBBO_ZENTRIK_TOKEN"); token && *token) parsed.record->backendToken = token;
     return parsed.record;
 }
 
 std::string GameInfo::ApiBase() const {
     if (apiURL.empty()) return {};
-    return Utilities::Base64Decode(apiURL).value_or("");
+    return foundation::Base64Decode(apiURL).value_or("");
 }
 
-}  // namespace Zentrik
+}  // namespace services

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace Zentrik {
+namespace services {
 
 struct GameInfo {
     std::string apiURL;  // the API base as standard Base64; endpoints are appended to it
@@ -15,13 +15,13 @@ struct GameInfo {
     std::string trackingConnectAPI;
     std::string trackingEventAPI;
     std::string playerAuthAPI;
-    std::string zentrikToken;  // the "Zentrik-Token" header; never logged
-    std::string IronSourceAndroidKey;
+    std::string backendToken;  // the "Zentrik-Token" header; never logged
+    std::string adsAndroidKey;
     std::string buildNumber;  // decimal digits
     std::string buildVersion;
     std::string appflyerDevKey;
     std::string AppLovinKey;
-    std::string IronSourceIOSKey;
+    std::string adsIOSKey;
     std::string iOSAppID;
     std::string FBAppID;
     std::string bundleId;      // the app's bundle identifier, sent with most requests
@@ -35,13 +35,13 @@ struct GameInfo {
         visit("trackingConnectAPI", self.trackingConnectAPI);
         visit("trackingEventAPI", self.trackingEventAPI);
         visit("playerAuthAPI", self.playerAuthAPI);
-        visit("zentrikToken", self.zentrikToken);
-        visit("IronSourceAndroidKey", self.IronSourceAndroidKey);
+        visit("zentrikToken", self.backendToken);
+        visit("IronSourceAndroidKey", self.adsAndroidKey);
         visit("buildNumber", self.buildNumber);
         visit("buildVersion", self.buildVersion);
         visit("appflyerDevKey", self.appflyerDevKey);
         visit("AppLovinKey", self.AppLovinKey);
-        visit("IronSourceIOSKey", self.IronSourceIOSKey);
+        visit("IronSourceIOSKey", self.adsIOSKey);
         visit("iOSAppID", self.iOSAppID);
         visit("FBAppID", self.FBAppID);
         visit("bundleId", self.bundleId);
@@ -56,4 +56,4 @@ struct GameInfo {
     std::string ApiBase() const;
 };
 
-}  // namespace Zentrik
+}  // namespace services

@@ -8,10 +8,13 @@
 #include "engine/platform/Log.h"
 #include "services/BackendRequest.h"
 
-namespace Zentrik {
+namespace services {
+
 namespace {
 using engine::net::Outcome;
-bool Failed(const engine::net::Response& r) { return r.outcome == Outcome::NetworkError || r.outcome == Outcome::HttpError; }
+bool Failed(const engine::net::Response& r) {
+    return r.outcome == Outcome::NetworkError || r.outcome == Outcome::HttpError;
+}
 
 // The exchanges write plain lines, not the game's tagged ones.
 void Line(engine::LogLevel level, const std::string& text) { engine::Log(level, text); }
@@ -23,8 +26,10 @@ bool Messenger::ReadMessages(const std::string& body, std::map<std::string, Mess
     for (const auto& entry : json) {
         if (!entry.is_object()) return false;
         MessageInfo info;
-        for (auto [key, field] : {std::pair{"messageId", &info.messageId}, {"fromFacebookId", &info.fromFacebookId},
-                                  {"message", &info.message}, {"messageType", &info.messageType},
+        for (auto [key, field] : {std::pair{"messageId", &info.messageId},
+                                  {"fromFacebookId", &info.fromFacebookId},
+                                  {"message", &info.message},
+                                  {"messageType", &info.messageType},
                                   {"messageState", &info.messageState}}) {
             if (!entry.contains(key) || !entry[key].is_string()) return false;
             *field = entry[key].get<std::string>();
@@ -32,7 +37,9 @@ bool Messenger::ReadMessages(const std::string& body, std::map<std::string, Mess
         // The expiry is read from its text as a decimal integer.
         if (!entry.contains("expiredAt")) return false;
         const auto& expiry = entry["expiredAt"];
-        const std::string text = expiry.is_string() ? expiry.get<std::string>() : expiry.is_number_integer() ? expiry.dump() : "";
+        const std::string text = expiry.is_string()           ? expiry.get<std::string>()
+                                 : expiry.is_number_integer() ? expiry.dump()
+                                                              : "";
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), info.expiredAt);
         if (text.empty() || error != std::errc() || end != text.data() + text.size()) return false;
         into.try_emplace(info.messageId, std::move(info));
@@ -53,7 +60,8 @@ engine::Sequence Messenger::FetchingMessages(std::string facebookId, std::string
                                              std::function<void(bool)> callbackDone) {
     if (isFetchingMessages) co_return;
     isFetchingMessages = true;
-    auto request = BackendRequest::PostRecord(gameInfo, GET_MESSAGES_API, MessageFormRequest{gameInfo.bundleId, facebookId, messageType});
+    auto request = BackendRequest::PostRecord(gameInfo, GET_MESSAGES_API,
+                                              MessageFormRequest{gameInfo.bundleId, facebookId, messageType});
     co_await request;
     const engine::net::Response& answer = request->Result();
     bool result = false;
@@ -66,7 +74,8 @@ engine::Sequence Messenger::FetchingMessages(std::string facebookId, std::string
         areMessagesFetched = result;
         if (!result) Line(engine::LogLevel::Error, "[FetchingMessages] Error: the answer is not a list of messages");
     } else {
-        Line(engine::LogLevel::Warning, "[FetchingMessages] Warning with response code: " + std::to_string(answer.status));
+        Line(engine::LogLevel::Warning,
+             "[FetchingMessages] Warning with response code: " + std::to_string(answer.status));
     }
     if (callbackDone) callbackDone(result);
     isFetchingMessages = false;
@@ -81,15 +90,20 @@ engine::Sequence Messenger::SendingMessage(SendMessageFormRequest body) {
     auto request = BackendRequest::PostRecord(gameInfo, SEND_MESSAGE_API, body);
     co_await request;
     const engine::net::Response& answer = request->Result();
-    if (Failed(answer)) Line(engine::LogLevel::Error, "[SendingMessage] Error" + answer.error);
-    else if (answer.status == 200) Line(engine::LogLevel::Info, "[SendingMessage] Success!");
-    else Line(engine::LogLevel::Warning, "[SendingMessage] Warning with response code: " + std::to_string(answer.status));
+    if (Failed(answer))
+        Line(engine::LogLevel::Error, "[SendingMessage] Error" + answer.error);
+    else if (answer.status == 200)
+        Line(engine::LogLevel::Info, "[SendingMessage] Success!");
+    else
+        Line(engine::LogLevel::Warning,
+             "[SendingMessage] Warning with response code: " + std::to_string(answer.status));
 }
 
 void Messenger::MarkRead(const std::string& messageId) { StartSequence(MarkReadMessage(messageId)); }
 
 engine::Sequence Messenger::MarkReadMessage(std::string messageId) {
-    auto request = BackendRequest::PostRecord(gameInfo, MARK_MESSAGE_API, MarkMessageFormRequest{gameInfo.bundleId, messageId});
+    auto request =
+        BackendRequest::PostRecord(gameInfo, MARK_MESSAGE_API, MarkMessageFormRequest{gameInfo.bundleId, messageId});
     co_await request;
     const engine::net::Response& answer = request->Result();
     if (Failed(answer)) {
@@ -98,7 +112,8 @@ engine::Sequence Messenger::MarkReadMessage(std::string messageId) {
         Line(engine::LogLevel::Info, "[MarkReadMessage] Success");
         areMessagesFetched = false;
     } else {
-        Line(engine::LogLevel::Warning, "[MarkReadMessage] Warning with response code: " + std::to_string(answer.status));
+        Line(engine::LogLevel::Warning,
+             "[MarkReadMessage] Warning with response code: " + std::to_string(answer.status));
     }
 }
 
@@ -112,4 +127,4 @@ void Messenger::OnMessageNotify(const std::string& message) {
     if (lower.find(GIFT) != std::string::npos) areMessagesFetched = false;
 }
 
-}  // namespace Zentrik
+}  // namespace services

@@ -10,7 +10,7 @@
 #include "foundation/SingletonPersistent.h"
 #include "services/GameInfo.h"
 
-namespace Zentrik {
+namespace services {
 
 struct MessageInfo {
     std::string messageId, fromFacebookId, message, messageType;
@@ -50,7 +50,7 @@ struct MarkMessageFormRequest {
     }
 };
 
-class Messenger : public Utilities::SingletonPersistent<Messenger> {
+class Messenger : public foundation::SingletonPersistent<Messenger> {
 public:
     static constexpr const char* GET_MESSAGES_API = "player/messages";
     static constexpr const char* SEND_MESSAGE_API = "player/messages/send";
@@ -74,7 +74,8 @@ public:
     static bool ReadMessages(const std::string& body, std::map<std::string, MessageInfo>& into);
 
 private:
-    engine::Sequence FetchingMessages(std::string facebookId, std::string messageType, std::function<void(bool)> callbackDone);
+    engine::Sequence FetchingMessages(std::string facebookId, std::string messageType,
+                                      std::function<void(bool)> callbackDone);
     engine::Sequence SendingMessage(SendMessageFormRequest request);
     engine::Sequence MarkReadMessage(std::string messageId);
 
@@ -84,4 +85,4 @@ private:
     bool isFetchingMessages = false;
 };
 
-}  // namespace Zentrik
+}  // namespace services

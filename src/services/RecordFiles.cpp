@@ -3,7 +3,8 @@
 #include "engine/storage/DataFolder.h"
 #include "foundation/Logger.h"
 
-namespace Zentrik {
+namespace services {
+
 namespace {
 const engine::DataFolder*& CurrentFolder() {
     static const engine::DataFolder* folder = nullptr;
@@ -18,11 +19,11 @@ bool RecordFiles::IsSaveFileExist(const std::string& fileName) { return Folder()
 
 bool RecordFiles::SaveBytes(const std::string& fileName, const std::string& bytes) {
     if (!Folder()) {
-        Logger::Error("no data folder for " + fileName, "[Exception Catched]");
+        foundation::Logger::Error("no data folder for " + fileName, "[Exception Catched]");
         return false;
     }
     if (!Folder()->WriteFile(fileName, bytes)) {
-        Logger::Error("cannot write " + fileName, "[Exception Catched]");
+        foundation::Logger::Error("cannot write " + fileName, "[Exception Catched]");
         return false;
     }
     return true;
@@ -31,7 +32,7 @@ bool RecordFiles::SaveBytes(const std::string& fileName, const std::string& byte
 bool RecordFiles::DeleteSaveFile(const std::string& fileName) {
     if (!IsSaveFileExist(fileName)) return false;
     if (!Folder()->Remove(fileName)) {
-        Logger::Error("cannot delete " + fileName);
+        foundation::Logger::Error("cannot delete " + fileName);
         return false;
     }
     return true;
@@ -45,4 +46,4 @@ std::optional<std::string> RecordFiles::LoadBytes(const std::string& fileName) {
     return Folder()->ReadFile(fileName, kMostRecordBytes);
 }
 
-}  // namespace Zentrik
+}  // namespace services

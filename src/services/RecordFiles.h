@@ -12,7 +12,7 @@ namespace engine {
 class DataFolder;
 }
 
-namespace Zentrik {
+namespace services {
 
 class RecordFiles {
 public:
@@ -30,7 +30,7 @@ public:
     // The record's bytes, and back. Decoding says what is wrong in `problem`.
     template <class T>
     static std::string Encode(const T& value) {
-        const auto bytes = nlohmann::ordered_json::to_cbor(record_json::ToJson(value));
+        const auto bytes = nlohmann::ordered_json::to_cbor(foundation::record_json::ToJson(value));
         return std::string(bytes.begin(), bytes.end());
     }
     template <class T>
@@ -60,22 +60,22 @@ std::optional<T> RecordFiles::Decode(std::string_view bytes, std::string& proble
         return std::nullopt;
     }
     // A record of another type is refused: every key must be there with the right kind.
-    record_json::ReadRules rules;
+    foundation::record_json::ReadRules rules;
     T value{};
     std::string first;
     rules.complain = [&](const std::string& path, const std::string& what) {
         if (first.empty()) first = path + " " + what;
     };
     bool complete = true;
-    if constexpr (record_json::Record<T>) {
+    if constexpr (foundation::record_json::Record<T>) {
         if (!json.is_object()) {
             problem = "not a record of the expected kind";
             return std::nullopt;
         }
         auto visit = [&](const char* key, auto&) { complete = complete && json.contains(key); };
-        record_json::VisitFields(value, visit);
+        foundation::record_json::VisitFields(value, visit);
     }
-    record_json::Read(json, value, record_json::Where{rules, "", ""});
+    foundation::record_json::Read(json, value, foundation::record_json::Where{rules, "", ""});
     if (!complete || !first.empty()) {
         problem = first.empty() ? "not a record of the expected kind" : first;
         return std::nullopt;
@@ -83,4 +83,4 @@ std::optional<T> RecordFiles::Decode(std::string_view bytes, std::string& proble
     return value;
 }
 
-}  // namespace Zentrik
+}  // namespace services

@@ -13,11 +13,14 @@
 #include "services/DeviceInfo.h"
 #include "services/RecordFiles.h"
 
-namespace Zentrik::SDK {
+namespace services {
+
 namespace {
 using engine::net::Outcome;
 
-bool Failed(const engine::net::Response& r) { return r.outcome == Outcome::NetworkError || r.outcome == Outcome::HttpError; }
+bool Failed(const engine::net::Response& r) {
+    return r.outcome == Outcome::NetworkError || r.outcome == Outcome::HttpError;
+}
 
 int BuildNumberOf(const GameInfo& gameInfo) {
     int value = 0;
@@ -26,11 +29,13 @@ int BuildNumberOf(const GameInfo& gameInfo) {
 }
 
 bool ForceDefault(const GameInfo& gameInfo) {
-    return OfflineData::GetString(RemoteConfig::BUILD_NUMBER_KEY) != gameInfo.buildNumber;
+    return foundation::OfflineData::GetString(RemoteConfig::BUILD_NUMBER_KEY) != gameInfo.buildNumber;
 }
 }  // namespace
 
-std::filesystem::path RemoteConfig::DefaultConfigPath() { return engine::Resources::StreamingRoot() / "Android" / "data.bin"; }
+std::filesystem::path RemoteConfig::DefaultConfigPath() {
+    return engine::Resources::StreamingRoot() / "Android" / "data.bin";
+}
 
 bool RemoteConfig::Cache(const GameConfig& config) {
     if (RecordFiles::SaveFile(config, CONFIG_FILE)) return true;
@@ -42,19 +47,20 @@ engine::Sequence RemoteConfig::StartLoadingConfig(GameInfo gameInfo, Callback ca
     if (isRequestingConfig) co_return;
     isRequestingConfig = true;
     bool forceLoadDefault = ForceDefault(gameInfo);
-    RemoteConfigRequestInfo info{gameInfo.bundleId, DeviceInfo::Instance()->ZKUID(), "Android", BuildNumberOf(gameInfo)};
+    RemoteConfigRequestInfo info{gameInfo.bundleId, DeviceInfo::Instance()->PlayerId(), "Android",
+                                 BuildNumberOf(gameInfo)};
     auto request = BackendRequest::PostRecord(gameInfo, gameInfo.remoteConfigAPI, info);
     co_await request;
     const engine::net::Response& answer = request->Result();
     if (Failed(answer)) {
-        Logger::Error("Error: " + answer.error);
+        foundation::Logger::Error("Error: " + answer.error);
         co_await LoadOfflineConfig(callbackRes, forceLoadDefault);
     } else if (answer.status == 200) {
-        auto parsed = ParseRecord<ResponseData>(answer.body);
-        if (!parsed.record) Logger::Error(parsed.problem, "[RemoteConfig]");
+        auto parsed = foundation::ParseRecord<ResponseData>(answer.body);
+        if (!parsed.record) foundation::Logger::Error(parsed.problem, "[RemoteConfig]");
         const std::string message = parsed.record ? parsed.record->message : "";
         const bool names = message.find("http") != std::string::npos;
-        if (names && message != OfflineData::GetString(CONFIG_URL_KEY)) {
+        if (names && message != foundation::OfflineData::GetString(CONFIG_URL_KEY)) {
             co_await LoadOnlineConfig(message, gameInfo.proxyURL, callbackRes, forceLoadDefault);
         } else {
             isOnlineConfigLoaded = true;
@@ -78,7 +84,7 @@ engine::Sequence RemoteConfig::LoadOnlineConfig(std::string url, std::string pro
     co_await request;
     std::string document;
     if (Failed(request->Result())) {
-        Logger::Error("Error: " + request->Result().error + " - url: " + url);
+        foundation::Logger::Error("Error: " + request->Result().error + " - url: " + url);
         co_await RetryingWithProxyURL(proxyUrl, url, document);
     } else {
         document = request->Result().body;
@@ -87,15 +93,15 @@ engine::Sequence RemoteConfig::LoadOnlineConfig(std::string url, std::string pro
         co_await LoadOfflineConfig(callbackRes, forceLoadDefault);
         co_return;
     }
-    auto parsed = ParseRecord<GameConfig>(document);
+    auto parsed = foundation::ParseRecord<GameConfig>(document);
     if (!parsed.record) {
-        Logger::Error(parsed.problem, "[RemoteConfig]");
+        foundation::Logger::Error(parsed.problem, "[RemoteConfig]");
         isOnlineConfigLoaded = false;
         co_await LoadOfflineConfig(callbackRes, forceLoadDefault);
         co_return;
     }
     // Cached under the address the backend named, even when the proxy delivered it.
-    if (Cache(*parsed.record)) OfflineData::SetString(CONFIG_URL_KEY, url);
+    if (Cache(*parsed.record)) foundation::OfflineData::SetString(CONFIG_URL_KEY, url);
     if (callbackRes) callbackRes(*parsed.record);
     isOnlineConfigLoaded = true;
     co_await engine::NextFrame();
@@ -105,7 +111,7 @@ engine::Sequence RemoteConfig::RetryingWithProxyURL(std::string proxyUrl, std::s
     auto request = BackendRequest::GetUrl(proxyUrl + url);
     co_await request;
     if (Failed(request->Result())) {
-        Logger::Error(request->Result().error, "[ProxyRetry-RemoteConfig]");
+        foundation::Logger::Error(request->Result().error, "[ProxyRetry-RemoteConfig]");
         document.clear();
     } else {
         document = request->Result().body;
@@ -120,7 +126,7 @@ engine::Sequence RemoteConfig::LoadOfflineConfig(Callback callbackRes, bool forc
         if (auto cached = RecordFiles::LoadFile<GameConfig>(CONFIG_FILE, problem)) {
             if (callbackRes) callbackRes(*cached);
         } else {
-            Logger::Error(problem);
+            foundation::Logger::Error(problem);
             RecordFiles::DeleteSaveFile(CONFIG_FILE);
             co_await LoadStreamingAssetConfig(callbackRes);
         }
@@ -136,12 +142,12 @@ engine::Sequence RemoteConfig::LoadStreamingAssetConfig(Callback callbackRes) {
     std::optional<GameConfig> config;
     if (in) config = RecordFiles::Decode<GameConfig>(bytes.str(), problem);
     if (!config) {
-        Logger::Error(DefaultConfigPath().string() + ": " + problem);
+        foundation::Logger::Error(DefaultConfigPath().string() + ": " + problem);
         co_return;
     }
     if (callbackRes) callbackRes(*config);
     Cache(*config);
-    OfflineData::SetString(CONFIG_URL_KEY, "");
+    foundation::OfflineData::SetString(CONFIG_URL_KEY, "");
 }
 
-}  // namespace Zentrik::SDK
+}  // namespace services

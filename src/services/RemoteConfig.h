@@ -12,17 +12,17 @@
 #include "services/GameConfig.h"
 #include "services/GameInfo.h"
 
-namespace Zentrik::SDK {
-
 // The query's body; key order as declared.
+namespace services {
+
 struct RemoteConfigRequestInfo {
-    std::string bundleId, zkUid, platform;
+    std::string bundleId, playerId, platform;
     int buildNumber = 0;
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
         visit("bundleId", self.bundleId);
-        visit("zkUid", self.zkUid);
+        visit("zkUid", self.playerId);
         visit("platform", self.platform);
         visit("buildNumber", self.buildNumber);
     }
@@ -37,7 +37,7 @@ struct ResponseData {
     }
 };
 
-class RemoteConfig : public Utilities::Singleton<RemoteConfig> {
+class RemoteConfig : public foundation::Singleton<RemoteConfig> {
 public:
     using Callback = std::function<void(const GameConfig&)>;
     static constexpr const char* CONFIG_FILE = "save.bin";
@@ -51,7 +51,8 @@ public:
     engine::Sequence StartLoadingConfig(GameInfo gameInfo, Callback callbackRes);
     // Loads only while no online configuration was obtained in this run.
     engine::Sequence StartCheckingNewConfig(GameInfo gameInfo, Callback callbackRes);
-    engine::Sequence LoadOnlineConfig(std::string url, std::string proxyUrl, Callback callbackRes, bool forceLoadDefault);
+    engine::Sequence LoadOnlineConfig(std::string url, std::string proxyUrl, Callback callbackRes,
+                                      bool forceLoadDefault);
     engine::Sequence LoadOfflineConfig(Callback callbackRes, bool forceLoadDefault);
     engine::Sequence LoadStreamingAssetConfig(Callback callbackRes);
 
@@ -68,4 +69,4 @@ private:
     bool isRequestingConfig = false;
 };
 
-}  // namespace Zentrik::SDK
+}  // namespace services

@@ -1,9 +1,9 @@
 #include "services/SocialLogin.h"
 
-#include <nlohmann/json.hpp>
 #include <uuid/uuid.h>
+#include <nlohmann/json.hpp>
 
-namespace Zentrik::SDK {
+namespace services {
 
 SocialLogin& SocialLogin::Main() {
     static SocialLogin layer;
@@ -31,8 +31,10 @@ void SocialLogin::LogAppEvent(const std::string&, std::optional<double>) {}
 void SocialLogin::GraphQuery(const std::string& query, std::function<void(std::optional<std::string>)> result) {
     if (!result) return;
     if (!token || !desktopUser || query.rfind("me?", 0) != 0) return result(std::nullopt);
-    nlohmann::json me = {{"id", desktopUser->id}, {"name", desktopUser->name}, {"picture", {{"data", {{"url", desktopUser->photoUrl}}}}}};
+    nlohmann::json me = {{"id", desktopUser->id},
+                         {"name", desktopUser->name},
+                         {"picture", {{"data", {{"url", desktopUser->photoUrl}}}}}};
     result(me.dump());
 }
 
-}  // namespace Zentrik::SDK
+}  // namespace services

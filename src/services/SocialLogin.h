@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace Zentrik::SDK {
+namespace services {
 
 struct AccessToken {
     std::string userId;
@@ -51,4 +51,4 @@ private:
     std::optional<SocialUser> desktopUser;
 };
 
-}  // namespace Zentrik::SDK
+}  // namespace services

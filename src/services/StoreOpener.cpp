@@ -2,7 +2,8 @@
 
 #include "foundation/Logger.h"
 
-namespace Zentrik::SDK {
+namespace services {
+
 namespace {
 std::vector<std::string>& OpenedList() {
     static std::vector<std::string> opened;
@@ -13,10 +14,10 @@ std::vector<std::string>& OpenedList() {
 void StoreOpener::openAppInStore(const std::string& appID) { Open("market://details?id=" + appID); }
 
 void StoreOpener::Open(const std::string& address) {
-    Logger::Info("AppstoreHandler:: Cannot open Appstore in Editor.");
+    foundation::Logger::Info("AppstoreHandler:: Cannot open Appstore in Editor.");
     OpenedList().push_back(address);
 }
 
 const std::vector<std::string>& StoreOpener::Opened() { return OpenedList(); }
 
-}  // namespace Zentrik::SDK
+}  // namespace services

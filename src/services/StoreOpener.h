@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Zentrik::SDK {
+namespace services {
 
 class StoreOpener {
 public:
@@ -14,4 +14,4 @@ public:
     static const std::vector<std::string>& Opened();
 };
 
-}  // namespace Zentrik::SDK
+}  // namespace services

@@ -4,13 +4,16 @@
 #include "foundation/OfflineData.h"
 #include "services/BackendRequest.h"
 #include "services/DeviceInfo.h"
-#include "services/FBManager.h"
+#include "services/SocialAccount.h"
 
-namespace Zentrik::SDK {
+namespace services {
+
 namespace {
 using engine::net::Outcome;
-bool Failed(const engine::net::Response& r) { return r.outcome == Outcome::NetworkError || r.outcome == Outcome::HttpError; }
-std::string UserId() { return FBManager::Instance() ? FBManager::Instance()->GetUserID() : ""; }
+bool Failed(const engine::net::Response& r) {
+    return r.outcome == Outcome::NetworkError || r.outcome == Outcome::HttpError;
+}
+std::string UserId() { return SocialAccount::Instance() ? SocialAccount::Instance()->GetUserID() : ""; }
 }  // namespace
 
 void SyncDataManager::Awake() {
@@ -20,44 +23,47 @@ void SyncDataManager::Awake() {
 }
 
 void SyncDataManager::OnFacebookLogin() {
-    if (OfflineData::ContainsKey(FBUID_KEY)) {
+    if (foundation::OfflineData::ContainsKey(FBUID_KEY)) {
         StartSequence(FetchingData());
         return;
     }
-    OfflineData::SetString(FBUID_KEY, UserId());
-    StartSequence(DeviceInfo::Instance()->RequestingZKUID(
+    foundation::OfflineData::SetString(FBUID_KEY, UserId());
+    StartSequence(DeviceInfo::Instance()->RequestingPlayerId(
         gameInfo, [this](const std::string&) { StartSequence(FetchingData()); }, UserId()));
 }
 
 engine::Sequence SyncDataManager::FetchingData() {
     if (isContactingServer) co_return;
     isContactingServer = true;
-    auto request = BackendRequest::PostRecord(gameInfo, FETCH_API, FetchInfo{DeviceInfo::Instance()->ZKUID(), UserId(), gameInfo.bundleId});
+    auto request = BackendRequest::PostRecord(
+        gameInfo, FETCH_API, FetchInfo{DeviceInfo::Instance()->PlayerId(), UserId(), gameInfo.bundleId});
     co_await request;
     const engine::net::Response& answer = request->Result();
     if (Failed(answer)) {
-        Logger::Error("FetchData Error: " + answer.error, "[SyncData]");
+        foundation::Logger::Error("FetchData Error: " + answer.error, "[SyncData]");
     } else if (answer.status == 200) {
-        auto response = ParseRecord<FetchResponse>(answer.body);
+        auto response = foundation::ParseRecord<FetchResponse>(answer.body);
         if (!response.record || response.record->data.empty() || response.record->data == "{}") {
-            Logger::Warning("Data empty on server");
-        } else if (auto online = ParseRecord<SyncGameData>(response.record->data); online.record) {
+            foundation::Logger::Warning("Data empty on server");
+        } else if (auto online = foundation::ParseRecord<progress::SyncGameData>(response.record->data);
+                   online.record) {
             onlineSaveData = *online.record;
             if (saveGameData.IsConflictWith(*onlineSaveData)) {
                 IsConflictData = true;
                 if (DataConflictEvent) DataConflictEvent();
             }
         } else {
-            Logger::Error("FetchData Error: " + online.problem, "[SyncData]");
+            foundation::Logger::Error("FetchData Error: " + online.problem, "[SyncData]");
         }
     } else {
-        Logger::Error("FetchData Error:   - with response code: " + std::to_string(answer.status), "[SyncData]");
+        foundation::Logger::Error("FetchData Error:   - with response code: " + std::to_string(answer.status),
+                                  "[SyncData]");
     }
     isContactingServer = false;
 }
 
 void SyncDataManager::ForceSynchronizeData(bool forceSync) {
-    FBManager* social = FBManager::Instance();
+    SocialAccount* social = SocialAccount::Instance();
     if (!social || !social->HasAccessToken()) return;
     StartSequence(SynchronizingData(forceSync));
 }
@@ -65,14 +71,15 @@ void SyncDataManager::ForceSynchronizeData(bool forceSync) {
 engine::Sequence SyncDataManager::SynchronizingData(bool forceSync) {
     if (isContactingServer && !forceSync) co_return;
     isContactingServer = true;
-    SyncInfo info{DeviceInfo::Instance()->ZKUID(), UserId(), gameInfo.bundleId, saveGameData.GetJSON()};
+    SyncInfo info{DeviceInfo::Instance()->PlayerId(), UserId(), gameInfo.bundleId, saveGameData.GetJSON()};
     auto request = BackendRequest::PostRecord(gameInfo, SYNC_API, info);
     co_await request;
     const engine::net::Response& answer = request->Result();
     if (Failed(answer))
-        Logger::Error("SynchronizingData Error: " + answer.error, "[SyncData]");
+        foundation::Logger::Error("SynchronizingData Error: " + answer.error, "[SyncData]");
     else if (answer.status != 200)
-        Logger::Error("SynchronizingData Error:   - with response code: " + std::to_string(answer.status), "[SyncData]");
+        foundation::Logger::Error("SynchronizingData Error:   - with response code: " + std::to_string(answer.status),
+                                  "[SyncData]");
     isContactingServer = false;
 }
 
@@ -99,4 +106,4 @@ void SyncDataManager::OnApplicationPause(bool paused) {
 
 void SyncDataManager::OnApplicationQuit() { SaveAndUpload(); }
 
-}  // namespace Zentrik::SDK
+}  // namespace services

@@ -13,25 +13,25 @@
 #include "progress/SaveGameData.h"
 #include "services/GameInfo.h"
 
-namespace Zentrik::SDK {
+namespace services {
 
 struct FetchInfo {
-    std::string zkUid, facebookId, bundleId;
+    std::string playerId, facebookId, bundleId;
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("zkUid", self.zkUid);
+        visit("zkUid", self.playerId);
         visit("facebookId", self.facebookId);
         visit("bundleId", self.bundleId);
     }
 };
 
 struct SyncInfo {
-    std::string zkUid, facebookId, bundleId, data;
+    std::string playerId, facebookId, bundleId, data;
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
-        visit("zkUid", self.zkUid);
+        visit("zkUid", self.playerId);
         visit("facebookId", self.facebookId);
         visit("bundleId", self.bundleId);
         visit("data", self.data);
@@ -47,7 +47,7 @@ struct FetchResponse {
     }
 };
 
-class SyncDataManager : public Utilities::SingletonPersistent<SyncDataManager> {
+class SyncDataManager : public foundation::SingletonPersistent<SyncDataManager> {
 public:
     static constexpr const char* FETCH_API = "player/data/fetch";
     static constexpr const char* SYNC_API = "player/data/save";
@@ -59,8 +59,8 @@ public:
     void OnChooseServerData();
     void ForceSynchronizeData(bool forceSync);
 
-    SaveGameData& LocalData() { return saveGameData; }
-    const std::optional<SyncGameData>& OnlineData() const { return onlineSaveData; }
+    progress::SaveGameData& LocalData() { return saveGameData; }
+    const std::optional<progress::SyncGameData>& OnlineData() const { return onlineSaveData; }
     bool IsContactingServer() const { return isContactingServer; }
 
     bool IsConflictData = false;
@@ -77,9 +77,9 @@ private:
     void SaveAndUpload();
 
     GameInfo gameInfo;
-    SaveGameData saveGameData;
-    std::optional<SyncGameData> onlineSaveData;
+    progress::SaveGameData saveGameData;
+    std::optional<progress::SyncGameData> onlineSaveData;
     bool isContactingServer = false;
 };
 
-}  // namespace Zentrik::SDK
+}  // namespace services

@@ -10,11 +10,12 @@
 #include "play/PlayEvents.h"
 #include "services/BackendRequest.h"
 #include "services/DeviceInfo.h"
+#include "services/NativeBridge.h"
 #include "services/RecordFiles.h"
 #include "services/SocialLogin.h"
-#include "services/ZentrikSDK.h"
 
-namespace Zentrik::SDK {
+namespace services {
+
 namespace {
 int64_t NowInMs() {
     using namespace std::chrono;
@@ -25,11 +26,12 @@ int64_t NowInMs() {
 void TrackingManager::Awake() {
     SingletonPersistentAutoCreate::Awake();
     if (Instance() != this) return;
-    if (cfgId.empty()) cfgId = OfflineData::GetString("CFGID", DEFAULT_CFG_ID);
+    if (cfgId.empty()) cfgId = foundation::OfflineData::GetString("CFGID", DEFAULT_CFG_ID);
     GenerateUID();
-    play::Listen<play::AcceptedOutcome>(*gameObject(), play::Events().outcomeAccepted, [this](const play::AcceptedOutcome& o) {
-        SendEvent((o.isPass ? "completed_level_" : "failed_level_") + std::to_string(o.level));
-    });
+    play::Listen<play::AcceptedOutcome>(
+        *gameObject(), play::Events().outcomeAccepted, [this](const play::AcceptedOutcome& o) {
+            SendEvent((o.isPass ? "completed_level_" : "failed_level_") + std::to_string(o.level));
+        });
 }
 
 void TrackingManager::Initialize(const GameInfo& info) {
@@ -60,7 +62,7 @@ const std::deque<TrackingEvent>& TrackingManager::GetQueue() {
         for (TrackingEvent& e : early) queue.push_back(std::move(e));
         while (queue.size() > size_t(MAX_QUEUE)) queue.pop_front();
     } else {
-        Logger::Error(problem);
+        foundation::Logger::Error(problem);
     }
     return queue;
 }
@@ -88,13 +90,14 @@ void TrackingManager::SaveTrackingEvents() {
     }
     std::vector<TrackingEvent> all(inFlight.begin(), inFlight.end());
     all.insert(all.end(), queue.begin(), queue.end());
-    if (!RecordFiles::SaveFile(all, TRACKING_SAVE)) Logger::Error("[TrackingEvents]: cannot write " + std::string(TRACKING_SAVE));
+    if (!RecordFiles::SaveFile(all, TRACKING_SAVE))
+        foundation::Logger::Error("[TrackingEvents]: cannot write " + std::string(TRACKING_SAVE));
 }
 
 void TrackingManager::SendFBEvent(const std::string& eventName, const std::string& eventValue) {
     SocialLogin& social = SocialLogin::Main();
     if (!social.IsInitialized()) {
-        Logger::Important("FB NOT READY", "[TrackingManager]");
+        foundation::Logger::Important("FB NOT READY", "[TrackingManager]");
         return;
     }
     std::optional<double> value;
@@ -118,8 +121,8 @@ void TrackingManager::SendEvent(const std::string& eventName, const std::string&
     StartCheckSendEvents(false);
 }
 
-void TrackingManager::SetZKUID(const std::string& uid) {
-    zkUID = uid;
+void TrackingManager::SetPlayerId(const std::string& uid) {
+    playerId = uid;
     StartCheckSendEvents(true);
 }
 
@@ -142,10 +145,10 @@ engine::Sequence TrackingManager::Countdown() {
 }
 
 engine::Sequence TrackingManager::StartSendingEvents() {
-    if (zkUID.empty()) co_return;
+    if (playerId.empty()) co_return;
     isSendingEvent = true;
     const bool connected = isConnected && isConnected();
-    if (!connected) Logger::Error("Cannot send event when you're offline");
+    if (!connected) foundation::Logger::Error("Cannot send event when you're offline");
     while (connected && !queue.empty()) {
         std::vector<TrackingEvent> batch;
         while (batch.size() < size_t(MAX_EVENTS) && !queue.empty()) {
@@ -163,13 +166,13 @@ engine::Sequence TrackingManager::SendingEvent(std::vector<TrackingEvent> batch)
     if (queueDirty) SaveTrackingEvents();  // a kill while the batch is out must not lose it
     auto request = engine::net::HttpClient::Main().Send(
         BackendRequest::GetRequest(BackendRequest::Endpoint(gameInfo, gameInfo.trackingEventAPI), "POST",
-                                   &gameInfo.zentrikToken, GenerateTrackingData(batch), BackendRequest::TIMEOUT));
+                                   &gameInfo.backendToken, GenerateTrackingData(batch), BackendRequest::TIMEOUT));
     co_await request;
     inFlight.clear();
     const engine::net::Response& answer = request->Result();
     using engine::net::Outcome;
     if (answer.outcome == Outcome::NetworkError || answer.outcome == Outcome::HttpError) {
-        Logger::Error(std::to_string(answer.status) + " - Send event Error: " + answer.error);
+        foundation::Logger::Error(std::to_string(answer.status) + " - Send event Error: " + answer.error);
         for (TrackingEvent& e : batch) queue.push_back(std::move(e));
         while (queue.size() > size_t(MAX_QUEUE)) queue.pop_front();
     }
@@ -183,11 +186,11 @@ std::string TrackingManager::GenerateTrackingData(const std::vector<TrackingEven
     message.platform = device.Platform();
     message.country = device.Country();
     message.device = device.DeviceModel();
-    message.zkUid = zkUID;  // the id the device was issued, as given to SetZKUID
+    message.playerId = playerId;  // the id the device was issued, as given to SetPlayerId
     message.osVersion = device.OsVersion();
-    message.zkSdkVersion = ZentrikSDK::GetVersion();
+    message.sdkVersion = NativeBridge::GetVersion();
     message.subMessages = batch;
-    return RecordToJson(message);
+    return foundation::RecordToJson(message);
 }
 
 void TrackingManager::OnApplicationPause(bool paused) {
@@ -201,4 +204,4 @@ void TrackingManager::OnApplicationPause(bool paused) {
 
 void TrackingManager::OnApplicationQuit() { SaveTrackingEvents(); }
 
-}  // namespace Zentrik::SDK
+}  // namespace services

@@ -19,9 +19,9 @@
 #include "foundation/SingletonPersistentAutoCreate.h"
 #include "services/GameInfo.h"
 
-namespace Zentrik::SDK {
-
 // One queued event; field order is the key order of its stored and sent form.
+namespace services {
+
 struct TrackingEvent {
     std::string eventName;
     std::string eventValue;  // empty when the event has no value
@@ -45,7 +45,7 @@ struct TrackingEvent {
 struct TrackingMessage {
     std::string id, cfgId, bundleId, platform;
     int64_t timeInMs = 0;
-    std::string country, device, zkUid, osVersion, appVersion, zkSdkVersion, eventName, value;
+    std::string country, device, playerId, osVersion, appVersion, sdkVersion, eventName, value;
     std::vector<TrackingEvent> subMessages;
 
     template <class Self, class Visit>
@@ -57,30 +57,30 @@ struct TrackingMessage {
         visit("timeInMs", self.timeInMs);
         visit("country", self.country);
         visit("device", self.device);
-        visit("zkUid", self.zkUid);
+        visit("zkUid", self.playerId);
         visit("osVersion", self.osVersion);
         visit("appVersion", self.appVersion);
-        visit("zkSdkVersion", self.zkSdkVersion);
+        visit("zkSdkVersion", self.sdkVersion);
         visit("eventName", self.eventName);
         visit("value", self.value);
         visit("subMessages", self.subMessages);
     }
 };
 
-class TrackingManager : public Utilities::SingletonPersistentAutoCreate<TrackingManager> {
+class TrackingManager : public foundation::SingletonPersistentAutoCreate<TrackingManager> {
 public:
     static constexpr int MAX_SESSION_INTERRUPTED_TIME = 60;  // seconds away before a new visit id
     static constexpr int MAX_QUEUE = 3000;
     static constexpr int MAX_EVENTS = 5;
     static constexpr double WAITING_TIME = 10.0;
     static constexpr const char* TRACKING_SAVE = "tracking.bin";
-    static constexpr double SAVE_INTERVAL = 1.0;  // seconds
+    static constexpr double SAVE_INTERVAL = 1.0;                  // seconds
     static constexpr const char* DEFAULT_CFG_ID = "localConfig";  // until a configuration names one
 
     void Initialize(const GameInfo& gameInfo);
     void SendEvent(const std::string& eventName, const std::string& eventValue = "");
     // Stores the player id and sends what waits.
-    void SetZKUID(const std::string& uid);
+    void SetPlayerId(const std::string& uid);
     // Where the connection state is read when a send loop starts; none reads as offline.
     void SetConnectivity(std::function<bool()> connected) { isConnected = std::move(connected); }
 
@@ -125,11 +125,11 @@ private:
     std::vector<std::string> history;
     std::function<bool()> isConnected;
     bool isSendingEvent = false;
-    std::string zkUID;
+    std::string playerId;
     std::string id;
     Clock::time_point startPauseTime{};
     std::function<Clock::time_point()> now = [] { return Clock::now(); };
     engine::SequenceHandle countdown;
 };
 
-}  // namespace Zentrik::SDK
+}  // namespace services

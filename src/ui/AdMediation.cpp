@@ -1,6 +1,8 @@
 #include "ui/AdMediation.h"
 
-namespace ui::ads {
+namespace ui {
+
+namespace ads {
 namespace {
 Mediation& Current() {
     static Mediation mediation;
@@ -30,4 +32,6 @@ void ShowBanner(bool shown) {
     if (Current().showBanner) Current().showBanner(shown);
 }
 
-}  // namespace ui::ads
+}  // namespace ads
+
+}  // namespace ui

@@ -5,7 +5,9 @@
 // no video is ever ready and every interstitial closes at once.
 #include <functional>
 
-namespace ui::ads {
+namespace ui {
+
+namespace ads {
 
 struct Mediation {
     std::function<bool()> isRewardedVideoReady;
@@ -24,4 +26,6 @@ void ShowRewardedVideo(std::function<void()> rewarded, std::function<void()> clo
 void ShowInterstitial(std::function<void()> closed);
 void ShowBanner(bool shown);
 
-}  // namespace ui::ads
+}  // namespace ads
+
+}  // namespace ui

@@ -12,6 +12,8 @@
 #include "ui/ScaleBG.h"
 #include "ui/UiKit.h"
 
+namespace ui {
+
 using namespace ui;
 
 namespace {
@@ -61,7 +63,7 @@ void BackgroundController::Awake() {
     play::Listen<int>(*gameObject(), play::Events().levelLoaded, [this](int) { OnUpdateBackground(); });
     play::Listen<>(*gameObject(), play::Events().clearLevel, [this] {
         Show(objWater, false);
-        sound::Stop("waterAmb");
+        locale_audio::sound::Stop("waterAmb");
     });
 }
 
@@ -75,7 +77,7 @@ engine::Sequence BackgroundController::Bubbling() {
     co_await engine::NextFrame();
     for (;;) {
         const play::PlayState& state = play::PlayState::Current();
-        if (state.isWaterLevel && state.status == play::STATUS_PLAYING) sound::Play("listwaterwups");
+        if (state.isWaterLevel && state.status == play::STATUS_PLAYING) locale_audio::sound::Play("listwaterwups");
         co_await engine::WaitSeconds(WUB_SECONDS);
     }
 }
@@ -88,9 +90,11 @@ void BackgroundController::OnUpdateBackground() {
     Show(objWater, water);
     if (engine::Camera* camera = engine::Camera::Main()) camera->backgroundColor = water ? waterColor : normalColor;
     if (water) {
-        sound::Play("waterenter");
-        sound::Play("waterAmb", true);
+        locale_audio::sound::Play("waterenter");
+        locale_audio::sound::Play("waterAmb", true);
     } else {
-        sound::Stop("waterAmb");
+        locale_audio::sound::Stop("waterAmb");
     }
 }
+
+}  // namespace ui

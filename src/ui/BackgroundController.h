@@ -6,7 +6,9 @@
 #include "engine/sequence/Sequence.h"
 #include "foundation/SingletonMonoBehavior.h"
 
-class BackgroundController : public Zentrik::Utilities::SingletonMonoBehavior<BackgroundController> {
+namespace ui {
+
+class BackgroundController : public foundation::SingletonMonoBehavior<BackgroundController> {
 public:
     static constexpr float WUB_SECONDS = 1;
     // Makes the controller with its water overlay (under the tutorial and the heads-up).
@@ -26,3 +28,5 @@ private:
     engine::Sequence Bubbling();
     bool started_ = false;
 };
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 #include "engine/ui/RawImage.h"
 #include "ui/BillBoardCamera.h"
 
+namespace ui {
+
 void BillBoard::OnEnable() {
     if (BillBoardCamera* camera = BillBoardCamera::Instance()) camera->RandomNewBillboardScreen();
 }
@@ -18,3 +20,5 @@ void BillBoard::Update() {
     BillBoardCamera* camera = BillBoardCamera::Instance();
     if (image && camera) image->texture = camera->ParticleTexture();
 }
+
+}  // namespace ui

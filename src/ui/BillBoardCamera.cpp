@@ -8,6 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "ui/ParticleEffects.h"
 
+namespace ui {
+
 namespace {
 // Far below anything a level builds, so the main camera never comes across the effects.
 constexpr engine::Vec2 kStage{0, -1000};
@@ -17,7 +19,7 @@ constexpr float kViewHalfHeight = 2.5f;  // world units: the effects are about f
 int BillBoardCamera::TextureSide(float screenWidth) { return screenWidth > WIDE_SCREEN ? TEX_SIZE : TEX_SIZE_SMALL; }
 
 BillBoardCamera* BillBoardCamera::Create(engine::Scene& scene) {
-    ui::particles::RegisterEffects();
+    particles::RegisterEffects();
     engine::GameObject* root = scene.CreateObject("BillBoardCamera");
     root->transform().localPosition = kStage;
     // Off until it has a texture to draw into: a camera without one would draw on the screen.
@@ -30,7 +32,7 @@ BillBoardCamera* BillBoardCamera::Create(engine::Scene& scene) {
     auto* billboard = root->AddComponent<BillBoardCamera>();
     billboard->currentCamera = camera;
     billboard->effectParent = parent;
-    billboard->effects = ui::particles::EffectNames();
+    billboard->effects = particles::EffectNames();
     return billboard;
 }
 
@@ -81,7 +83,8 @@ engine::Sequence BillBoardCamera::MakeEffect(std::function<void()> done) {
     co_await engine::NextFrame();
     if (const engine::Prefab* prefab = engine::PrefabLibrary::Find(path); prefab && effectParent) {
         engine::GameObject* effect = scene().Instantiate(*prefab, &effectParent->transform());
-        for (engine::WorldRenderer* renderer : effect->GetComponentsInChildren<engine::WorldRenderer>(true)) renderer->layer = LAYER;
+        for (engine::WorldRenderer* renderer : effect->GetComponentsInChildren<engine::WorldRenderer>(true))
+            renderer->layer = LAYER;
         currentEffect = effect;
     } else {
         engine::Log(engine::LogLevel::Error, "BillBoardCamera: no particle effect " + path);
@@ -90,3 +93,5 @@ engine::Sequence BillBoardCamera::MakeEffect(std::function<void()> done) {
     making_ = false;
     if (done) done();
 }
+
+}  // namespace ui

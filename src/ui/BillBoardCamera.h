@@ -11,7 +11,9 @@
 #include "engine/sequence/Sequence.h"
 #include "foundation/SingletonMonoBehavior.h"
 
-class BillBoardCamera : public Zentrik::Utilities::SingletonMonoBehavior<BillBoardCamera> {
+namespace ui {
+
+class BillBoardCamera : public foundation::SingletonMonoBehavior<BillBoardCamera> {
 public:
     static constexpr int TEX_SIZE = 512;
     static constexpr int TEX_SIZE_SMALL = 256;
@@ -52,3 +54,5 @@ private:
     engine::SequenceHandle makingSequence_;
     bool making_ = false;
 };
+
+}  // namespace ui

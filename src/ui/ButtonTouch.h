@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandler.h"
 
+namespace ui {
+
 class ButtonTouch : public engine::Component, public engine::PointerHandler {
 public:
     static constexpr float SHRINK = 0.15f;
@@ -20,3 +22,5 @@ public:
     bool touch = false;
     engine::Vec2 scaleOrigin{1, 1}, scaleDown{1, 1};
 };
+
+}  // namespace ui

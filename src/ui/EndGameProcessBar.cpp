@@ -4,6 +4,8 @@
 
 #include "ui/MenuInGame.h"
 
+namespace ui {
+
 int EndGameProcessBar::Step(int level) { return level % 3 == 0 ? 2 : level % 3 - 1; }
 
 void EndGameProcessBar::Refresh() {
@@ -17,3 +19,5 @@ void EndGameProcessBar::Refresh() {
     for (int i = 0; i < static_cast<int>(listDots.size()); ++i)
         if (listDots[i]) listDots[i]->SetActive(i == step);
 }
+
+}  // namespace ui

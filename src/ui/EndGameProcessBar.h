@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
+namespace ui {
+
 class EndGameProcessBar : public engine::Component {
 public:
     // The step of `level` in its cycle of three: levels 1, 2, 3 give 0, 1, 2.
@@ -22,3 +24,5 @@ public:
     engine::Color inactiveColor = engine::Color::White();
     int currentLevel = 1;
 };
+
+}  // namespace ui

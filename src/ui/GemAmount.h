@@ -5,6 +5,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Label.h"
 
+namespace ui {
+
 class GemAmount : public engine::Component {
 public:
     static constexpr float COUNT_SECONDS = 1;
@@ -25,3 +27,5 @@ public:
 private:
     engine::TweenId count_;  // a new count replaces the one still running
 };
+
+}  // namespace ui

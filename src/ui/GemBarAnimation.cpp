@@ -3,10 +3,12 @@
 #include "engine/scene/Scene.h"
 #include "foundation/Logger.h"
 
+namespace ui {
+
 void GemBarAnimation::Start() {
     if (!rect) rect = GetComponent<engine::RectTransform>();
     if (!rect) {
-        Zentrik::Logger::Error("GemBarAnimation - no RectTransform to move on " + Name());
+        foundation::Logger::Error("GemBarAnimation - no RectTransform to move on " + Name());
         return;
     }
     stayPosition = rect->anchoredPosition;
@@ -30,3 +32,5 @@ void GemBarAnimation::FixedUpdate() {
         isFirstJump = true;  // the next hop counts its own gems
     }
 }
+
+}  // namespace ui

@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/GemAmount.h"
 
+namespace ui {
+
 class GemBarAnimation : public engine::Component {
 public:
     static constexpr float JUMP_HEIGHT = 25;  // canvas units
@@ -23,3 +25,5 @@ public:
     engine::Vec2 jumpPosition, stayPosition;
     bool isFirstJump = true;  // the gems are counted on the first step of each hop
 };
+
+}  // namespace ui

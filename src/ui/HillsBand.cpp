@@ -10,6 +10,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/ui/UIPainter.h"
 
+namespace ui {
+
 namespace {
 
 using engine::Color;
@@ -110,7 +112,8 @@ std::vector<uint8_t> Paint(PixelSize size, float width, float pixelsPerUnit) {
                 if (a <= 0) continue;
                 const Color& hill = hills[i].color;
                 const float keep = c.a * (1 - a), alpha = a + keep;
-                c = {(hill.r * a + c.r * keep) / alpha, (hill.g * a + c.g * keep) / alpha, (hill.b * a + c.b * keep) / alpha, alpha};
+                c = {(hill.r * a + c.r * keep) / alpha, (hill.g * a + c.g * keep) / alpha,
+                     (hill.b * a + c.b * keep) / alpha, alpha};
             }
             out[0] = byte(c.r), out[1] = byte(c.g), out[2] = byte(c.b), out[3] = byte(c.a);
         }
@@ -149,15 +152,16 @@ std::vector<HillsBand::Piece> HillsBand::Pieces(float width, float pixelsPerUnit
         const int high = std::min(kPieceSide, size.high - top);
         for (int left = 0; left < size.wide; left += kPieceSide) {
             const int wide = std::min(kPieceSide, size.wide - left);
-            const engine::Rect area{left / pixelsPerUnit, (size.high - top - high) / pixelsPerUnit, wide / pixelsPerUnit,
-                                    high / pixelsPerUnit};
+            const engine::Rect area{left / pixelsPerUnit, (size.high - top - high) / pixelsPerUnit,
+                                    wide / pixelsPerUnit, high / pixelsPerUnit};
             // Front to back: the first hill that reaches the square decides what it shows; one
             // that covers it whole makes it flat, one that covers some of it needs the picture.
             size_t front = hills.size();
             PlacedHill::Reach reach = PlacedHill::Reach::None;
             while (front > 0 && (reach = hills[front - 1].ReachOver(area)) == PlacedHill::Reach::None) --front;
             if (front == 0) continue;  // sky
-            const Piece piece{{float(left), float(top), float(wide), float(high)}, reach == PlacedHill::Reach::All,
+            const Piece piece{{float(left), float(top), float(wide), float(high)},
+                              reach == PlacedHill::Reach::All,
                               hills[front - 1].color};
             Piece* last = pieces.empty() ? nullptr : &pieces.back();
             if (last && last->texels.y == piece.texels.y && last->texels.x + last->texels.width == piece.texels.x &&
@@ -186,10 +190,12 @@ void HillsBand::Draw(engine::UIPainter& painter, const engine::UIPose& pose) {
     };
     // The flat pieces first, then the picture's: they do not overlap, and each kind is one batch.
     for (const Piece& piece : pieces_)
-        if (piece.flat)
-            painter.DrawRect({}, pose, local(piece.texels), Times(piece.color, color));
+        if (piece.flat) painter.DrawRect({}, pose, local(piece.texels), Times(piece.color, color));
     for (const Piece& piece : pieces_)
         if (!piece.flat)
-            painter.DrawRect(picture_, pose, local(piece.texels), color,
-                             {piece.texels.x / wide, piece.texels.y / high, piece.texels.width / wide, piece.texels.height / high});
+            painter.DrawRect(
+                picture_, pose, local(piece.texels), color,
+                {piece.texels.x / wide, piece.texels.y / high, piece.texels.width / wide, piece.texels.height / high});
 }
+
+}  // namespace ui

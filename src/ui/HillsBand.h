@@ -12,6 +12,8 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 
+namespace ui {
+
 class HillsBand final : public engine::Graphic {
 public:
     // A part of the band drawn on its own, in the picture's texels (rows top first).
@@ -35,3 +37,5 @@ private:
     float pictureWidth_ = 0;  // the parent's, in units, it was painted for
     std::vector<Piece> pieces_;
 };
+
+}  // namespace ui

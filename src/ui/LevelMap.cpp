@@ -4,22 +4,25 @@
 
 #include "progress/GameDataController.h"
 
-namespace ui::levelmap {
+namespace ui {
 
-int PlayableEpisodes() { return GameDataController::MAX_LEVEL_ID / kLevelsPerList; }
+namespace levelmap {
+
+int PlayableEpisodes() { return progress::GameDataController::MAX_LEVEL_ID / kLevelsPerList; }
 
 int EpisodeOf(int level) { return std::max(level - 1, 0) / kLevelsPerList; }
 
 int LevelNumber(int episode, int index) { return episode * kLevelsPerList + index + 1; }
 
 int LevelStars(int level) {
-    const int per = GameDataController::LEVELS_PER_EPISODE;
-    if (level < 1 || level > GameDataController::MAX_LEVEL_ID) return -1;
+    const int per = progress::GameDataController::LEVELS_PER_EPISODE;
+    if (level < 1 || level > progress::GameDataController::MAX_LEVEL_ID) return -1;
     // Read in place: GetLevelDataAtPos would open an episode's first entry as a side effect.
-    const auto& episodes = GameDataController::gameData.listEpisodes;
+    const auto& episodes = progress::GameDataController::gameData.listEpisodes;
     const int episode = level / per, pos = level % per;
     int stars = -1;
-    if (episode < static_cast<int>(episodes.size()) && pos < static_cast<int>(episodes[episode].listLevelItemData.size()))
+    if (episode < static_cast<int>(episodes.size()) &&
+        pos < static_cast<int>(episodes[episode].listLevelItemData.size()))
         stars = episodes[episode].listLevelItemData[pos].stars;
     return level == 1 ? std::max(stars, 0) : stars;
 }
@@ -31,8 +34,10 @@ int EpisodeStars(int episode) {
 }
 
 bool EpisodeOpen(int episode) {
-    const EpisoleData* data = GameDataController::GetEpisodeDataAtPos(episode);
-    return data && episode < PlayableEpisodes() && GameDataController::GetTotalStars() >= data->requireStart;
+    const progress::EpisodeData* data = progress::GameDataController::GetEpisodeDataAtPos(episode);
+    return data && episode < PlayableEpisodes() && progress::GameDataController::GetTotalStars() >= data->requireStart;
 }
 
-}  // namespace ui::levelmap
+}  // namespace levelmap
+
+}  // namespace ui

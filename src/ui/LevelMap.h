@@ -5,7 +5,9 @@
 // records rely on that); its list shows it as episode (N - 1) / 20, numbers 20e + 1 to 20e + 20.
 // Only levels 1 to 100 can be played, so cards past them are shown as still to come.
 
-namespace ui::levelmap {
+namespace ui {
+
+namespace levelmap {
 
 constexpr int kLevelsPerList = 20;
 
@@ -23,4 +25,6 @@ int EpisodeStars(int episode);
 // The card can be entered: a playable episode and enough total stars.
 bool EpisodeOpen(int episode);
 
-}  // namespace ui::levelmap
+}  // namespace levelmap
+
+}  // namespace ui

@@ -1,6 +1,8 @@
 #include "ui/LookArt.h"
 
-namespace ui::looks {
+namespace ui {
+
+namespace looks {
 namespace {
 Painter& Current() {
     static Painter painter;
@@ -10,6 +12,10 @@ Painter& Current() {
 
 void Use(Painter painter) { Current() = std::move(painter); }
 
-std::vector<engine::CollagePiece> Portrait(int body, int hat) { return Current() ? Current()(body, hat) : std::vector<engine::CollagePiece>{}; }
+std::vector<engine::CollagePiece> Portrait(int body, int hat) {
+    return Current() ? Current()(body, hat) : std::vector<engine::CollagePiece>{};
+}
 
-}  // namespace ui::looks
+}  // namespace looks
+
+}  // namespace ui

@@ -7,7 +7,9 @@
 
 #include "engine/ui/Collage.h"
 
-namespace ui::looks {
+namespace ui {
+
+namespace looks {
 
 using Painter = std::function<std::vector<engine::CollagePiece>(int body, int hat)>;
 
@@ -15,4 +17,6 @@ void Use(Painter painter);
 // Empty while no painter is plugged in.
 std::vector<engine::CollagePiece> Portrait(int body, int hat);
 
-}  // namespace ui::looks
+}  // namespace looks
+
+}  // namespace ui

@@ -11,6 +11,8 @@
 #include "ui/MenuInGame.h"
 #include "ui/MenuLevelSelection.h"
 
+namespace ui {
+
 namespace {
 constexpr std::string_view kDesignTool = "Menu/MenuLevelDesignTool";
 }
@@ -23,14 +25,22 @@ void MenuController::Awake() {
 }
 
 void MenuController::Open(play::Screen screen) {
-    Zentrik::IState<>* state = nullptr;
+    foundation::IState<>* state = nullptr;
     switch (screen) {
-        case play::Screen::Home: state = MenuHome::Instance(); break;
-        case play::Screen::Episodes: state = MenuEpisode::Instance(); break;
-        case play::Screen::LevelList: state = MenuLevelSelection::Instance(); break;
-        case play::Screen::InGame: state = MenuInGame::Instance(); break;
+        case play::Screen::Home:
+            state = MenuHome::Instance();
+            break;
+        case play::Screen::Episodes:
+            state = MenuEpisode::Instance();
+            break;
+        case play::Screen::LevelList:
+            state = MenuLevelSelection::Instance();
+            break;
+        case play::Screen::InGame:
+            state = MenuInGame::Instance();
+            break;
     }
-    Zentrik::StateMachine* screens = Zentrik::StateMachine::Instance();
+    foundation::StateMachine* screens = foundation::StateMachine::Instance();
     if (screens && state) screens->PushState(state, true);
 }
 
@@ -43,3 +53,5 @@ void MenuController::GameStart() {
         if (path != kDesignTool || engine::PrefabLibrary::Find(path)) scene().Instantiate(path);
     if (MenuInGame* inGame = MenuInGame::Instance()) inGame->GameStart();
 }
+
+}  // namespace ui

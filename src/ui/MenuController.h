@@ -4,7 +4,9 @@
 #include "foundation/SingletonMonoBehavior.h"
 #include "play/PlayEvents.h"
 
-class MenuController : public Zentrik::Utilities::SingletonMonoBehavior<MenuController> {
+namespace ui {
+
+class MenuController : public foundation::SingletonMonoBehavior<MenuController> {
 public:
     void Awake() override;
     // Makes "Menu/MenuLoading", "Menu/MenuInGame" and "Menu/MenuLevelDesignTool" as root objects,
@@ -18,3 +20,5 @@ public:
 private:
     bool made_ = false;
 };
+
+}  // namespace ui

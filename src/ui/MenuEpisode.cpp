@@ -15,8 +15,10 @@
 #include "ui/BackKey.h"
 #include "ui/LevelMap.h"
 #include "ui/ScreenDecor.h"
-#include "ui/UiKit.h"
 #include "ui/ScreenTransition.h"
+#include "ui/UiKit.h"
+
+namespace ui {
 
 using namespace ui;
 
@@ -35,20 +37,22 @@ void EpisodeCard::OnSetupData(int pos) {
 }
 
 void EpisodeCard::UpdateData() {
-    EpisoleData* episode = GameDataController::GetEpisodeDataAtPos(_pos);
+    progress::EpisodeData* episode = progress::GameDataController::GetEpisodeDataAtPos(_pos);
     if (!episode) return;
     // The one card past the playable episodes stands for all that are still to come.
     const bool playable = _pos < levelmap::PlayableEpisodes();
     if (lbName)
-        lbName->text = playable ? Localization::GetTextWithID("UI_EPISODE") + " " + std::to_string(_pos + 1)
-                                : Localization::GetTextWithID("UI_COMING_SOON");
+        lbName->text = playable
+                           ? locale_audio::Localization::GetTextWithID("UI_EPISODE") + " " + std::to_string(_pos + 1)
+                           : locale_audio::Localization::GetTextWithID("UI_COMING_SOON");
     if (lbRequireStars) lbRequireStars->text = playable ? std::to_string(episode->requireStart) + " " + kStarGlyph : "";
-    if (lbCurrentStart) lbCurrentStart->text = std::string(kStarGlyph) + "  " + std::to_string(levelmap::EpisodeStars(_pos)) + "/60";
+    if (lbCurrentStart)
+        lbCurrentStart->text = std::string(kStarGlyph) + "  " + std::to_string(levelmap::EpisodeStars(_pos)) + "/60";
     const bool open = IsOpen();
     if (open && episode->isJustUnlock) {
         // Shown opened for the first time: the card pops open and the flag is spent.
         episode->isJustUnlock = false;
-        GameDataController::SaveData();
+        progress::GameDataController::SaveData();
         gameObject()->transform().localScale = {0.8f, 0.8f};
         scene().Tweens().Scale(gameObject(), {1, 1}, 0.5f).SetEase(engine::Ease::OutBack);
     }
@@ -60,7 +64,7 @@ void EpisodeCard::UpdateData() {
 
 void EpisodeCard::OnClick() {
     if (_pos < 0) return;
-    sound::Play("btnClick");
+    locale_audio::sound::Play("btnClick");
     if (!IsOpen()) return;  // not enough stars: the lock says why
     play::Events().episodeRequested->Raise(_pos);
 }
@@ -81,13 +85,14 @@ void MenuEpisode::onEnter() {
 
 void MenuEpisode::OnBack() {
     play::Events().homeRequested->Raise();
-    sound::Play("btnClick");
+    locale_audio::sound::Play("btnClick");
 }
 
 void MenuEpisode::UpdateData() {
     GameObject* container = _tfContainer.Get();
     if (!container) return;
-    const int count = std::min(static_cast<int>(GameDataController::gameData.listEpisodes.size()), levelmap::PlayableEpisodes() + 1);
+    const int count = std::min(static_cast<int>(progress::GameDataController::gameData.listEpisodes.size()),
+                               levelmap::PlayableEpisodes() + 1);
     if (static_cast<int>(cards_.size()) != count) {
         for (auto& card : cards_)
             if (card) scene().Destroy(card->gameObject());
@@ -95,7 +100,8 @@ void MenuEpisode::UpdateData() {
         for (int pos = 0; pos < count; ++pos) {
             // Placed by its top edge: anchored at the list's top, a card's pivot is its own top.
             const float top = -LIST_MARGIN - pos * (CARD_HEIGHT + CARD_GAP);
-            engine::Button* press = MakeButton(*container, "Episode", kTop, {0, top}, {900, CARD_HEIGHT}, "", 10, palette::kLocked);
+            engine::Button* press =
+                MakeButton(*container, "Episode", kTop, {0, top}, {900, CARD_HEIGHT}, "", 10, palette::kLocked);
             GameObject& object = *press->gameObject();
             auto* card = object.AddComponent<EpisodeCard>();
             card->btnPlay = press;
@@ -109,7 +115,8 @@ void MenuEpisode::UpdateData() {
             decor::Lock(*lock, kMiddle, {0, 40}, 1, Color::White());
             card->lbRequireStars = Text(*lock, "Require", kMiddle, {0, -60}, {240, 70}, "", 48, Color::White());
             card->objLock = lock;
-            card->objUnlock = Text(object, "Open", kRight, {-60, 0}, {160, 160}, "\u25B6", 110, Color::White())->gameObject();
+            card->objUnlock =
+                Text(object, "Open", kRight, {-60, 0}, {160, 160}, "\u25B6", 110, Color::White())->gameObject();
             cards_.emplace_back(card);
             card->OnSetupData(pos);
         }
@@ -119,7 +126,9 @@ void MenuEpisode::UpdateData() {
         for (auto& card : cards_)
             if (card) card->UpdateData();
     }
-    if (totalStars) totalStars->text = std::string(kStarGlyph) + " " + std::to_string(GameDataController::GetTotalStars());
+    if (totalStars)
+        totalStars->text =
+            std::string(kStarGlyph) + " " + std::to_string(progress::GameDataController::GetTotalStars());
 }
 
 namespace {
@@ -155,4 +164,8 @@ void BuildMenuEpisode(GameObject& root) {
 }
 }  // namespace
 
-void MenuEpisode::RegisterTemplate() { engine::PrefabLibrary::Register(TEMPLATE_PATH, {"MenuEpisode", BuildMenuEpisode}); }
+void MenuEpisode::RegisterTemplate() {
+    engine::PrefabLibrary::Register(TEMPLATE_PATH, {"MenuEpisode", BuildMenuEpisode});
+}
+
+}  // namespace ui

@@ -10,6 +10,8 @@
 #include "foundation/IState.h"
 
 // One episode card.
+namespace ui {
+
 class EpisodeCard : public engine::Component {
 public:
     // Shows episode `pos` of the record.
@@ -28,7 +30,7 @@ private:
     int _pos = -1;
 };
 
-class MenuEpisode : public Zentrik::IState<MenuEpisode> {
+class MenuEpisode : public foundation::IState<MenuEpisode> {
 public:
     static constexpr const char* TEMPLATE_PATH = "Menu/MenuEpisode";
     static constexpr float CARD_HEIGHT = 320, CARD_GAP = 40, LIST_MARGIN = 60;
@@ -53,3 +55,5 @@ protected:
 private:
     std::vector<engine::Ref<EpisodeCard>> cards_;
 };
+
+}  // namespace ui

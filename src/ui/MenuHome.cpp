@@ -8,10 +8,12 @@
 #include "ui/ButtonTouch.h"
 #include "ui/LookArt.h"
 #include "ui/ScreenDecor.h"
+#include "ui/ScreenTransition.h"
 #include "ui/SoundSettings.h"
 #include "ui/SwingMotion.h"
 #include "ui/UiKit.h"
-#include "ui/ScreenTransition.h"
+
+namespace ui {
 
 using namespace ui;
 
@@ -29,25 +31,26 @@ void MenuHome::onEnter() {
 }
 
 void MenuHome::OnPlayGame() {
-    play::Events().playRequested->Raise(GameDataController::CurrentLevelID());
-    sound::Play("btnClick");
+    ::play::Events().playRequested->Raise(progress::GameDataController::CurrentLevelID());
+    locale_audio::sound::Play("btnClick");
 }
 
 void MenuHome::OnEpisode() {
-    play::Events().episodesRequested->Raise();
-    sound::Play("btnClick");
+    ::play::Events().episodesRequested->Raise();
+    locale_audio::sound::Play("btnClick");
 }
 
 void MenuHome::SoundOnOff() {
     soundsettings::SetAllSoundOn(!soundsettings::IsAnySoundOn());
     DisplaySoundOnOff();
-    sound::Play("btnClick");
+    locale_audio::sound::Play("btnClick");
 }
 
 void MenuHome::DisplaySoundOnOff() { Show(objSoundOff, !soundsettings::IsAnySoundOn()); }
 
 void MenuHome::DisplayHero() {
-    std::vector<engine::CollagePiece> portrait = looks::Portrait(GameDataController::CurrentBodyID(), GameDataController::CurrentHatID());
+    std::vector<engine::CollagePiece> portrait =
+        looks::Portrait(progress::GameDataController::CurrentBodyID(), progress::GameDataController::CurrentHatID());
     const bool drawn = heroFigure && !portrait.empty();
     if (heroFigure) {
         heroFigure->pieces = std::move(portrait);
@@ -75,10 +78,12 @@ void BuildMenuHome(GameObject& root) {
     // The big button eases in and out of its press.
     play->feedback = engine::Button::Feedback::None;
     play->gameObject()->AddComponent<ButtonTouch>();
-    engine::Button* episodes = LocalButton(*main, "Episodes", kMiddle, {0, -530}, {620, 150}, "UI_EPISODES", 60, palette::kSky);
+    engine::Button* episodes =
+        LocalButton(*main, "Episodes", kMiddle, {0, -530}, {620, 150}, "UI_EPISODES", 60, palette::kSky);
     // Bottom left, on the hills below the buttons (the position is its bottom left corner).
     PromoPlace(*main, kBottomLeft, {40, kBannerStrip + 10});
-    engine::Button* soundButton = MakeButton(*main, "Sound", kTopRight, {-110, -110}, {140, 140}, "\u266a", 80, palette::kPlum);
+    engine::Button* soundButton =
+        MakeButton(*main, "Sound", kTopRight, {-110, -110}, {140, 140}, "\u266a", 80, palette::kPlum);
     GameObject* off = Box(*soundButton->gameObject(), "SoundOff", kMiddle, {0, 0}, {120, 12});
     Fill(*off, palette::kDestroy, false);
     off->transform().localRotation = 45;
@@ -96,3 +101,5 @@ void BuildMenuHome(GameObject& root) {
 }  // namespace
 
 void MenuHome::RegisterTemplate() { engine::PrefabLibrary::Register(TEMPLATE_PATH, {"MenuHome", BuildMenuHome}); }
+
+}  // namespace ui

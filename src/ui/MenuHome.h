@@ -5,7 +5,9 @@
 #include "engine/ui/Collage.h"
 #include "foundation/IState.h"
 
-class MenuHome : public Zentrik::IState<MenuHome> {
+namespace ui {
+
+class MenuHome : public foundation::IState<MenuHome> {
 public:
     static constexpr const char* TEMPLATE_PATH = "Menu/MenuHome";
     static void RegisterTemplate();
@@ -27,3 +29,5 @@ public:
 protected:
     void Awake() override;
 };
+
+}  // namespace ui

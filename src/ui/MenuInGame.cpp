@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/GameController.h"
-#include "drawing/ZentrikDrawController.h"
+#include "drawing/StrokeController.h"
 #include "engine/platform/Log.h"
 #include "hints/TutorialController.h"
 #include "locale_audio/Localization.h"
@@ -19,16 +19,19 @@
 #include "ui/PopupRate.h"
 #include "ui/UiKit.h"
 
-using Zentrik::UI::TutorialController;
+namespace ui {
+
+using hints::TutorialController;
 using namespace ui;
 
 namespace {
 void SendEvent(const std::string& name) {
-    if (auto* tracking = Zentrik::SDK::TrackingManager::Instance()) tracking->SendEvent(name);
+    if (auto* tracking = services::TrackingManager::Instance()) tracking->SendEvent(name);
 }
 
 std::string Shapes(int count) {
-    return std::to_string(count) + " " + Localization::GetTextWithID(count == 1 ? "UI_SHAPE" : "UI_SHAPES");
+    return std::to_string(count) + " " +
+           locale_audio::Localization::GetTextWithID(count == 1 ? "UI_SHAPE" : "UI_SHAPES");
 }
 
 void Bind(const engine::Ref<engine::Button>& button, std::function<void()> action) {
@@ -37,8 +40,9 @@ void Bind(const engine::Ref<engine::Button>& button, std::function<void()> actio
 }  // namespace
 
 std::string MenuInGame::StarRuleText() {
-    return Stars(GameController::StarsForShapes(1)) + " " + Shapes(1) + "   " + Stars(GameController::StarsForShapes(2)) +
-           " " + Shapes(2) + "   " + Stars(GameController::StarsForShapes(3)) + " " + Localization::GetTextWithID("UI_MORE");
+    return Stars(core::GameController::StarsForShapes(1)) + " " + Shapes(1) + "   " +
+           Stars(core::GameController::StarsForShapes(2)) + " " + Shapes(2) + "   " +
+           Stars(core::GameController::StarsForShapes(3)) + " " + locale_audio::Localization::GetTextWithID("UI_MORE");
 }
 
 void MenuInGame::Awake() {
@@ -50,12 +54,16 @@ void MenuInGame::Awake() {
     });
     play::Listen<int>(*gameObject(), events.levelLoaded, [this](int) { OnUpdateData(); });
     play::Listen<play::AcceptedOutcome>(*gameObject(), events.outcomeAccepted, [this](const play::AcceptedOutcome& o) {
-        if (o.isPass) OnWin(o.stars);
-        else OnLose();
+        if (o.isPass)
+            OnWin(o.stars);
+        else
+            OnLose();
     });
     play::Listen<>(*gameObject(), events.restartRequested, [this] { ShowPlaying(); });
     const engine::Ref<MenuInGame> self(this);
-    play::PlayState::Edit().screenAllowsDrawing = [self] { return self && self->IsAvailableInScene() && !self->IsSetting(); };
+    play::PlayState::Edit().screenAllowsDrawing = [self] {
+        return self && self->IsAvailableInScene() && !self->IsSetting();
+    };
 }
 
 void MenuInGame::GameStart() {
@@ -90,14 +98,18 @@ void MenuInGame::OfferWhenVideoGetsReady() {
 }
 
 void MenuInGame::OnBackKey() {
-    if (IsSetting()) OnSettingOff();
-    else if (_objRate && _objRate->ActiveSelf()) OnHideRate();
-    else if (_objExit && _objExit->ActiveSelf()) OnExitHide();
-    else OnExitShow();
+    if (IsSetting())
+        OnSettingOff();
+    else if (_objRate && _objRate->ActiveSelf())
+        OnHideRate();
+    else if (_objExit && _objExit->ActiveSelf())
+        OnExitHide();
+    else
+        OnExitShow();
 }
 
 void MenuInGame::onEnter() {
-    currentLevel = GameDataController::CurrentLevelID();
+    currentLevel = progress::GameDataController::CurrentLevelID();
     IState::onEnter();
     Show(_objWin, false);
     ShowLevelName();
@@ -108,16 +120,19 @@ void MenuInGame::onEnter() {
 
 void MenuInGame::OnUpdateData() {
     ShowLevelName();
-    currentLevel = GameDataController::CurrentLevelID();
+    currentLevel = progress::GameDataController::CurrentLevelID();
 }
 
 void MenuInGame::ShowLevelName() {
     if (_lbLevelName)
-        _lbLevelName->text = Localization::GetTextWithID("UI_LEVEL") + " " + std::to_string(GameDataController::CurrentLevelID());
+        _lbLevelName->text = locale_audio::Localization::GetTextWithID("UI_LEVEL") + " " +
+                             std::to_string(progress::GameDataController::CurrentLevelID());
 }
 
 void MenuInGame::ShowModeName() {
-    if (l_gameMode) l_gameMode->text = Localization::GetTextWithID(play::PlayState::Current().destructive ? "UI_KILL" : "UI_SAVE");
+    if (l_gameMode)
+        l_gameMode->text =
+            locale_audio::Localization::GetTextWithID(play::PlayState::Current().destructive ? "UI_KILL" : "UI_SAVE");
 }
 
 void MenuInGame::ShowTexts() {
@@ -153,8 +168,8 @@ void MenuInGame::OnWin(int stars) {
     isWin = true;
     isGacha = false;
     ShowWinStars(stars);
-    GameDataController::GetRandomData();
-    const bool locksLeft = !GameDataController::gameData.ListUnlockChar.empty();
+    progress::GameDataController::GetRandomData();
+    const bool locksLeft = !progress::GameDataController::gameData.ListUnlockChar.empty();
     Show(_objGachaUI, locksLeft);
     if (locksLeft) {
         if (currentLevel <= 0) currentLevel = 1;
@@ -170,24 +185,28 @@ void MenuInGame::OnWin(int stars) {
     // One panel at a time: the rating never shares the screen with a roulette.
     if (rateAfterRoulette_ && !isGacha) {
         rateAfterRoulette_ = false;
-        if (PopupRate::TakeRateOffer(GameDataController::CurrentLevelID())) OnShowRate();
+        if (PopupRate::TakeRateOffer(progress::GameDataController::CurrentLevelID())) OnShowRate();
     }
 }
 
 void MenuInGame::AdvanceForRoulette() {
     // The roulette's level is already the next one; the episode follows it as any advance does.
-    rouletteAdvance_ = Advance{GameDataController::CurrentLevelID(), GameDataController::CurrentEpisodeID()};
-    GameDataController::SetCurrentLevelID(rouletteAdvance_->level + 1);
-    GameDataController::SetCurrentEpisodeID(GameDataController::CurrentLevelID() / GameDataController::LEVELS_PER_EPISODE);
-    GameDataController::SaveData();
+    rouletteAdvance_ =
+        Advance{progress::GameDataController::CurrentLevelID(), progress::GameDataController::CurrentEpisodeID()};
+    progress::GameDataController::SetCurrentLevelID(rouletteAdvance_->level + 1);
+    progress::GameDataController::SetCurrentEpisodeID(progress::GameDataController::CurrentLevelID() /
+                                                      progress::GameDataController::LEVELS_PER_EPISODE);
+    progress::GameDataController::SaveData();
 }
 
 void MenuInGame::ShowWinStars(int stars) {
     for (int i = 0; i < static_cast<int>(_winStars.size()); ++i)
         if (_winStars[i]) _winStars[i]->color = i < stars ? palette::kStarOn : palette::kStarOff;
-    const auto* draw = Zentrik::UI::ZentrikDrawController::Instance();
+    const auto* draw = drawing::StrokeController::Instance();
     if (_lbWinShapes)
-        _lbWinShapes->text = draw ? Localization::GetTextWithID("UI_SOLVED_WITH") + " " + Shapes(draw->placedShapeCount) : "";
+        _lbWinShapes->text =
+            draw ? locale_audio::Localization::GetTextWithID("UI_SOLVED_WITH") + " " + Shapes(draw->placedShapeCount)
+                 : "";
 }
 
 void MenuInGame::OnLose() {
@@ -203,15 +222,15 @@ void MenuInGame::OnLose() {
 
 void MenuInGame::OnRestart() {
     if (isGacha && rouletteAdvance_) {
-        GameDataController::SetCurrentLevelID(rouletteAdvance_->level);
-        GameDataController::SetCurrentEpisodeID(rouletteAdvance_->episode);
-        GameDataController::SaveData();
+        progress::GameDataController::SetCurrentLevelID(rouletteAdvance_->level);
+        progress::GameDataController::SetCurrentEpisodeID(rouletteAdvance_->episode);
+        progress::GameDataController::SaveData();
     }
     isGacha = false;
     rouletteAdvance_.reset();
     if (MenuLoading* loading = MenuLoading::Instance()) loading->OnShow();
     play::Events().restartRequested->Raise();
-    sound::Play("btnRetry");
+    locale_audio::sound::Play("btnRetry");
 }
 
 void MenuInGame::ShowPlaying() {
@@ -224,7 +243,7 @@ void MenuInGame::ShowPlaying() {
 void MenuInGame::OnNext() {
     SendEvent("INGAME_SHOW_INTERSTITIAL_START");
     OnIntersNextLevelDelay();
-    sound::Play("btnClick");
+    locale_audio::sound::Play("btnClick");
 }
 
 void MenuInGame::OnIntersNextLevelDelay() {
@@ -250,8 +269,10 @@ engine::Sequence MenuInGame::OnWaitIntersNext() {
 void MenuInGame::MoveToNextLevel() {
     // A roulette win moved the level number on already, whether or not its panel is showing:
     // the level it names is played, without a second advance.
-    if (isGacha) play::Events().restartRequested->Raise();
-    else play::Events().nextRequested->Raise();
+    if (isGacha)
+        play::Events().restartRequested->Raise();
+    else
+        play::Events().nextRequested->Raise();
     isGacha = false;
     rouletteAdvance_.reset();
     ShowPlaying();
@@ -262,12 +283,12 @@ void MenuInGame::OnHint() {
     OnRewarded([] {
         if (TutorialController* tutorial = TutorialController::Instance()) tutorial->OnHint();
     });
-    sound::Play("btnClick");
+    locale_audio::sound::Play("btnClick");
 }
 
 void MenuInGame::OnSkip() {
     OnRewarded([this] { MoveToNextLevel(); });
-    sound::Play("btnClick");
+    locale_audio::sound::Play("btnClick");
 }
 
 void MenuInGame::OnRewarded(std::function<void()> then) {
@@ -296,23 +317,23 @@ void MenuInGame::OnPause() {
     Show(_objWin, false);
     Show(_objLose, false);
     // The list that shows the level being played.
-    play::Events().episodeRequested->Raise(levelmap::EpisodeOf(GameDataController::CurrentLevelID()));
-    sound::Play("btnClick");
+    play::Events().episodeRequested->Raise(levelmap::EpisodeOf(progress::GameDataController::CurrentLevelID()));
+    locale_audio::sound::Play("btnClick");
 }
 
 void MenuInGame::OnHome() {
     play::Events().homeRequested->Raise();
-    sound::Play("btnClick");
+    locale_audio::sound::Play("btnClick");
 }
 
 void MenuInGame::OnSetting() {
-    sound::Play("btnClick");
-    sound::Stop("draw");
+    locale_audio::sound::Play("btnClick");
+    locale_audio::sound::Stop("draw");
     Show(objSetting, true);
 }
 
 void MenuInGame::OnSettingOff() {
-    sound::Play("btnCancel");
+    locale_audio::sound::Play("btnCancel");
     Show(objSetting, false);
 }
 
@@ -320,29 +341,33 @@ void MenuInGame::OnShowRate() { Show(_objRate, true); }
 
 void MenuInGame::OnHideRate() {
     Show(_objRate, false);
-    sound::Play("btnCancel");
+    locale_audio::sound::Play("btnCancel");
 }
 
 void MenuInGame::OnExitShow() {
-    sound::Play("btnCancel");
+    locale_audio::sound::Play("btnCancel");
     Show(_objExit, true);
 }
 
 void MenuInGame::OnExitHide() {
-    sound::Play("btnCancel");
+    locale_audio::sound::Play("btnCancel");
     Show(_objExit, false);
 }
 
 void MenuInGame::OnQuit() {
     SendEvent("HOME_EXITBUTTON_CLICK");
-    if (quitApp) quitApp();
-    else engine::Log(engine::LogLevel::Info, "quit asked for; nothing to quit here");
+    if (quitApp)
+        quitApp();
+    else
+        engine::Log(engine::LogLevel::Info, "quit asked for; nothing to quit here");
 }
 
 void MenuInGame::OnGacha() {
-    sound::Play("btnClick");
+    locale_audio::sound::Play("btnClick");
     Show(_objGacha, true);
     Show(_objButtons, false);
     // The rating would cover the spin and the new look: it waits for the next win.
     rateAfterRoulette_ = true;
 }
+
+}  // namespace ui

@@ -15,7 +15,9 @@
 #include "engine/ui/Label.h"
 #include "foundation/IState.h"
 
-class MenuInGame : public Zentrik::IState<MenuInGame> {
+namespace ui {
+
+class MenuInGame : public foundation::IState<MenuInGame> {
 public:
     static constexpr const char* TEMPLATE_PATH = "Menu/MenuInGame";
     static constexpr float INTERSTITIAL_SETTLE = 0.1f;  // seconds from the interstitial closing to the next level
@@ -73,13 +75,14 @@ public:
     engine::Ref<engine::Button> _btnRestart, _btnNext;
     engine::Ref<engine::GameObject> _btnHint, _btnSkip, _btnLoseSkip;
     engine::Ref<engine::Label> _lbLevelName;
-    engine::Ref<engine::GameObject> _objWin, _objLose, _objExit, _objRate, _objGacha, _objGachaUI, _objGachaOpen, _objGachaProgress, _objButtons;
+    engine::Ref<engine::GameObject> _objWin, _objLose, _objExit, _objRate, _objGacha, _objGachaUI, _objGachaOpen,
+        _objGachaProgress, _objButtons;
     engine::Ref<engine::GameObject> objSetting;
     engine::Ref<engine::Label> l_gameMode;
     engine::Ref<engine::Label> _lbStarRule;
     engine::Ref<engine::GameObject> objModeDes, objModeSave;
     std::array<engine::Ref<engine::Label>, 3> _winStars;  // the win panel's stars, left to right
-    engine::Ref<engine::Label> _lbWinShapes;             // how many shapes the win took
+    engine::Ref<engine::Label> _lbWinShapes;              // how many shapes the win took
     // The buttons of the template, by what they do.
     struct Wiring {
         engine::Ref<engine::Button> hint, skip, loseSkip, pause, home, winHome, loseHome, setting, settingOff, exitQuit,
@@ -112,6 +115,8 @@ private:
     void ShowPlaying();
 
     std::optional<Advance> rouletteAdvance_;
-    bool offeredWithVideo_ = false;  // whether the last offer saw a video ready
+    bool offeredWithVideo_ = false;   // whether the last offer saw a video ready
     bool rateAfterRoulette_ = false;  // a roulette was opened: the rating is offered at the next win
 };
+
+}  // namespace ui

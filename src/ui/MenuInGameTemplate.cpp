@@ -16,6 +16,8 @@
 #include "ui/SettingController.h"
 #include "ui/UiKit.h"
 
+namespace ui {
+
 using namespace ui;
 
 namespace {
@@ -39,7 +41,8 @@ void BuildWinPanel(GameObject& main, MenuInGame& menu) {
     picture->AddComponent<BillBoard>();
     Title(*card, 450, "UI_WIN");
     for (int i = 0; i < 3; ++i)
-        menu._winStars[i] = Text(*card, "Star", kMiddle, {(i - 1) * 230.f, i == 1 ? 280.f : 250.f}, {220, 220}, kStarGlyph, 200, palette::kStarOff);
+        menu._winStars[i] = Text(*card, "Star", kMiddle, {(i - 1) * 230.f, i == 1 ? 280.f : 250.f}, {220, 220},
+                                 kStarGlyph, 200, palette::kStarOff);
     menu._lbWinShapes = Text(*card, "Shapes", kMiddle, {0, 110}, {800, 70}, "", 44, palette::kInk);
 
     // Toward the next roulette: three dots, the current one marked; on the third level the prize.
@@ -50,14 +53,16 @@ void BuildWinPanel(GameObject& main, MenuInGame& menu) {
     bar->activeColor = palette::kGo;
     bar->inactiveColor = palette::kStarOff;
     for (int i = 0; i < 3; ++i) {
-        engine::Image* dot = Fill(*Box(*progress, "Step", kMiddle, {(i - 1) * 120.f, -20}, {70, 70}), Color::White(), false);
+        engine::Image* dot =
+            Fill(*Box(*progress, "Step", kMiddle, {(i - 1) * 120.f, -20}, {70, 70}), Color::White(), false);
         decor::Disc(*dot);
         bar->listImage.emplace_back(dot);
         GameObject* marker = Box(*dot->gameObject(), "Current", kMiddle, {0, 0}, {40, 40});
         decor::Disc(*Fill(*marker, palette::kRetry, false));
         bar->listDots.emplace_back(marker);
     }
-    engine::Button* prize = LocalButton(*gachaUI, "Prize", kMiddle, {0, -20}, {520, 130}, "UI_OPEN_PRIZE", 54, palette::kPlum);
+    engine::Button* prize =
+        LocalButton(*gachaUI, "Prize", kMiddle, {0, -20}, {520, 130}, "UI_OPEN_PRIZE", 54, palette::kPlum);
     menu._objGachaUI = gachaUI;
     menu._objGachaOpen = prize->gameObject();
     menu._objGachaProgress = progress;
@@ -67,7 +72,8 @@ void BuildWinPanel(GameObject& main, MenuInGame& menu) {
     // The next button keeps its place: scripted runs press it there.
     engine::Button* next = LocalButton(*buttons, "Next", kMiddle, {0, 60}, {520, 150}, "UI_NEXT", 64, palette::kGo);
     menu.wiring.winHome = LocalButton(*buttons, "Home", kMiddle, {-160, -90}, {300, 100}, "UI_HOME", 44, palette::kSky);
-    engine::Button* replay = LocalButton(*buttons, "Replay", kMiddle, {160, -90}, {300, 100}, "UI_REPLAY", 44, palette::kRetry);
+    engine::Button* replay =
+        LocalButton(*buttons, "Replay", kMiddle, {160, -90}, {300, 100}, "UI_REPLAY", 44, palette::kRetry);
     replay->AddListener([m = engine::Ref<MenuInGame>(&menu)] {
         if (m) m->OnRestart();
     });
@@ -87,14 +93,16 @@ void BuildLosePanel(GameObject& main, MenuInGame& menu) {
     PromoPlace(*lose, kMiddle, {0, 390 + 120});
     Title(*card, 260, "UI_LOSE");
     LocalText(*card, "Tip", kMiddle, {0, 150}, {800, 70}, "UI_LOSE_TIP", 44, palette::kSoftInk);
-    engine::Button* retry = LocalButton(*card, "Restart", kMiddle, {0, -30}, {520, 150}, "UI_TRY_AGAIN", 64, palette::kRetry);
-    auto* countDown = lose->AddComponent<LoseCountDown>();
-    retry->AddListener([ref = engine::Ref<LoseCountDown>(countDown)] {
+    engine::Button* retry =
+        LocalButton(*card, "Restart", kMiddle, {0, -30}, {520, 150}, "UI_TRY_AGAIN", 64, palette::kRetry);
+    auto* countDown = lose->AddComponent<core::LoseCountDown>();
+    retry->AddListener([ref = engine::Ref<core::LoseCountDown>(countDown)] {
         if (ref) ref->Restart();
     });
     // Home first: the skip below it is only there while a video could pay for it.
     menu.wiring.loseHome = LocalButton(*card, "Home", kMiddle, {0, -180}, {400, 100}, "UI_HOME", 44, palette::kSky);
-    engine::Button* skip = LocalButton(*card, "Skip", kMiddle, {0, -300}, {400, 100}, "UI_SKIP_LEVEL", 44, palette::kPlum, "\u25B6 ");
+    engine::Button* skip =
+        LocalButton(*card, "Skip", kMiddle, {0, -300}, {400, 100}, "UI_SKIP_LEVEL", 44, palette::kPlum, "\u25B6 ");
     menu.wiring.loseSkip = skip;
     menu._btnLoseSkip = skip->gameObject();
     menu._objLose = lose;
@@ -122,7 +130,8 @@ void BuildRoulette(GameObject& main, MenuInGame& menu) {
     }
     LocalText(*card, "Choose", kMiddle, {0, -80}, {800, 60}, "UI_CHOOSE_MODE", 42, palette::kSoftInk);
     engine::Button* save = LocalButton(*card, "SaveMode", kMiddle, {0, -210}, {600, 130}, "UI_SAVE", 56, palette::kGo);
-    engine::Button* destroy = LocalButton(*card, "DestroyMode", kMiddle, {0, -370}, {600, 130}, "UI_KILL", 56, palette::kDestroy);
+    engine::Button* destroy =
+        LocalButton(*card, "DestroyMode", kMiddle, {0, -370}, {600, 130}, "UI_KILL", 56, palette::kDestroy);
     const engine::Ref<Roulette> ref(roulette);
     save->AddListener([ref] {
         if (ref) ref->OnSaveMode();
@@ -142,7 +151,8 @@ void BuildRate(GameObject& main, MenuInGame& menu) {
     GameObject* rate = Layer(*card, "Stars");
     LocalText(*rate, "Title", kMiddle, {0, 120}, {640, 120}, "UI_RATE", 70, palette::kInk);
     for (int i = 0; i < 5; ++i) {
-        engine::Button* star = MakeButton(*rate, "Star", kMiddle, {(i - 2) * 150.f, -60}, {130, 130}, kStarGlyph, 96, Color::Clear());
+        engine::Button* star =
+            MakeButton(*rate, "Star", kMiddle, {(i - 2) * 150.f, -60}, {130, 130}, kStarGlyph, 96, Color::Clear());
         engine::Label* glyph = Caption(*star);
         glyph->color = Color::White();
         engine::Image* look = star->GetComponent<engine::Image>();
@@ -156,7 +166,8 @@ void BuildRate(GameObject& main, MenuInGame& menu) {
     Title(*thanks, 0, "UI_THANKS");
     popup->objRate = rate;
     popup->objThankyou = thanks;
-    menu.wiring.rateClose = MakeButton(*card, "Close", kTopRight, {-30, -30}, {90, 90}, "\u2715", 48, palette::kSoftInk);
+    menu.wiring.rateClose =
+        MakeButton(*card, "Close", kTopRight, {-30, -30}, {90, 90}, "\u2715", 48, palette::kSoftInk);
     menu._objRate = panel;
 }
 
@@ -173,7 +184,8 @@ void BuildSettings(GameObject& main, MenuInGame& menu) {
         return button;
     };
     auto row = [&](float y, const char* id, void (SettingController::*action)()) {
-        engine::Button* button = listen(LocalButton(*card, "Switch", kMiddle, {0, y}, {600, 130}, id, 52, palette::kSky), action);
+        engine::Button* button =
+            listen(LocalButton(*card, "Switch", kMiddle, {0, y}, {600, 130}, id, 52, palette::kSky), action);
         // Off covers the switch whole, so its own caption cannot show through, and says so.
         GameObject* off = Box(*button->gameObject(), "Off", kMiddle, {0, 0}, {600, 130});
         decor::Round(*Fill(*off, palette::kSoftInk, false));
@@ -186,8 +198,9 @@ void BuildSettings(GameObject& main, MenuInGame& menu) {
     settings->objSFX = row(180, "UI_SOUND", &SettingController::OnSound);
     settings->objSound = row(30, "UI_MUSIC", &SettingController::OnSfx);
     // The language by its own name: each press goes on to the next.
-    engine::Button* language = listen(MakeButton(*card, "Language", kMiddle, {0, -120}, {600, 130}, "", 48, palette::kPlum),
-                                      &SettingController::OnLanguage);
+    engine::Button* language =
+        listen(MakeButton(*card, "Language", kMiddle, {0, -120}, {600, 130}, "", 48, palette::kPlum),
+               &SettingController::OnLanguage);
     settings->lbLanguage = Caption(*language);
     menu.wiring.settingOff = LocalButton(*card, "Close", kMiddle, {0, -310}, {400, 120}, "UI_CLOSE", 52, palette::kGo);
     menu.objSetting = panel;
@@ -199,7 +212,8 @@ void BuildExit(GameObject& main, MenuInGame& menu) {
     PromoPlace(*panel, kMiddle, {0, 280 + 120});
     Title(*card, 140, "UI_QUIT_ASK");
     menu.wiring.exitStay = LocalButton(*card, "Stay", kMiddle, {-180, -100}, {300, 130}, "UI_STAY", 52, palette::kGo);
-    menu.wiring.exitQuit = LocalButton(*card, "Quit", kMiddle, {180, -100}, {300, 130}, "UI_QUIT", 52, palette::kDestroy);
+    menu.wiring.exitQuit =
+        LocalButton(*card, "Quit", kMiddle, {180, -100}, {300, 130}, "UI_QUIT", 52, palette::kDestroy);
     menu._objExit = panel;
 }
 
@@ -223,9 +237,12 @@ void BuildMenuInGame(GameObject& root) {
     menu->objModeDes = destroy;
     menu->wiring.setting = Icon(*main, "Settings", kTopRight, {-234, -90}, "\u2699", palette::kPlum);
     menu->_btnRestart = Icon(*main, "Restart", kTopRight, {-90, -90}, "\u21bb", palette::kRetry);
-    menu->_lbStarRule = Text(*main, "StarRule", kBottom, {0, kBannerStrip + 10}, {960, 56}, MenuInGame::StarRuleText(), 34, palette::kSoftInk);
-    engine::Button* hint = LocalButton(*main, "Hint", kBottomRight, {-130, kBannerStrip + 80}, {220, 110}, "UI_HINT", 42, palette::kStarOn, "\u25B6 ");
-    engine::Button* skip = LocalButton(*main, "Skip", kBottomRight, {-130, kBannerStrip + 80}, {220, 110}, "UI_SKIP", 42, palette::kPlum, "\u25B6 ");
+    menu->_lbStarRule = Text(*main, "StarRule", kBottom, {0, kBannerStrip + 10}, {960, 56}, MenuInGame::StarRuleText(),
+                             34, palette::kSoftInk);
+    engine::Button* hint = LocalButton(*main, "Hint", kBottomRight, {-130, kBannerStrip + 80}, {220, 110}, "UI_HINT",
+                                       42, palette::kStarOn, "\u25B6 ");
+    engine::Button* skip = LocalButton(*main, "Skip", kBottomRight, {-130, kBannerStrip + 80}, {220, 110}, "UI_SKIP",
+                                       42, palette::kPlum, "\u25B6 ");
     menu->wiring.hint = hint;
     menu->wiring.skip = skip;
     menu->_btnHint = hint->gameObject();
@@ -239,10 +256,13 @@ void BuildMenuInGame(GameObject& root) {
     BuildSettings(*main, *menu);
     BuildRate(*main, *menu);
     BuildExit(*main, *menu);
-    for (auto* panel : {&menu->_objWin, &menu->_objLose, &menu->_objGacha, &menu->objSetting, &menu->_objRate, &menu->_objExit})
+    for (auto* panel :
+         {&menu->_objWin, &menu->_objLose, &menu->_objGacha, &menu->objSetting, &menu->_objRate, &menu->_objExit})
         Show(*panel, false);
     menu->guiMain = main;
 }
 }  // namespace
 
 void MenuInGame::RegisterTemplate() { engine::PrefabLibrary::Register(TEMPLATE_PATH, {"MenuInGame", BuildMenuInGame}); }
+
+}  // namespace ui

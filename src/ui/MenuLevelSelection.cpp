@@ -11,8 +11,10 @@
 #include "ui/BackKey.h"
 #include "ui/LevelMap.h"
 #include "ui/ScreenDecor.h"
-#include "ui/UiKit.h"
 #include "ui/ScreenTransition.h"
+#include "ui/UiKit.h"
+
+namespace ui {
 
 using namespace ui;
 
@@ -43,16 +45,17 @@ void LevelButton::OnPickLevel() {
     if (Locked() || !_btnPickMe || !_btnPickMe->interactable) return;
     _btnPickMe->interactable = false;  // the list is rebuilt when it is shown again
     play::Events().playRequested->Raise(level_);
-    sound::Play("btnClick");
+    locale_audio::sound::Play("btnClick");
 }
 
 void MenuLevelSelection::Awake() {
     IState::Awake();
     if (_btnBack) _btnBack->AddListener([this] { OnClickBack(); });
     for (auto& button : buttons_)
-        if (button && button->_btnPickMe) button->_btnPickMe->AddListener([b = button] {
-            if (b) b->OnPickLevel();
-        });
+        if (button && button->_btnPickMe)
+            button->_btnPickMe->AddListener([b = button] {
+                if (b) b->OnPickLevel();
+            });
 }
 
 void MenuLevelSelection::Update() {
@@ -61,7 +64,7 @@ void MenuLevelSelection::Update() {
 
 void MenuLevelSelection::onEnter() {
     IState::onEnter();
-    OpenEpisode(GameDataController::CurrentEpisodeID());
+    OpenEpisode(::progress::GameDataController::CurrentEpisodeID());
 }
 
 void MenuLevelSelection::OpenEpisode(int pos) {
@@ -71,7 +74,8 @@ void MenuLevelSelection::OpenEpisode(int pos) {
 
 void MenuLevelSelection::UpdateData() {
     const int stars = levelmap::EpisodeStars(_espPos);
-    if (_txtEpisode) _txtEpisode->text = Localization::GetTextWithID("UI_EPISODE") + " " + std::to_string(_espPos + 1);
+    if (_txtEpisode)
+        _txtEpisode->text = locale_audio::Localization::GetTextWithID("UI_EPISODE") + " " + std::to_string(_espPos + 1);
     if (_txtCurrentStar) _txtCurrentStar->text = std::string(kStarGlyph) + " " + std::to_string(stars) + "/60";
     if (_imgStarProgress) _imgStarProgress->fillAmount = stars / 60.f;
     for (size_t i = 0; i < buttons_.size(); ++i)
@@ -80,7 +84,7 @@ void MenuLevelSelection::UpdateData() {
 
 void MenuLevelSelection::OnClickBack() {
     play::Events().episodesRequested->Raise();
-    sound::Play("btnClick");
+    locale_audio::sound::Play("btnClick");
 }
 
 namespace {
@@ -114,7 +118,8 @@ void BuildMenuLevelSelection(GameObject& root) {
         button->lbName = Text(object, "Number", kMiddle, {0, 18}, {180, 110}, "", 80, Color::White());
         GameObject* starRow = Box(object, "Stars", kBottom, {0, 36}, {180, 50});
         for (int s = 0; s < 3; ++s)
-            button->stars[s] = Text(*starRow, "Star", kMiddle, {(s - 1) * 48.f, 0}, {50, 50}, kStarGlyph, 46, Color::White());
+            button->stars[s] =
+                Text(*starRow, "Star", kMiddle, {(s - 1) * 48.f, 0}, {50, 50}, kStarGlyph, 46, Color::White());
         button->objStars = starRow;
         GameObject* lock = Box(object, "Lock", kMiddle, {0, 0}, {120, 120});
         decor::Lock(*lock, kMiddle, {0, 0}, 1, Color::White());
@@ -133,3 +138,5 @@ void BuildMenuLevelSelection(GameObject& root) {
 void MenuLevelSelection::RegisterTemplate() {
     engine::PrefabLibrary::Register(TEMPLATE_PATH, {"MenuLevelSelection", BuildMenuLevelSelection});
 }
+
+}  // namespace ui

@@ -9,6 +9,8 @@
 #include "foundation/IState.h"
 
 // One level button.
+namespace ui {
+
 class LevelButton : public engine::Component {
 public:
     // Shows level number `level` (locked, or open with its best stars).
@@ -28,7 +30,7 @@ private:
     int level_ = 0;
 };
 
-class MenuLevelSelection : public Zentrik::IState<MenuLevelSelection> {
+class MenuLevelSelection : public foundation::IState<MenuLevelSelection> {
 public:
     static constexpr const char* TEMPLATE_PATH = "Menu/MenuLevelSelection";
     static void RegisterTemplate();
@@ -54,3 +56,5 @@ protected:
 private:
     int _espPos = 0;
 };
+
+}  // namespace ui

@@ -8,6 +8,8 @@
 #include "ui/ScreenDecor.h"
 #include "ui/UiKit.h"
 
+namespace ui {
+
 using namespace ui;
 
 void MenuLoading::Start() {
@@ -42,8 +44,9 @@ void BuildMenuLoading(GameObject& root) {
     constexpr int kDots = 8;
     for (int i = 0; i < kDots; ++i) {
         const float angle = 2 * 3.14159265f * i / kDots;
-        engine::Image* dot = Fill(*Box(*spinner, "Dot", kMiddle, {80 * std::cos(angle), 80 * std::sin(angle)}, {38, 38}),
-                                  Color{palette::kInk.r, palette::kInk.g, palette::kInk.b, 0.2f + 0.8f * i / kDots}, false);
+        engine::Image* dot =
+            Fill(*Box(*spinner, "Dot", kMiddle, {80 * std::cos(angle), 80 * std::sin(angle)}, {38, 38}),
+                 Color{palette::kInk.r, palette::kInk.g, palette::kInk.b, 0.2f + 0.8f * i / kDots}, false);
         decor::Disc(*dot);
     }
     auto* loading = root.AddComponent<MenuLoading>();
@@ -52,4 +55,8 @@ void BuildMenuLoading(GameObject& root) {
 }
 }  // namespace
 
-void MenuLoading::RegisterTemplate() { engine::PrefabLibrary::Register(TEMPLATE_PATH, {"MenuLoading", BuildMenuLoading}); }
+void MenuLoading::RegisterTemplate() {
+    engine::PrefabLibrary::Register(TEMPLATE_PATH, {"MenuLoading", BuildMenuLoading});
+}
+
+}  // namespace ui

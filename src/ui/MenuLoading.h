@@ -4,7 +4,9 @@
 #include "engine/sequence/Sequence.h"
 #include "foundation/SingletonMonoBehavior.h"
 
-class MenuLoading : public Zentrik::Utilities::SingletonMonoBehavior<MenuLoading> {
+namespace ui {
+
+class MenuLoading : public foundation::SingletonMonoBehavior<MenuLoading> {
 public:
     static constexpr const char* TEMPLATE_PATH = "Menu/MenuLoading";
     static constexpr float SHOW_SECONDS = 0.5f;
@@ -22,3 +24,5 @@ private:
     engine::Sequence HideLater();
     bool _isShow = false;
 };
+
+}  // namespace ui

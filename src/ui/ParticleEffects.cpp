@@ -7,7 +7,9 @@
 #include "ui/BillBoardCamera.h"
 #include "ui/UiKit.h"
 
-namespace ui::particles {
+namespace ui {
+
+namespace particles {
 namespace {
 
 engine::ParticleSystem* Emitter(engine::GameObject& root, const char* name, Color color, Vec2 at = {}) {
@@ -58,7 +60,8 @@ void Twinkles(engine::GameObject& root) {
 
 // Soft bubbles rising from below and growing as they go.
 void Bubbles(engine::GameObject& root) {
-    engine::ParticleSystem* bubbles = Emitter(root, "Bubbles", {palette::kSky.r, palette::kSky.g, palette::kSky.b, 0.7f}, {0, -2});
+    engine::ParticleSystem* bubbles =
+        Emitter(root, "Bubbles", {palette::kSky.r, palette::kSky.g, palette::kSky.b, 0.7f}, {0, -2});
     bubbles->emissionRate = 12;
     bubbles->lifetime = 3;
     bubbles->startSpeed = 1.3f;
@@ -80,7 +83,8 @@ constexpr Effect kEffects[] = {{"Confetti", Confetti}, {"Twinkles", Twinkles}, {
 
 void RegisterEffects() {
     for (const Effect& effect : kEffects)
-        engine::PrefabLibrary::Register(std::string(BillBoardCamera::PARTICLE_PATH) + effect.name, {effect.name, effect.build});
+        engine::PrefabLibrary::Register(std::string(BillBoardCamera::PARTICLE_PATH) + effect.name,
+                                        {effect.name, effect.build});
 }
 
 const std::vector<std::string>& EffectNames() {
@@ -92,4 +96,6 @@ const std::vector<std::string>& EffectNames() {
     return names;
 }
 
-}  // namespace ui::particles
+}  // namespace particles
+
+}  // namespace ui

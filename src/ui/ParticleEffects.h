@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 
-namespace ui::particles {
+namespace ui {
+
+namespace particles {
 
 // Registers the templates; safe to call again.
 void RegisterEffects();
 // Their names, in the order the billboards cycle through them.
 const std::vector<std::string>& EffectNames();
 
-}  // namespace ui::particles
+}  // namespace particles
+
+}  // namespace ui

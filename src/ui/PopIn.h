@@ -2,6 +2,8 @@
 // Screens and cards come in with a short grow from slightly small, each time they are shown.
 #include "engine/scene/Component.h"
 
+namespace ui {
+
 class PopIn : public engine::Component {
 public:
     static constexpr float START_SCALE = 0.9f;
@@ -9,3 +11,5 @@ public:
 
     void OnEnable() override;
 };
+
+}  // namespace ui

@@ -6,14 +6,18 @@
 #include "foundation/OfflineData.h"
 #include "services/TrackingManager.h"
 
+namespace ui {
+
 void PopupRate::GoToVote() {
-    if (openUrl) openUrl(STORE_PAGE);
-    else engine::Log(engine::LogLevel::Info, std::string("open ") + STORE_PAGE);
+    if (openUrl)
+        openUrl(STORE_PAGE);
+    else
+        engine::Log(engine::LogLevel::Info, std::string("open ") + STORE_PAGE);
 }
 
 bool PopupRate::TakeRateOffer(int currentLevel) {
-    if (currentLevel <= 1 || Zentrik::OfflineData::GetBool(RATE_OFFER, false)) return false;
-    Zentrik::OfflineData::SetBool(RATE_OFFER, true);
+    if (currentLevel <= 1 || foundation::OfflineData::GetBool(RATE_OFFER, false)) return false;
+    foundation::OfflineData::SetBool(RATE_OFFER, true);
     return true;
 }
 
@@ -27,7 +31,8 @@ void PopupRate::OnEnable() {
 
 void PopupRate::OnRateStart(int pos) {
     if (pos < 0 || pos >= static_cast<int>(stars.size())) return;
-    if (auto* tracking = Zentrik::SDK::TrackingManager::Instance()) tracking->SendEvent("rate_stars_" + std::to_string(pos + 1));
+    if (auto* tracking = services::TrackingManager::Instance())
+        tracking->SendEvent("rate_stars_" + std::to_string(pos + 1));
     // The chosen star and those before it stay lit.
     for (int i = 0; i < static_cast<int>(stars.size()); ++i)
         if (stars[i]) stars[i]->color = i > pos ? inActiveColor : activeColor;
@@ -36,3 +41,5 @@ void PopupRate::OnRateStart(int pos) {
     if (objRate) objRate->SetActive(false);
     if (objThankyou) objThankyou->SetActive(true);
 }
+
+}  // namespace ui

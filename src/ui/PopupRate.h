@@ -8,6 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 
+namespace ui {
+
 class PopupRate : public engine::Component {
 public:
     static constexpr const char* RATE_OFFER = "RATE_OFFER";  // stored once the popup was offered
@@ -28,3 +30,5 @@ public:
     engine::Color activeColor = engine::Color::White(), inActiveColor = engine::Color::White();
     int totalTime = 0;  // middle ratings given since shown
 };
+
+}  // namespace ui

@@ -13,8 +13,8 @@
 namespace ui {
 
 namespace {
-const Zentrik::CrossPromo* ReadyPromotion() {
-    const Zentrik::CrossPromo* promo = Zentrik::CrossPromo::Instance();
+const services::CrossPromo* ReadyPromotion() {
+    const services::CrossPromo* promo = services::CrossPromo::Instance();
     return promo && promo->IsCrossPromoReady() ? promo : nullptr;
 }
 }  // namespace
@@ -28,7 +28,7 @@ PromoBadge& PromoBadge::Get(engine::Scene& scene) {
     auto* button = root->AddComponent<engine::Button>();
     button->feedback = engine::Button::Feedback::Scale;
     button->AddListener([] {
-        if (Zentrik::CrossPromo* promo = Zentrik::CrossPromo::Instance()) promo->OnCrossPromoTap();
+        if (services::CrossPromo* promo = services::CrossPromo::Instance()) promo->OnCrossPromoTap();
     });
     GameObject* icon = Box(*root, "Icon", kTop, {0, -8}, {110, 110});
     badge->icon = icon->AddComponent<engine::RawImage>();
@@ -46,7 +46,7 @@ PromoAnchor* PromoBadge::Anchor() const {
 
 void PromoBadge::Place() {
     std::erase_if(anchors_, [](const engine::Ref<PromoAnchor>& anchor) { return !anchor; });
-    const Zentrik::CrossPromo* promo = ReadyPromotion();
+    const services::CrossPromo* promo = ReadyPromotion();
     PromoAnchor* target = promo && !anchors_.empty() ? anchors_.back().Get() : nullptr;
     if (target == Anchor()) return;
     GameObject& self = *gameObject();
@@ -62,11 +62,11 @@ void PromoBadge::Place() {
     name->text = promo->GetGameName();
     self.SetActive(true);
     // Each time it comes on a screen the promotion counts an impression.
-    if (Zentrik::CrossPromo* service = Zentrik::CrossPromo::Instance()) service->OnButtonShown();
+    if (services::CrossPromo* service = services::CrossPromo::Instance()) service->OnButtonShown();
 }
 
 void PromoBadge::Update() {
-    const Zentrik::CrossPromo* promo = ReadyPromotion();
+    const services::CrossPromo* promo = ReadyPromotion();
     if (!promo) return;
     const engine::Vec2 grid = promo->GridSize();
     const int columns = std::max(1, int(grid.x)), rows = std::max(1, int(grid.y));
@@ -85,7 +85,8 @@ void PromoAnchor::OnEnable() {
 void PromoAnchor::OnDisable() {
     PromoBadge* badge = PromoBadge::Instance();
     if (!badge) return;
-    std::erase_if(badge->anchors_, [this](const engine::Ref<PromoAnchor>& anchor) { return !anchor || anchor.Get() == this; });
+    std::erase_if(badge->anchors_,
+                  [this](const engine::Ref<PromoAnchor>& anchor) { return !anchor || anchor.Get() == this; });
     badge->Place();
 }
 

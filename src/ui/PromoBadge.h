@@ -13,7 +13,7 @@ namespace ui {
 
 class PromoAnchor;
 
-class PromoBadge final : public Zentrik::Utilities::SingletonMonoBehavior<PromoBadge> {
+class PromoBadge final : public foundation::SingletonMonoBehavior<PromoBadge> {
 public:
     static constexpr float FRAMES_PER_SECOND = 12;
     static constexpr engine::Vec2 SIZE{180, 160};

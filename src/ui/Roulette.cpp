@@ -12,23 +12,26 @@
 #include "ui/MenuInGame.h"
 #include "ui/UiKit.h"
 
+namespace ui {
+
 namespace {
 // Body colours by id, repeating; hat signs by id, repeating.
-constexpr engine::Color kBodies[] = {engine::Color::Hex(0x3d3a4b), engine::Color::Hex(0xe05a47), engine::Color::Hex(0x4caf7a),
-                                     engine::Color::Hex(0x4a9fd8), engine::Color::Hex(0xf29e4c), engine::Color::Hex(0x8a6fc7),
+constexpr engine::Color kBodies[] = {engine::Color::Hex(0x3d3a4b), engine::Color::Hex(0xe05a47),
+                                     engine::Color::Hex(0x4caf7a), engine::Color::Hex(0x4a9fd8),
+                                     engine::Color::Hex(0xf29e4c), engine::Color::Hex(0x8a6fc7),
                                      engine::Color::Hex(0xe8c547), engine::Color::Hex(0x2a9d8f)};
 constexpr const char* kHats[] = {"", "\u265B", "\u2605", "\u2602", "\u266B", "\u2691", "\u273F", "\u2665"};
 
 void SetMode(bool destructive, const char* cfgId) {
-    Constant::SetIS_DESTRUCTIVE(destructive);
-    Zentrik::OfflineData::SetString("CFGID", cfgId);
-    if (auto* tracking = Zentrik::SDK::TrackingManager::Instance()) tracking->cfgId = cfgId;
+    progress::Constant::SetIS_DESTRUCTIVE(destructive);
+    foundation::OfflineData::SetString("CFGID", cfgId);
+    if (auto* tracking = services::TrackingManager::Instance()) tracking->cfgId = cfgId;
 }
 }  // namespace
 
 void UICharactor::SetTheme(int body, int hat) {
     std::vector<engine::CollagePiece> portrait;
-    if (body >= 0 && hat >= 0) portrait = ui::looks::Portrait(body, hat);
+    if (body >= 0 && hat >= 0) portrait = looks::Portrait(body, hat);
     const bool drawn = figure && !portrait.empty();
     if (figure) {
         figure->pieces = std::move(portrait);
@@ -45,16 +48,16 @@ void UICharactor::SetTheme(int body, int hat) {
 }
 
 void Roulette::OnEnable() {
-    willUnlock = GameDataController::FindRandomLockChar();
-    GameDataController::SetCurrentBodyID(willUnlock.bodyID);
-    GameDataController::SetCurrentHatID(willUnlock.hatID);
-    GameDataController::UnlockCharacter(willUnlock);
-    GameDataController::GetRandomData();
+    willUnlock = progress::GameDataController::FindRandomLockChar();
+    progress::GameDataController::SetCurrentBodyID(willUnlock.bodyID);
+    progress::GameDataController::SetCurrentHatID(willUnlock.hatID);
+    progress::GameDataController::UnlockCharacter(willUnlock);
+    progress::GameDataController::GetRandomData();
     for (int slot = 0; slot < static_cast<int>(slots.size()); ++slot) OnChangeImage(slot);
-    sound::Play("gachaclick");
-    sound::Play("gachaopen");
+    locale_audio::sound::Play("gachaclick");
+    locale_audio::sound::Play("gachaopen");
     if (slots[1])
-        if (auto* back = slots[1]->GetComponent<engine::Image>()) back->color = ui::palette::kSlot;
+        if (auto* back = slots[1]->GetComponent<engine::Image>()) back->color = palette::kSlot;
     spinLeft_ = SPIN_SECONDS;
     stepLeft_ = SPIN_STEP;
     isHaptic = true;
@@ -68,7 +71,7 @@ void Roulette::Update() {
     stepLeft_ -= dt;
     if (spinLeft_ <= 0) {
         OnImageBack();
-        sound::Play("gachaend");
+        locale_audio::sound::Play("gachaend");
         return;
     }
     if (stepLeft_ > 0) return;
@@ -78,21 +81,21 @@ void Roulette::Update() {
 
 void Roulette::OnChangeImage(int slot) {
     if (slot < 0 || slot >= static_cast<int>(slots.size()) || !slots[slot]) return;
-    const CharacterData look = GameDataController::FindRandomLockChar();
+    const progress::CharacterData look = progress::GameDataController::FindRandomLockChar();
     slots[slot]->SetTheme(look.bodyID, look.hatID);
-    if (isHaptic) sound::Play("gachaclick");
+    if (isHaptic) locale_audio::sound::Play("gachaclick");
 }
 
 void Roulette::OnImageBack() {
     if (!slots[1]) return;
     slots[1]->SetTheme(willUnlock.bodyID, willUnlock.hatID);
     // The prize stands out from the other two.
-    if (auto* back = slots[1]->GetComponent<engine::Image>()) back->color = ui::palette::kPrize;
+    if (auto* back = slots[1]->GetComponent<engine::Image>()) back->color = palette::kPrize;
 }
 
 void Roulette::OnDestructive() {
     SetMode(true, "DESTRUCTION_MODE");
-    if (auto* tracking = Zentrik::SDK::TrackingManager::Instance()) tracking->SendEvent("DESTRUCTION_MODE");
+    if (auto* tracking = services::TrackingManager::Instance()) tracking->SendEvent("DESTRUCTION_MODE");
     PlayIn();
 }
 
@@ -104,6 +107,10 @@ void Roulette::OnSaveMode() {
 void Roulette::PlayIn() {
     MenuInGame* menu = MenuInGame::Instance();
     if (!menu) return;
-    if (GameDataController::CurrentLevelID() == 1) menu->OnRestart();
-    else menu->OnNext();
+    if (progress::GameDataController::CurrentLevelID() == 1)
+        menu->OnRestart();
+    else
+        menu->OnNext();
 }
+
+}  // namespace ui

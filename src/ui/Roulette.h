@@ -10,6 +10,8 @@
 #include "progress/GameData.h"
 
 // One slot: the hero in the look, or, without its pictures, the body's colour and the hat's sign.
+namespace ui {
+
 class UICharactor : public engine::Component {
 public:
     void SetTheme(int body, int hat);
@@ -35,10 +37,12 @@ public:
     void OnSaveMode();
 
     std::array<engine::Ref<UICharactor>, 3> slots;
-    CharacterData willUnlock;
+    progress::CharacterData willUnlock;
 
 private:
     void PlayIn();
     float spinLeft_ = 0, stepLeft_ = 0;
     bool isHaptic = false;
 };
+
+}  // namespace ui

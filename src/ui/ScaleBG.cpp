@@ -4,6 +4,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 
+namespace ui {
+
 void ScaleBG::Update() {
     const auto* sprite = GetComponent<engine::SpriteRenderer>();
     const engine::Camera* camera = engine::Camera::Main();
@@ -11,5 +13,8 @@ void ScaleBG::Update() {
     const engine::Vec2 screen = engine::Camera::ScreenSize();
     if (screen.y <= 0) return;
     const float viewHeight = 2 * camera->orthographicSize;
-    gameObject()->transform().localScale = {viewHeight / screen.y * screen.x / sprite->size.x, viewHeight / sprite->size.y};
+    gameObject()->transform().localScale = {viewHeight / screen.y * screen.x / sprite->size.x,
+                                            viewHeight / sprite->size.y};
 }
+
+}  // namespace ui

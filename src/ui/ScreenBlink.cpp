@@ -6,11 +6,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+namespace ui {
+
 namespace {
-float Toward(float from, float to, float step) { return from < to ? std::min(from + step, to) : std::max(from - step, to); }
+float Toward(float from, float to, float step) {
+    return from < to ? std::min(from + step, to) : std::max(from - step, to);
+}
 
 engine::Color Toward(engine::Color from, engine::Color to, float step) {
-    return {Toward(from.r, to.r, step), Toward(from.g, to.g, step), Toward(from.b, to.b, step), Toward(from.a, to.a, step)};
+    return {Toward(from.r, to.r, step), Toward(from.g, to.g, step), Toward(from.b, to.b, step),
+            Toward(from.a, to.a, step)};
 }
 }  // namespace
 
@@ -36,3 +41,5 @@ void ScreenBlink::Update() {
     if (timeBlink < 0) color = Toward(color, engine::Color::Clear(), step);
     if (color.a == 0) timeBlink = 0;
 }
+
+}  // namespace ui

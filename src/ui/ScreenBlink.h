@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 
+namespace ui {
+
 class ScreenBlink : public engine::Component {
 public:
     static constexpr float WAIT_MIN = 0.5f, WAIT_MAX = 3.5f;
@@ -14,8 +16,10 @@ public:
     void Start() override;
     void Update() override;
 
-    float timeWait = 0;   // until the next flash
-    float timeBlink = 0;  // until the dark starts to clear
-    bool blink = false;   // darkening
+    float timeWait = 0;                // until the next flash
+    float timeBlink = 0;               // until the dark starts to clear
+    bool blink = false;                // darkening
     engine::Ref<engine::Image> image;  // its own, taken on its first frame
 };
+
+}  // namespace ui

@@ -9,7 +9,9 @@
 #include "ui/HillsBand.h"
 #include "ui/UiKit.h"
 
-namespace ui::decor {
+namespace ui {
+
+namespace decor {
 namespace {
 constexpr int kRoundSide = 128;
 constexpr float kCornerTexels = 40;
@@ -32,7 +34,8 @@ engine::Texture Paint(const char* name, int side, Distance inside) {
 engine::Texture RoundedTexture() {
     return Paint("ui_rounded", kRoundSide, [](float x, float y) {
         const float r = kCornerTexels, half = kRoundSide / 2.f;
-        const float qx = std::max(std::abs(x - half) - (half - r), 0.f), qy = std::max(std::abs(y - half) - (half - r), 0.f);
+        const float qx = std::max(std::abs(x - half) - (half - r), 0.f),
+                    qy = std::max(std::abs(y - half) - (half - r), 0.f);
         return r - std::hypot(qx, qy);
     });
 }
@@ -88,4 +91,6 @@ void Lock(engine::GameObject& parent, Vec2 anchor, Vec2 position, float scale, C
     Piece(*lock, "Body", kMiddle, {0, -22}, {96, 70}, color);
 }
 
-}  // namespace ui::decor
+}  // namespace decor
+
+}  // namespace ui

@@ -4,7 +4,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 
-namespace ui::decor {
+namespace ui {
+
+namespace decor {
 
 // Gives the image rounded corners (a sliced white picture tinted by its colour).
 void Round(engine::Image& image);
@@ -18,4 +20,6 @@ engine::GameObject* Hero(engine::GameObject& parent, engine::Vec2 anchor, engine
 // A padlock about 100 units tall.
 void Lock(engine::GameObject& parent, engine::Vec2 anchor, engine::Vec2 position, float scale, engine::Color color);
 
-}  // namespace ui::decor
+}  // namespace decor
+
+}  // namespace ui

@@ -12,6 +12,8 @@
 #include "engine/ui/UIPainter.h"
 #include "engine/ui/Widgets.h"
 
+namespace ui {
+
 void ScreenTransition::Start() {
     engine::Transform* parent = gameObject()->transform().Parent();
     if (!fadesOut || !parent) return;
@@ -89,3 +91,5 @@ void ScreenTransition::EndPaint(engine::UIPainter& painter) {
     const engine::Vec2 size = canvas.Size();
     canvas.DrawTexture(picture_, {pixelOffset_.x, pixelOffset_.y, size.x, size.y}, painter.Tinted({1, 1, 1, Alpha()}));
 }
+
+}  // namespace ui

@@ -18,7 +18,9 @@
 namespace engine {
 class Canvas;
 class RawImage;
-}
+}  // namespace engine
+
+namespace ui {
 
 class ScreenTransition : public engine::Component, public engine::PaintModifier {
 public:
@@ -53,6 +55,8 @@ private:
     engine::CanvasExcerpt lastDrawn_;  // otherwise this is
     bool capturing_ = false;           // this draw goes into the picture
     bool keeping_ = false;             // this draw goes straight, and is kept
-    engine::Vec2 pixelOffset_;  // of this draw
+    engine::Vec2 pixelOffset_;         // of this draw
     engine::Ref<engine::RawImage> leaving_;
 };
+
+}  // namespace ui

@@ -3,6 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
+namespace ui {
+
 class SettingController : public engine::Component {
 public:
     void OnEnable() override { OnCheckBtnStatus(); }
@@ -16,3 +18,5 @@ public:
     engine::Ref<engine::GameObject> objSound, objSFX;  // off markers: music, effects
     engine::Ref<engine::Label> lbLanguage;
 };
+
+}  // namespace ui

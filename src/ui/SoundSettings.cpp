@@ -3,22 +3,28 @@
 #include "foundation/OfflineData.h"
 #include "locale_audio/SoundManager.h"
 
-namespace ui::soundsettings {
+namespace ui {
+
+namespace soundsettings {
 namespace {
 constexpr const char* kMusic = "IsMusicOn";
 constexpr const char* kBackground = "IsMusicBackgroundOn";
 }  // namespace
 
 // Through the sound manager when there is one, so what already sounds stops with the switch.
-bool IsMusicOn() { return Zentrik::OfflineData::GetBool(kMusic, true); }
+bool IsMusicOn() { return foundation::OfflineData::GetBool(kMusic, true); }
 void SetMusicOn(bool on) {
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->SetIsMusicOn(on);
-    else Zentrik::OfflineData::SetBool(kMusic, on);
+    if (locale_audio::SoundManager* sounds = locale_audio::SoundManager::Instance())
+        sounds->SetIsMusicOn(on);
+    else
+        foundation::OfflineData::SetBool(kMusic, on);
 }
-bool IsBackgroundMusicOn() { return Zentrik::OfflineData::GetBool(kBackground, true); }
+bool IsBackgroundMusicOn() { return foundation::OfflineData::GetBool(kBackground, true); }
 void SetBackgroundMusicOn(bool on) {
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->SetIsBackgroudMusicOn(on);
-    else Zentrik::OfflineData::SetBool(kBackground, on);
+    if (locale_audio::SoundManager* sounds = locale_audio::SoundManager::Instance())
+        sounds->SetIsBackgroudMusicOn(on);
+    else
+        foundation::OfflineData::SetBool(kBackground, on);
 }
 bool IsAnySoundOn() { return IsMusicOn() || IsBackgroundMusicOn(); }
 void SetAllSoundOn(bool on) {
@@ -26,4 +32,6 @@ void SetAllSoundOn(bool on) {
     SetBackgroundMusicOn(on);
 }
 
-}  // namespace ui::soundsettings
+}  // namespace soundsettings
+
+}  // namespace ui

@@ -1,6 +1,8 @@
 #pragma once
 // The two stored sound switches the screens turn, read by the sound manager under the same keys.
-namespace ui::soundsettings {
+namespace ui {
+
+namespace soundsettings {
 
 // Sound effects ("IsMusicOn"), on unless switched off.
 bool IsMusicOn();
@@ -12,4 +14,6 @@ void SetBackgroundMusicOn(bool on);
 bool IsAnySoundOn();
 void SetAllSoundOn(bool on);
 
-}  // namespace ui::soundsettings
+}  // namespace soundsettings
+
+}  // namespace ui

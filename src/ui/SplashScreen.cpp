@@ -14,6 +14,8 @@
 #include "ui/ScreenDecor.h"
 #include "ui/UiKit.h"
 
+namespace ui {
+
 using namespace ui;
 
 SplashScreen* SplashScreen::Create(engine::Scene& scene) {
@@ -21,13 +23,16 @@ SplashScreen* SplashScreen::Create(engine::Scene& scene) {
     root->AddComponent<engine::UICanvas>()->sortOrder = 10;
     GameObject* backdrop = Layer(*root, "Background");
     engine::Image* image = Fill(*backdrop, palette::kPaper, true);
-    engine::Label* title = Text(*backdrop, "Logo", kMiddle, {0, 60}, {1000, 260}, Localization::GetTextWithID("UI_TITLE"), 210, palette::kInk);
-    engine::Label* sub = Text(*backdrop, "SubLogo", kMiddle, {0, -120}, {1000, 80}, Localization::GetTextWithID("UI_TAGLINE"), 48, palette::kSoftInk);
+    engine::Label* title = Text(*backdrop, "Logo", kMiddle, {0, 60}, {1000, 260},
+                                locale_audio::Localization::GetTextWithID("UI_TITLE"), 210, palette::kInk);
+    engine::Label* sub = Text(*backdrop, "SubLogo", kMiddle, {0, -120}, {1000, 80},
+                              locale_audio::Localization::GetTextWithID("UI_TAGLINE"), 48, palette::kSoftInk);
     GameObject* art = Layer(*backdrop, "Art");
     decor::Hills(*art);
     // The hero in the look it wears waits below the logo, on the hills.
     auto* hero = Box(*backdrop, "Hero", kMiddle, {0, -480}, {400, 520})->AddComponent<engine::Collage>();
-    hero->pieces = looks::Portrait(GameDataController::CurrentBodyID(), GameDataController::CurrentHatID());
+    hero->pieces =
+        looks::Portrait(progress::GameDataController::CurrentBodyID(), progress::GameDataController::CurrentHatID());
     hero->raycastTarget = false;
     auto* splash = root->AddComponent<SplashScreen>();
     for (engine::Graphic* graphic : art->GetComponentsInChildren<engine::Graphic>()) splash->art.emplace_back(graphic);
@@ -58,11 +63,13 @@ engine::Sequence SplashScreen::Run() {
     // The in-game screen is made by the start-up; a slow one is waited for.
     auto ready = [] { return play::PlayState::Current().hasPlayController && MenuInGame::Instance(); };
     co_await engine::WaitUntil(ready);
-    play::Events().playRequested->Raise(GameDataController::CurrentLevelID());
+    play::Events().playRequested->Raise(progress::GameDataController::CurrentLevelID());
     // The fade goes on over the level for a moment; presses already reach it.
     if (background) background->raycastTarget = false;
     co_await engine::WaitSeconds(0.1);
     // Over the logo the banner would be the first thing a player sees.
-    ui::ads::ShowBanner(true);
+    ads::ShowBanner(true);
     scene().Destroy(gameObject());
 }
+
+}  // namespace ui

@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
+namespace ui {
+
 class SplashScreen : public engine::Component {
 public:
     static constexpr float LEVEL_START_SECONDS = 3.5f;  // from its first frame to the level
@@ -26,3 +28,5 @@ public:
 private:
     engine::Sequence Run();
 };
+
+}  // namespace ui

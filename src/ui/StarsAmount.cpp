@@ -8,21 +8,23 @@
 #include "progress/GameDataController.h"
 #include "progress/Utils.h"
 
+namespace ui {
+
 namespace {
 int BuyingStars() {
-    CurrencyManager* currency = CurrencyManager::Instance();
-    return currency ? currency->GetCurrencyValue(CurrencyEnum::Type::BuyingStar) : 0;
+    progress::CurrencyManager* currency = progress::CurrencyManager::Instance();
+    return currency ? currency->GetCurrencyValue(progress::CurrencyEnum::Type::BuyingStar) : 0;
 }
 
 std::string PlusText(int amount) {
     std::string text = "+";  // appended rather than "+" + ..., which trips a false g++ 12 warning
-    return text += Zentrik::Utils::GetMoneyFormatFromInt(amount);
+    return text += progress::Utils::GetMoneyFormatFromInt(amount);
 }
 }  // namespace
 
 void StarsAmount::Start() {
     if (_txtPlus) _txtPlus->text.clear();
-    currentStar = GameDataController::GetTotalStars();
+    currentStar = progress::GameDataController::GetTotalStars();
     if (_txtAmount) _txtAmount->text = std::to_string(currentStar);
     currentBuyingStar = BuyingStars();
     if (_txtPlus) _txtPlus->text = currentBuyingStar != 0 ? PlusText(currentBuyingStar) : "";
@@ -30,7 +32,7 @@ void StarsAmount::Start() {
 }
 
 void StarsAmount::UpdateStar() {
-    const int total = GameDataController::GetTotalStars();
+    const int total = progress::GameDataController::GetTotalStars();
     if (_txtAmount) {
         scene().Tweens().Cancel(starCount_);
         starCount_ = scene().Tweens().Value(gameObject(), static_cast<float>(currentStar), static_cast<float>(total),
@@ -56,3 +58,5 @@ void StarsAmount::UpdateBuyingStar() {
 void StarsAmount::MakeMeWhite(bool isWhite) {
     if (_txtAmount) _txtAmount->color = isWhite ? engine::Color::White() : engine::Color::Black();
 }
+
+}  // namespace ui

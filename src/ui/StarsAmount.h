@@ -6,6 +6,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Label.h"
 
+namespace ui {
+
 class StarsAmount : public engine::Component {
 public:
     static constexpr float COUNT_SECONDS = 1;
@@ -28,3 +30,5 @@ public:
 private:
     engine::TweenId starCount_, plusCount_;  // a new count replaces the one still running
 };
+
+}  // namespace ui

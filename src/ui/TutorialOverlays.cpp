@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/ZentrikDrawController.h"
-#include "drawing/ZentrikDrawObject.h"
+#include "drawing/DrawnShape.h"
+#include "drawing/StrokeController.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -14,15 +14,15 @@
 #include "engine/ui/UICanvas.h"
 #include "hints/FingerStroke.h"
 #include "hints/HintFile.h"
-#include "ui/UiKit.h"
 #include "hints/TutorialController.h"
 #include "locale_audio/AutoLoadLocalization.h"
+#include "play/PlayState.h"
 #include "progress/DefineString.h"
 #include "progress/GameDataController.h"
-#include "play/PlayState.h"
 #include "ui/ScreenDecor.h"
+#include "ui/UiKit.h"
 
-namespace Zentrik::UI {
+namespace ui {
 
 using engine::Color;
 using engine::GameObject;
@@ -47,7 +47,7 @@ constexpr Vec2 kNoteSize{680, 118};
 struct NoteSlot {
     Vec2 anchor, position;
 };
-constexpr NoteSlot kNoteSlots[] = {{{0, 0}, {30, ui::kBannerStrip + 76}}, {{0, 1}, {30, -250}}};
+constexpr NoteSlot kNoteSlots[] = {{{0, 0}, {30, kBannerStrip + 76}}, {{0, 1}, {30, -250}}};
 
 float Overlap(const engine::Rect& a, const engine::Rect& b) {
     const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
@@ -101,12 +101,12 @@ engine::Label* Note(GameObject& parent, const std::string& id) {
     auto* back = band->AddComponent<engine::Image>();
     back->color = Color{1, 1, 1, 0.85f};
     back->raycastTarget = false;
-    ui::decor::Round(*back);
+    decor::Round(*back);
     band->AddComponent<LessonNote>();
     auto* label = Box(*band, "Text", {0, 0}, kNoteSize - Vec2{30, 0})->AddComponent<engine::Label>();
     label->fontSize = 40;
     // Kept as an id so a language picked meanwhile reaches the note too.
-    label->gameObject()->AddComponent<AutoLoadLocalization>(id)->Apply();
+    label->gameObject()->AddComponent<locale_audio::AutoLoadLocalization>(id)->Apply();
     label->color = kInk;
     return label;
 }
@@ -124,13 +124,13 @@ GameObject* Lesson(GameObject& parent, const char* name, const char* drawNote) {
         auto* image = dot->AddComponent<engine::Image>();
         image->color = kTrail;
         image->raycastTarget = false;
-        ui::decor::Disc(*image);
+        decor::Disc(*image);
         hand->trail.emplace_back(dot);
     }
     GameObject* ball = Box(*overlay, "Ball", {}, {10, 10});
     auto* image = ball->AddComponent<engine::Image>();
     image->color = Color{kTrail.r, kTrail.g, kTrail.b, 0.7f};
-    ui::decor::Disc(*image);
+    decor::Disc(*image);
     image->raycastTarget = false;
     hand->ball = ball;
     GameObject* finger = Box(*overlay, "Hand", {}, {170, 170});
@@ -151,13 +151,13 @@ void BuildDestructiveNote(GameObject& root) {
 
 // Shapes placed so far in the level: the hint line the player has come to.
 size_t PlacedShapes() {
-    const ZentrikDrawController* draw = ZentrikDrawController::Instance();
+    const drawing::StrokeController* draw = drawing::StrokeController::Instance();
     return draw ? static_cast<size_t>(std::max(draw->placedShapeCount, 0)) : 0;
 }
 }  // namespace
 
 void PointingHand::OnEnable() {
-    hint_ = hints::LoadHint(GameDataController::CurrentLevelID(), play::PlayState::Current().destructive);
+    hint_ = hints::LoadHint(progress::GameDataController::CurrentLevelID(), play::PlayState::Current().destructive);
     ShowLine(PlacedShapes());
 }
 
@@ -166,12 +166,12 @@ void PointingHand::ShowLine(size_t line) {
     shown_.clear();
     holdStill_ = false;
     if (hint_ && line < hint_->listLine.size()) {
-        const LevelHintLineData& points = hint_->listLine[line];
+        const leveldata::LevelHintLineData& points = hint_->listLine[line];
         holdStill_ = hints::IsBall(points);
         shown_ = holdStill_ ? std::vector<Vec2>{hints::Middle(points)} : hints::FingerStroke(points);
     }
     if (note)
-        if (auto* local = note->gameObject()->GetComponent<AutoLoadLocalization>()) {
+        if (auto* local = note->gameObject()->GetComponent<locale_audio::AutoLoadLocalization>()) {
             local->String_ID = holdStill_ ? BALL_NOTE : drawNote;
             local->Apply();
         }
@@ -227,8 +227,8 @@ void PointingHand::Update() {
         // The held press: the ball grows under the finger to the one the press will make, as
         // long as the press takes to make it, then starts over.
         const Vec2 middle = shown_.front();
-        const float across = OnOverlay(middle + Vec2{ZentrikDrawObject::kBallRadius, 0}).x - OnOverlay(middle).x;
-        const float grown = std::min(elapsed_ / DefineString::WAITING_PERFECT_CIRCLE, 1.f) * 2 * across;
+        const float across = OnOverlay(middle + Vec2{drawing::DrawnShape::kBallRadius, 0}).x - OnOverlay(middle).x;
+        const float grown = std::min(elapsed_ / progress::DefineString::WAITING_PERFECT_CIRCLE, 1.f) * 2 * across;
         if (ball) ball->GetComponent<engine::RectTransform>()->sizeDelta = {grown, grown};
         if (elapsed_ >= HOLD_SECONDS) rest_ = REST_SECONDS;
         return;
@@ -246,17 +246,18 @@ void PointingHand::Update() {
     if (elapsed_ * STEPS_PER_SECOND >= static_cast<float>(last) + 0.5f) rest_ = REST_SECONDS;
 }
 
-TutorialController* BuildTutorial(engine::Scene& scene) {
+hints::TutorialController* BuildTutorial(engine::Scene& scene) {
     GameObject* root = scene.CreateObject("Tutorial");
     // Over the level, under the heads-up and its panels.
     root->AddComponent<engine::UICanvas>()->sortOrder = -1;
     GameObject* layer = scene.CreateObject("Overlays", &root->transform());
     layer->AddComponent<engine::RectTransform>()->Stretch();
 
-    auto* tutorial = root->AddComponent<TutorialController>();
+    auto* tutorial = root->AddComponent<hints::TutorialController>();
     // Each lesson shows the level's own hint; the note says what kind of move a drawn line is.
-    const std::pair<int, const char*> kLessons[] = {{1, "TUT_DRAW"}, {2, "TUT_THINK"}, {3, "TUT_BAR"}, {4, "TUT_RAMP"},
-                                                    {5, "TUT_BOX"},  {6, "TUT_FEW"},   {7, "TUT_THINK"}, {12, "TUT_THINK"}};
+    const std::pair<int, const char*> kLessons[] = {{1, "TUT_DRAW"},  {2, "TUT_THINK"}, {3, "TUT_BAR"},
+                                                    {4, "TUT_RAMP"},  {5, "TUT_BOX"},   {6, "TUT_FEW"},
+                                                    {7, "TUT_THINK"}, {12, "TUT_THINK"}};
     for (const auto& [level, drawNote] : kLessons)
         tutorial->overlays[level] = Lesson(*layer, ("Lesson" + std::to_string(level)).c_str(), drawNote);
 
@@ -275,4 +276,4 @@ TutorialController* BuildTutorial(engine::Scene& scene) {
     return tutorial;
 }
 
-}  // namespace Zentrik::UI
+}  // namespace ui

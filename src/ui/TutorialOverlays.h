@@ -12,15 +12,17 @@
 #include "engine/ui/Label.h"
 #include "leveldata/LevelHintData.h"
 
-namespace Zentrik::UI {
-
+namespace hints {
 class TutorialController;
+}
 
 // Shows the hint line the player has come to (one per shape placed so far) as the move to make:
 // the finger draws it as the level checker does, a frame a step, leaving a trail of dots, and
 // starts over; a line that outlines a ball is taught as a press held still in its middle, under
 // which `ball` grows. The note says which of the two it is. Without a hint line to show it shows
 // no hand, so it never teaches a move that does not win.
+namespace ui {
+
 class PointingHand : public engine::Component {
 public:
     static constexpr float STEPS_PER_SECOND = 60;  // the finger's steps along the line
@@ -48,7 +50,7 @@ private:
     // From the start of the stroke again.
     void Restart();
 
-    std::optional<LevelHintData> hint_;
+    std::optional<leveldata::LevelHintData> hint_;
     std::vector<engine::Vec2> shown_;  // the finger's places, world units; one for a held press
     size_t lineShown_ = 0;
     bool holdStill_ = false;
@@ -57,6 +59,6 @@ private:
 };
 
 // Makes the controller with its overlays (levels 1 to 7 and 12) and its hint line.
-TutorialController* BuildTutorial(engine::Scene& scene);
+hints::TutorialController* BuildTutorial(engine::Scene& scene);
 
-}  // namespace Zentrik::UI
+}  // namespace ui

@@ -35,7 +35,7 @@ engine::Button* MakeButton(GameObject& parent, const char* name, Vec2 anchor, Ve
 
 namespace {
 engine::Label* Localize(engine::Label* label, const char* id, const char* glyph) {
-    label->gameObject()->AddComponent<AutoLoadLocalization>(id, glyph)->Apply();
+    label->gameObject()->AddComponent<locale_audio::AutoLoadLocalization>(id, glyph)->Apply();
     return label;
 }
 }  // namespace

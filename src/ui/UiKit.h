@@ -9,10 +9,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Widgets.h"
 
-namespace ui {
-
 // The strip along the bottom that the ad banner may take: what sits at the bottom edge of a
 // screen stands above it.
+namespace ui {
+
 inline constexpr float kBannerStrip = 150;
 
 using engine::Color;

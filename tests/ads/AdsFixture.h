@@ -19,11 +19,11 @@
 class AdsFixture : public ::testing::Test {
 protected:
     AdsFixture() : store(dir / "prefs.db") {
-        Zentrik::OfflineData::Use(&store);
-        Constant::DEFINE_MINIMUMLELVEL_SHOWING_ADS = 5;
-        GameDataController::SetCurrentLevelID(1);
+        foundation::OfflineData::Use(&store);
+        progress::Constant::DEFINE_MINIMUMLELVEL_SHOWING_ADS = 5;
+        progress::GameDataController::SetCurrentLevelID(1);
     }
-    ~AdsFixture() override { Zentrik::OfflineData::Use(nullptr); }
+    ~AdsFixture() override { foundation::OfflineData::Use(nullptr); }
 
     // Scene time and the clock move together.
     void Seconds(double seconds) {
@@ -32,13 +32,14 @@ protected:
             scene.Tick(kFrame);
         }
     }
-    std::vector<std::string> Events() const { return Zentrik::SDK::TrackingManager::Instance()->QueuedEventNames(); }
+    std::vector<std::string> Events() const { return services::TrackingManager::Instance()->QueuedEventNames(); }
     bool Sent(const std::string& name) const {
         auto events = Events();
         return std::find(events.begin(), events.end(), name) != events.end();
     }
     bool Logged(const std::string& line) const {
-        return std::any_of(log.lines.begin(), log.lines.end(), [&](const auto& l) { return l.second.find(line) != std::string::npos; });
+        return std::any_of(log.lines.begin(), log.lines.end(),
+                           [&](const auto& l) { return l.second.find(line) != std::string::npos; });
     }
 
     static constexpr double kFrame = 1.0 / 60;
@@ -47,5 +48,5 @@ protected:
     testsupport::LogCapture log;
     engine::Scene scene;
     double now = 1'000'000;
-    AdClock clock = [this] { return now; };
+    ads::AdClock clock = [this] { return now; };
 };

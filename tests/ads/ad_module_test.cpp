@@ -10,7 +10,7 @@
 #include "ads/RewardedVideoButton.h"
 #include "engine/ui/Button.h"
 
-using namespace Zentrik::AdsModule;
+using namespace ads;
 
 namespace {
 // A network that answers only when told; each request is counted by kind.
@@ -21,7 +21,9 @@ public:
         AdErrorCallback error;
     };
     void Initialize(const std::string& key) override { this->key = key; }
-    void ShowBanner(const std::string& id, AdCallback loaded, AdErrorCallback error) override { Ask("banner", id, loaded, error); }
+    void ShowBanner(const std::string& id, AdCallback loaded, AdErrorCallback error) override {
+        Ask("banner", id, loaded, error);
+    }
     bool HasPreloadedInterstitialAt(const std::string&) override { return interstitialReady; }
     void PreloadInterstitial(const std::string& id, AdCallback loaded, AdErrorCallback error) override {
         Ask("interstitial", id, loaded, error);
@@ -31,7 +33,9 @@ public:
         closeInterstitial = std::move(close);
     }
     bool HasRewardedVideoAt(const std::string&) override { return videoReady; }
-    void PreloadRewardedVideo(const std::string& id, AdCallback loaded, AdErrorCallback error) override { Ask("video", id, loaded, error); }
+    void PreloadRewardedVideo(const std::string& id, AdCallback loaded, AdErrorCallback error) override {
+        Ask("video", id, loaded, error);
+    }
     void ShowRewardedVideo(const std::string&, AdRewardCallback reward, AdCallback display, AdCallback close) override {
         if (display) display();
         rewardVideo = std::move(reward);
@@ -115,8 +119,8 @@ protected:
 TEST_F(AdModule, WithoutAdaptersNothingIsReadyAndRequestsWait) {
     EXPECT_FALSE(manager->IsRewardVideoReady(AdPointcuts::REWARDED_VIDEO_PC));
     int calls = 0;
-    manager->ShowRewardedVideo(AdPointcuts::REWARDED_VIDEO_PC, [&](int, const std::string&) { ++calls; }, [&] { ++calls; },
-                               [&] { ++calls; });
+    manager->ShowRewardedVideo(
+        AdPointcuts::REWARDED_VIDEO_PC, [&](int, const std::string&) { ++calls; }, [&] { ++calls; }, [&] { ++calls; });
     EXPECT_EQ(calls, 0);
     manager->ShowInterstitial(AdPointcuts::INTERSTITIAL_PC, nullptr, [&] { ++calls; });
     EXPECT_EQ(calls, 1);

@@ -3,14 +3,17 @@
 #include <memory>
 
 #include "AdsFixture.h"
-#include "ads/ISMediation.h"
+#include "ads/AdService.h"
 #include "ads/ScriptedMediation.h"
+
+using namespace ads;
+using namespace progress;
 
 namespace {
 class AdPolicy : public AdsFixture {
 protected:
     void Start() {
-        ads = scene.CreateObject("Ads")->AddComponent<ISMediation>();
+        ads = scene.CreateObject("Ads")->AddComponent<AdService>();
         ads->UseMediation(&mediation);
         ads->UseClock(clock);
         ads->Initialize("test-key");
@@ -23,7 +26,7 @@ protected:
     }
 
     ScriptedMediation mediation;
-    ISMediation* ads = nullptr;
+    AdService* ads = nullptr;
     int closedCalls = 0;
 };
 }  // namespace
@@ -72,12 +75,13 @@ TEST_F(AdPolicy, AClosedInterstitialRunsItsCallbackOnceAndRestartsTheWait) {
     now += 0.5;
     EXPECT_TRUE(AskInterstitial());
 
-    for (const char* event : {"LOADED_INTERSTITAL", "IMPRESSION_INTERSTITIAL", "CLICKED_INTERSTITAL", "closed_interstitial"})
+    for (const char* event :
+         {"LOADED_INTERSTITAL", "IMPRESSION_INTERSTITIAL", "CLICKED_INTERSTITAL", "closed_interstitial"})
         EXPECT_TRUE(Sent(event)) << event;
-    for (const char* line : {"[Zentrik][IronSource Mediation]Request Load Interstitial",
-                             "[IronSource Mediation]Interstitial Loaded and Ready",
-                             "[IronSource Mediation]onInterstitialAdOpenedEvent", "[IronSource Mediation]Interstitial Clicked",
-                             "[Zentrik][IronSource Mediation]InterstitialAdClosed"})
+    for (const char* line :
+         {"[Zentrik][IronSource Mediation]Request Load Interstitial",
+          "[IronSource Mediation]Interstitial Loaded and Ready", "[IronSource Mediation]onInterstitialAdOpenedEvent",
+          "[IronSource Mediation]Interstitial Clicked", "[Zentrik][IronSource Mediation]InterstitialAdClosed"})
         EXPECT_TRUE(Logged(line)) << line;
 }
 
@@ -147,7 +151,7 @@ TEST_F(AdPolicy, BannerIsShownWhenWantedAndLoadedAndKeptHiddenWhilePaused) {
 }
 
 TEST_F(AdPolicy, TheAdsOffMarkStopsBannerAndInterstitialButNotRewardedVideos) {
-    store.SetInt(ISMediation::ADS_OFF_KEY, 1);
+    store.SetInt(AdService::ADS_OFF_KEY, 1);
     Start();
     EXPECT_TRUE(ads->isAdsTurnedOff);
     GameDataController::SetCurrentLevelID(6);
@@ -170,7 +174,10 @@ TEST_F(AdPolicy, RewardedVideoCallbacksRunOnceInEitherOrder) {
     Start();
     int rewards = 0, closes = 0;
     std::string rewardName;
-    auto reward = [&](int amount, const std::string& name) { rewards += amount; rewardName = name; };
+    auto reward = [&](int amount, const std::string& name) {
+        rewards += amount;
+        rewardName = name;
+    };
     auto closed = [&] { ++closes; };
 
     ads->ShowRewardedVideo(reward, closed);  // none available: only the close, at once

@@ -9,8 +9,8 @@
 #include <optional>
 #include <sstream>
 
+#include "ads/AdService.h"
 #include "ads/HouseMediation.h"
-#include "ads/ISMediation.h"
 #include "app/PlaySession.h"
 #include "core/GameController.h"
 #include "engine/input/Input.h"
@@ -36,20 +36,32 @@
 #include "support/TempDir.h"
 #include "ui/MenuInGame.h"
 
+using namespace ads;
+using namespace app;
+using namespace core;
+using namespace foundation;
+using namespace locale_audio;
+using namespace play;
+using namespace progress;
+using namespace services;
+using namespace ui;
+
 using engine::Color;
 
 namespace {
 constexpr float kFrame = 1.f / 60;
 constexpr int kWidth = 540, kHeight = 960;
 
-bool Near(Color a, Color b) { return std::abs(a.r - b.r) < 0.05f && std::abs(a.g - b.g) < 0.05f && std::abs(a.b - b.b) < 0.05f; }
+bool Near(Color a, Color b) {
+    return std::abs(a.r - b.r) < 0.05f && std::abs(a.g - b.g) < 0.05f && std::abs(a.b - b.b) < 0.05f;
+}
 
 class HouseAdsInGame : public ::testing::Test {
 protected:
     HouseAdsInGame() : store(dir / "prefs.db") {}
 
     void SetUp() override {
-        Zentrik::OfflineData::Use(&store);
+        foundation::OfflineData::Use(&store);
         std::ifstream table(NUBBO_SOURCE_DIR "/assets/StreamingAssets/Localizations/EN.txt");
         std::stringstream text;
         text << table.rdbuf();
@@ -58,7 +70,8 @@ protected:
         engine::Canvas::SetFontDirectory(NUBBO_BINARY_DIR "/assets/fonts");
         engine::Camera::SetScreenSize({float(kWidth), float(kHeight)});
         engine::SetStderrLogging(false);
-        renderer = engine::Renderer::Create(scene, {.width = kWidth, .height = kHeight, .hidden = true, .vsync = false});
+        renderer =
+            engine::Renderer::Create(scene, {.width = kWidth, .height = kHeight, .hidden = true, .vsync = false});
         engine::SetStderrLogging(true);
         if (!renderer) GTEST_SKIP() << "no display";
         scene.AddSystem(&input);
@@ -81,7 +94,7 @@ protected:
         session.reset();
         Localization::content.clear();
         engine::Resources::SetRoots({});
-        Zentrik::OfflineData::Use(nullptr);
+        foundation::OfflineData::Use(nullptr);
     }
 
     void Seconds(double seconds) {
@@ -89,7 +102,7 @@ protected:
     }
     void Shot(const char* name) { ASSERT_TRUE(shot.Take(*renderer, std::string(NUBBO_BINARY_DIR "/") + name)); }
     bool Sent(const std::string& name) const {
-        auto events = Zentrik::SDK::TrackingManager::Instance()->QueuedEventNames();
+        auto events = services::TrackingManager::Instance()->QueuedEventNames();
         return std::find(events.begin(), events.end(), name) != events.end();
     }
 
@@ -102,7 +115,7 @@ protected:
     std::unique_ptr<engine::Renderer> renderer;
     std::unique_ptr<engine::UI> ui;
     std::optional<PlaySession> session;
-    ISMediation* ads = nullptr;
+    AdService* ads = nullptr;
     HouseMediation* house = nullptr;
     testsupport::ScreenShot shot;
 };
@@ -200,8 +213,10 @@ TEST_F(HouseAdsInGame, NoAdOffersTheDestroyModeToAPlayerInIt) {
             view.close->Click();
             Seconds(HouseMediation::LOAD_SECONDS + 0.1);
         }
-        if (destructive) EXPECT_EQ(destroyShown, 0);
-        else EXPECT_GT(destroyShown, 0);
+        if (destructive)
+            EXPECT_EQ(destroyShown, 0);
+        else
+            EXPECT_GT(destroyShown, 0);
     }
 }
 

@@ -2,12 +2,14 @@
 
 #include "app/CommandLine.h"
 
+using namespace app;
+
 TEST(CommandLine, ReadsEveryOption) {
-    auto parsed = ParseCommandLine({"--headless", "--data-dir", "d", "--assets", "a", "--resources", "r", "--level",
-                                    "12", "--mode", "destroy", "--seed", "7", "--size", "1080x2340", "--script", "s.json",
-                                    "--seconds", "3.5", "--report", "out.json", "--screenshot", "p.png", "--at", "1.25",
-                                    "--language", "VN", "--record-audio", "mix.raw",
-                                    "--game-info", "g.json"});
+    auto parsed = ParseCommandLine(
+        {"--headless", "--data-dir", "d",       "--assets",       "a",        "--resources",  "r",         "--level",
+         "12",         "--mode",     "destroy", "--seed",         "7",        "--size",       "1080x2340", "--script",
+         "s.json",     "--seconds",  "3.5",     "--report",       "out.json", "--screenshot", "p.png",     "--at",
+         "1.25",       "--language", "VN",      "--record-audio", "mix.raw",  "--game-info",  "g.json"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const CommandLine& c = *parsed.options;
     EXPECT_TRUE(c.headless);
@@ -31,10 +33,22 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, RefusesBadValues) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--level"}, {"--level", "x"}, {"--mode", "hard"}, {"--size", "540"}, {"--size", "0x0"},
-        {"--seconds", "-1"}, {"--seconds", "nan"}, {"--at", "inf"}, {"--seed", "-3"}, {"--frobnicate"},
-        {"--report", ""}, {"--language"}, {"--record-audio", ""},
-        {"--jobs", "4"}, {"--check-levels", "--jobs", "0"}, {"--check-levels", "--from", "5", "--to", "3"},
+        {"--level"},
+        {"--level", "x"},
+        {"--mode", "hard"},
+        {"--size", "540"},
+        {"--size", "0x0"},
+        {"--seconds", "-1"},
+        {"--seconds", "nan"},
+        {"--at", "inf"},
+        {"--seed", "-3"},
+        {"--frobnicate"},
+        {"--report", ""},
+        {"--language"},
+        {"--record-audio", ""},
+        {"--jobs", "4"},
+        {"--check-levels", "--jobs", "0"},
+        {"--check-levels", "--from", "5", "--to", "3"},
         {"--check-levels", "--to", "x"},
     };
     for (const auto& args : bad) {
@@ -62,7 +76,8 @@ TEST(InputScript, ReadsEventsInTimeOrderAndHandsThemOutWhenDue) {
         {"t":0.9,"type":"up"},
         {"t":0.5,"type":"down","x":1.0,"y":2.0},
         {"t":0.6,"type":"move","x":120,"y":300,"space":"screen"},
-        {"t":1.0,"type":"key","key":"Return"}]})", error);
+        {"t":1.0,"type":"key","key":"Return"}]})",
+                                     error);
     ASSERT_TRUE(script) << error;
     EXPECT_TRUE(script->TakeDue(0.4).empty());
     auto first = script->TakeDue(0.6);
@@ -79,16 +94,14 @@ TEST(InputScript, ReadsEventsInTimeOrderAndHandsThemOutWhenDue) {
 }
 
 TEST(InputScript, RefusesMalformedScripts) {
-    for (const char* text : {"", "[]", R"({"events":{}})", R"({"events":[{"type":"down"}]})",
-                             R"({"events":[{"t":1,"type":"tap","x":0,"y":0}]})",
-                             R"({"events":[{"t":1,"type":"down","x":"a","y":0}]})",
-                             R"({"events":[{"t":1,"type":"key"}]})",
-                             R"({"events":[{"t":1,"type":"down","x":1e39,"y":0}]})",
-                             // Once ended the program with an uncaught exception.
-                             R"({"events":[{"t":1,"type":"down","x":0,"y":0,"space":null}]})",
-                             R"({"events":[{"t":1,"type":"down","x":0,"y":0,"space":3}]})",
-                             R"({"events":[{"t":1,"type":"up","space":{}}]})",
-                             R"({"events":[{"t":1,"type":"up","space":"pixels"}]})"}) {
+    for (const char* text :
+         {"", "[]", R"({"events":{}})", R"({"events":[{"type":"down"}]})",
+          R"({"events":[{"t":1,"type":"tap","x":0,"y":0}]})", R"({"events":[{"t":1,"type":"down","x":"a","y":0}]})",
+          R"({"events":[{"t":1,"type":"key"}]})", R"({"events":[{"t":1,"type":"down","x":1e39,"y":0}]})",
+          // Once ended the program with an uncaught exception.
+          R"({"events":[{"t":1,"type":"down","x":0,"y":0,"space":null}]})",
+          R"({"events":[{"t":1,"type":"down","x":0,"y":0,"space":3}]})",
+          R"({"events":[{"t":1,"type":"up","space":{}}]})", R"({"events":[{"t":1,"type":"up","space":"pixels"}]})"}) {
         std::string error;
         EXPECT_FALSE(InputScript::Parse(text, error)) << text;
         EXPECT_FALSE(error.empty());

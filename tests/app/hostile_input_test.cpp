@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 Json Play(const fs::path& dir, const std::string& args) {
     const fs::path report = dir / "report.json";
     const std::string cmd = std::string(NUBBO_BINARY_DIR) + "/nubbo --headless --data-dir " + (dir / "data").string() +
-                            " --resources " + (dir / "res").string() + " --report " + report.string() + " " + args + " 2>/dev/null";
+                            " --resources " + (dir / "res").string() + " --report " + report.string() + " " + args +
+                            " 2>/dev/null";
     if (std::system(cmd.c_str()) != 0) return nullptr;
     std::ifstream in(report);
     std::stringstream text;
@@ -48,9 +49,11 @@ TEST(HostileInput, LevelsBeyondWhatTheGameHoldsLoadWhatFitsAndSayWhy) {
         std::string level;
         const char* logged;
     } const cases[] = {
-        {"10,000 cannons at one point crashed", Json{{"listCannonObject", AtOnePoint(10000, at)}}.dump(), "listCannonObject holds 10000"},
+        {"10,000 cannons at one point crashed", Json{{"listCannonObject", AtOnePoint(10000, at)}}.dump(),
+         "listCannonObject holds 10000"},
         {"101 ropes at one point stalled", Json{{"listRope", AtOnePoint(101, at)}}.dump(), "listRope holds 101"},
-        {"101 seesaws at one point stalled", Json{{"listSeesawObject", AtOnePoint(101, at)}}.dump(), "listSeesawObject holds 101"},
+        {"101 seesaws at one point stalled", Json{{"listSeesawObject", AtOnePoint(101, at)}}.dump(),
+         "listSeesawObject holds 101"},
         {"a rope far out stalled", R"({"listRope":[{"x":3.4e38,"y":1}]})", "listRope[0].x should be from"},
         {"a wide platform aborted", R"({"listPlatform":[{"y":-3,"width":1e20,"height":1}]})", "listPlatform[0].width"},
         {"a tall platform aborted", R"({"listPlatform":[{"y":-3,"width":2,"height":1e20}]})", "listPlatform[0].height"},
@@ -74,7 +77,8 @@ TEST(HostileInput, AStrokeFarOutDrawsNothing) {
     Json events = Json::array();
     const double far[][2] = {{1e30, 1e30}, {1.5e30, 1e30}, {1.5e30, 1.5e30}, {1e30, 1.5e30}};
     double t = 1.5;
-    for (const auto& p : far) events.push_back({{"t", t += 0.05}, {"type", events.empty() ? "down" : "move"}, {"x", p[0]}, {"y", p[1]}});
+    for (const auto& p : far)
+        events.push_back({{"t", t += 0.05}, {"type", events.empty() ? "down" : "move"}, {"x", p[0]}, {"y", p[1]}});
     events.push_back({{"t", t + 0.05}, {"type", "up"}});
     std::ofstream(dir.Path() / "far.json") << Json{{"events", events}}.dump();
 

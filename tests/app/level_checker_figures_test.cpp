@@ -5,6 +5,8 @@
 
 #include "app/LevelCheckerFigures.h"
 
+using namespace app;
+
 namespace {
 
 TrialFindings Outcome(const char* outcome, const char* strokeAt = "(0.00, 0.00)") {

@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "app/App.h"
 #include "support/TempDir.h"
+
+using namespace app;
 
 namespace {
 
@@ -78,7 +80,8 @@ TEST(Runner, RefusesABrokenScriptWithExitOne) {
     for (const char* text : {"{ not json", R"({"events":[{"t":0.1,"type":"down","x":0,"y":0,"space":null}]})"}) {
         testsupport::TempDir dir;
         std::ofstream(dir.Path() / "bad.json") << text;
-        const int status = std::system(Nubbo(dir.Path(), "--seconds 1 --script " + (dir.Path() / "bad.json").string()).c_str());
+        const int status =
+            std::system(Nubbo(dir.Path(), "--seconds 1 --script " + (dir.Path() / "bad.json").string()).c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << text;
     }
 }
@@ -116,11 +119,12 @@ TEST(Runner, AScreenshotRunDrawsEveryFrameInFlatMemory) {
     };
     testsupport::TempDir shortRun, longRun;
     // A sanitized build keeps freed memory aside for a while; without that it compares as any other.
-    const std::string asan = std::string("ASAN_OPTIONS=") + (std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "") +
+    const std::string asan = std::string("ASAN_OPTIONS=") +
+                             (std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "") +
                              ":quarantine_size_mb=0 ";
     auto run = [&](const testsupport::TempDir& dir, const char* seconds) {
-        return asan + Nubbo(dir.Path(), "--level 1 --mode save --play-hint --screenshot " + (dir.Path() / "shot.png").string() +
-                                            " --at 1 --seconds " + seconds);
+        return asan + Nubbo(dir.Path(), "--level 1 --mode save --play-hint --screenshot " +
+                                            (dir.Path() / "shot.png").string() + " --at 1 --seconds " + seconds);
     };
     // Ten seconds more of drawing: the hint, the falling shape, the win panel's particles.
     const long shortPeak = peak(run(shortRun, "2")), longPeak = peak(run(longRun, "12"));
@@ -209,10 +213,10 @@ TEST(Runner, ScriptedStrokesBecomeShapesOrNothing) {
     };
     const Case cases[] = {
         {"tap", 3.2, 0, 0, 0},
-        {"u_stroke", 5, 1, 0, -2.4f},          // closed, fell and rests on the platform
-        {"held_ball", 3.2, 1, 1.5f, -0.3f},    // a ball that followed the finger, now falling
-        {"self_crossing", 3.2, 0, 0, 0},       // red, then removed 0.6 s after the release
-        {"across_platform", 3.2, 0, 0, 0},     // stopped at the platform, refused on release
+        {"u_stroke", 5, 1, 0, -2.4f},        // closed, fell and rests on the platform
+        {"held_ball", 3.2, 1, 1.5f, -0.3f},  // a ball that followed the finger, now falling
+        {"self_crossing", 3.2, 0, 0, 0},     // red, then removed 0.6 s after the release
+        {"across_platform", 3.2, 0, 0, 0},   // stopped at the platform, refused on release
     };
     const std::string fixtures = std::string(NUBBO_SOURCE_DIR) + "/tests/fixtures/runner";
     for (const Case& c : cases) {

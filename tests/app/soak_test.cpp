@@ -9,7 +9,7 @@
 
 #include "app/PlaySession.h"
 #include "core/GameController.h"
-#include "drawing/ZentrikDrawController.h"
+#include "drawing/StrokeController.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Resources.h"
@@ -21,6 +21,11 @@
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "ui/MenuInGame.h"
+
+using namespace app;
+using namespace foundation;
+using namespace play;
+using namespace ui;
 
 namespace {
 
@@ -47,7 +52,7 @@ long ResidentBytes() {
 class Soak : public ::testing::Test {
 protected:
     Soak() : store(dir / "prefs.db") {
-        Zentrik::OfflineData::Use(&store);
+        foundation::OfflineData::Use(&store);
         engine::Resources::SetRoots({std::string(NUBBO_SOURCE_DIR) + "/assets/Resources"});
         scene.AddSystem(&input);
         session.emplace(scene);
@@ -55,7 +60,7 @@ protected:
     ~Soak() override {
         session.reset();
         engine::Resources::SetRoots({});
-        Zentrik::OfflineData::Use(nullptr);
+        foundation::OfflineData::Use(nullptr);
     }
 
     void Frame() { scene.Tick(kFrame); }

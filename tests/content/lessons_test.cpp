@@ -10,7 +10,7 @@
 
 #include "app/PlaySession.h"
 #include "core/GameController.h"
-#include "drawing/ZentrikDrawController.h"
+#include "drawing/StrokeController.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -28,10 +28,16 @@
 #include "ui/MenuInGame.h"
 #include "ui/TutorialOverlays.h"
 
+using namespace app;
+using namespace foundation;
+using namespace hints;
+using namespace progress;
+using namespace ui;
+
 namespace {
 
-using Zentrik::UI::PointingHand;
-using Zentrik::UI::TutorialController;
+using hints::TutorialController;
+using ::ui::PointingHand;
 constexpr float kFrame = 1.f / 60;
 
 // A level with a lesson, on a phone held upright or a landscape browser window.
@@ -39,7 +45,7 @@ class LessonTest : public ::testing::TestWithParam<std::tuple<int, engine::Vec2>
 protected:
     LessonTest() : store(dir / "prefs.db") {
         const engine::Vec2 kScreen = std::get<1>(GetParam());
-        Zentrik::OfflineData::Use(&store);
+        foundation::OfflineData::Use(&store);
         Constant::SetIS_DESTRUCTIVE(false);
         engine::Resources::SetRoots({std::string(NUBBO_SOURCE_DIR) + "/assets/Resources"});
         engine::Camera::SetScreenSize(kScreen);
@@ -52,7 +58,7 @@ protected:
     ~LessonTest() override {
         session.reset();
         engine::Resources::SetRoots({});
-        Zentrik::OfflineData::Use(nullptr);
+        foundation::OfflineData::Use(nullptr);
     }
     void Frame() { scene.Tick(kFrame); }
 
@@ -72,9 +78,12 @@ protected:
         bool down = false;
         for (int i = 0; i < 60 * 20 && overlay.ActiveSelf(); ++i) {
             const std::optional<engine::Vec2> touch = hand.Touch();
-            if (touch && !down) input.InjectPointerDown(*touch);
-            else if (touch) input.InjectPointerMove(*touch);
-            else if (down) input.InjectPointerUp();
+            if (touch && !down)
+                input.InjectPointerDown(*touch);
+            else if (touch)
+                input.InjectPointerMove(*touch);
+            else if (down)
+                input.InjectPointerUp();
             down = touch.has_value();
             Frame();
         }

@@ -8,6 +8,8 @@
 
 #include "app/LevelChecker.h"
 
+using namespace app;
+
 namespace {
 
 constexpr int kBlock = 10;

@@ -10,22 +10,22 @@
 #include <optional>
 #include <sstream>
 
+#include "ads/AdService.h"
 #include "ads/HouseMediation.h"
-#include "ads/ISMediation.h"
 #include "app/PlaySession.h"
 #include "core/GameController.h"
 #include "designtool/MenuLevelDesignTool.h"
-#include "designtool/ZKSimpleLevelBase.h"
-#include "hints/TutorialController.h"
+#include "designtool/PlayerLevel.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UICanvas.h"
-#include "engine/storage/KeyValueStore.h"
 #include "foundation/OfflineData.h"
 #include "foundation/StateMachine.h"
+#include "hints/TutorialController.h"
 #include "leveldata/LevelDataJson.h"
 #include "loader/LevelManager.h"
 #include "play/PlayState.h"
@@ -34,7 +34,18 @@
 #include "support/TempDir.h"
 #include "ui/MenuInGame.h"
 
-using Zentrik::UI::MenuLevelDesignTool;
+using namespace ads;
+using namespace app;
+using namespace core;
+using namespace designtool;
+using namespace foundation;
+using namespace hints;
+using namespace leveldata;
+using namespace play;
+using namespace progress;
+using namespace ui;
+
+using designtool::MenuLevelDesignTool;
 
 namespace {
 
@@ -50,7 +61,7 @@ std::string Slurp(const std::filesystem::path& file) {
 class DesignToolTest : public ::testing::Test {
 protected:
     explicit DesignToolTest(engine::Vec2 screen = {540, 960}) : store(dir.Path() / "prefs.db") {
-        Zentrik::OfflineData::Use(&store);
+        foundation::OfflineData::Use(&store);
         Constant::SetIS_DESTRUCTIVE(false);
         engine::Resources::SetRoots({kShipped});
         engine::Camera::SetScreenSize(screen);
@@ -65,7 +76,7 @@ protected:
     ~DesignToolTest() override {
         session.reset();
         engine::Resources::SetRoots({});
-        Zentrik::OfflineData::Use(nullptr);
+        foundation::OfflineData::Use(nullptr);
     }
 
     std::filesystem::path designer() const { return dir.Path() / "designer"; }
@@ -90,9 +101,9 @@ protected:
     nlohmann::json PlaySaved(int level, const std::string& extra = "") {
         const auto report = dir.Path() / "report.json";
         const std::string cmd = std::string(NUBBO_BINARY_DIR) + "/nubbo --headless --data-dir " +
-                                (dir.Path() / "run").string() + " --resources " + designer().string() +
-                                " --level " + std::to_string(level) + " --mode save --seconds 8 " + extra +
-                                " --report " + report.string() + " >/dev/null 2>&1";
+                                (dir.Path() / "run").string() + " --resources " + designer().string() + " --level " +
+                                std::to_string(level) + " --mode save --seconds 8 " + extra + " --report " +
+                                report.string() + " >/dev/null 2>&1";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
         return nlohmann::json::parse(Slurp(report), nullptr, false);
     }
@@ -128,7 +139,8 @@ TEST_P(DesignToolViewTest, EverythingPlayShowsIsInViewAboveThePanelAndPickable) 
 
     const engine::Rect panel = *engine::UICanvas::Of(*tool->panel)->ScreenRectOf(*tool->panel);
     const engine::Vec2 screen = GetParam();
-    for (engine::Vec2 corner : {engine::Vec2{played.x, played.y}, engine::Vec2{played.x + played.width, played.y + played.height}}) {
+    for (engine::Vec2 corner :
+         {engine::Vec2{played.x, played.y}, engine::Vec2{played.x + played.width, played.y + played.height}}) {
         const engine::Vec2 at = Screen(corner);
         EXPECT_GE(at.x, -0.5f);
         EXPECT_LE(at.x, screen.x + 0.5f);
@@ -161,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(ScreenShapes, DesignToolViewTest,
 TEST_F(DesignToolTest, AMovedPlatformAndARecordedHintAreSavedAndPlayedByTheNextRun) {
     MenuLevelDesignTool* tool = OpenToolOn(3);
     ASSERT_NE(tool, nullptr);
-    ASSERT_EQ(Zentrik::StateMachine::Instance()->CurrentState(), tool);
+    ASSERT_EQ(foundation::StateMachine::Instance()->CurrentState(), tool);
     EXPECT_EQ(session->game->GameStatus(), GameController::STATUS_NOT_PLAYING);  // the level stands still
 
     // Drag the first platform one unit to the left.
@@ -193,7 +205,7 @@ TEST_F(DesignToolTest, AMovedPlatformAndARecordedHintAreSavedAndPlayedByTheNextR
     Key("C");
     Seconds(2.1);
     ASSERT_EQ(tool->HintLineCount(), 1u);
-    const auto& recorded = Zentrik::UI::TutorialController::Instance()->LevelHintData.listLine[0].listPoints;
+    const auto& recorded = hints::TutorialController::Instance()->LevelHintData.listLine[0].listPoints;
     EXPECT_FLOAT_EQ(recorded[1].y, recorded[0].y);
     EXPECT_FLOAT_EQ(recorded[2].x, recorded[1].x);
     tool->OnSave();
@@ -290,7 +302,7 @@ TEST_F(DesignToolTest, ALevelMadeFromNewIsSavedAsLevelSevenAndTheShippedOneIsUnt
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->levelID, 7);
     EXPECT_EQ(saved->listPlatform.size(), 1u);
-    EXPECT_EQ(saved->listObtacleMedium.size(), 1u);
+    EXPECT_EQ(saved->listObstacleMedium.size(), 1u);
     EXPECT_NEAR(saved->helix.x, -0.6f, 0.01f);
     EXPECT_NEAR(saved->bag.x, 0.7f, 0.01f);
     EXPECT_EQ(Slurp(kShipped / "Levels/Level7.json"), shippedBefore);
@@ -321,7 +333,7 @@ TEST_F(DesignToolTest, NothingIsSavedIntoTheShippedResources) {
     const std::string before = Slurp(kShipped / "Levels/Level1.json");
     for (const std::filesystem::path& folder : {kShipped, kShipped / "Levels", kShipped.parent_path()}) {
         SCOPED_TRACE(folder.string());
-        Zentrik::OfflineData::SetString(DesignerFolder::SETTING, folder.string());
+        foundation::OfflineData::SetString(DesignerFolder::SETTING, folder.string());
         tool->inLevel->SetText("1");
         tool->OnSave();
         EXPECT_GT(log.ErrorsContaining("holds shipped levels"), 0);
@@ -329,12 +341,12 @@ TEST_F(DesignToolTest, NothingIsSavedIntoTheShippedResources) {
     EXPECT_EQ(Slurp(kShipped / "Levels/Level1.json"), before);
 }
 
-TEST(ZKSimpleLevelBase, FillsTheBarToAFullLevelAndTakesItOnLevelUp) {
+TEST(PlayerLevel, FillsTheBarToAFullLevelAndTakesItOnLevelUp) {
     testsupport::TempDir dir;
     engine::KeyValueStore store(dir.Path() / "prefs.db");
-    Zentrik::OfflineData::Use(&store);
+    foundation::OfflineData::Use(&store);
     engine::Scene scene;
-    auto* widget = scene.CreateObject("LevelBase")->AddComponent<Zentrik::UI::ZKSimpleLevelBase>();
+    auto* widget = scene.CreateObject("LevelBase")->AddComponent<designtool::PlayerLevel>();
     widget->_imageProgress = scene.CreateObject("Bar")->AddComponent<engine::Image>();
     struct Step {
         int add;
@@ -352,5 +364,5 @@ TEST(ZKSimpleLevelBase, FillsTheBarToAFullLevelAndTakesItOnLevelUp) {
     EXPECT_FALSE(widget->CanCollectReward());
     widget->LevelUp(false);  // not full: nothing
     EXPECT_EQ(widget->CurrentLevel(), 2);
-    Zentrik::OfflineData::Use(nullptr);
+    foundation::OfflineData::Use(nullptr);
 }

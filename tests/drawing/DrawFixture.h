@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "drawing/DrawingSetup.h"
-#include "drawing/ZentrikDrawController.h"
-#include "drawing/ZentrikDrawObject.h"
-#include "drawing/ZentrikDrawWarningObject.h"
+#include "drawing/DrawnShape.h"
+#include "drawing/StrokeController.h"
+#include "drawing/StrokeWarningLine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -27,7 +27,7 @@ protected:
         engine::Camera::SetScreenSize({540, 960});
         scene.AddSystem(&input);
         camera = scene.CreateObject("Main Camera")->AddComponent<engine::Camera>();
-        drawing = Zentrik::UI::BuildDrawing(scene);
+        drawing = ::drawing::BuildDrawing(scene);
         draw = drawing.controller;
         draw->GameStart();
         draw->ClearAllDrawObject();
@@ -67,7 +67,7 @@ protected:
         return o;
     }
 
-    Zentrik::UI::ZentrikDrawObject* OnlyShape() const {
+    ::drawing::DrawnShape* OnlyShape() const {
         auto shapes = draw->DrawObjects();
         return shapes.size() == 1 ? shapes[0] : nullptr;
     }
@@ -76,6 +76,6 @@ protected:
     engine::Input input;
     engine::PhysicsWorld physics{scene};
     engine::Camera* camera = nullptr;
-    Zentrik::UI::DrawingObjects drawing;
-    Zentrik::UI::ZentrikDrawController* draw = nullptr;
+    ::drawing::DrawingObjects drawing;
+    ::drawing::StrokeController* draw = nullptr;
 };

@@ -13,17 +13,20 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureCache.h"
 
+using namespace drawing;
+using namespace play;
+
+using ::drawing::DrawnShape;
 using engine::Vec2;
-using Zentrik::UI::ZentrikDrawObject;
 
 namespace {
 
 class DrawObjectTest : public DrawFixture {
 protected:
     // A drawn object fed these points straight, the last one offered twice so it is committed.
-    ZentrikDrawObject* Offer(const std::vector<Vec2>& points) {
+    DrawnShape* Offer(const std::vector<Vec2>& points) {
         engine::GameObject* made = scene.Instantiate(DrawObjectPrefab(), &drawing.container->transform());
-        auto* object = made->GetComponent<ZentrikDrawObject>();
+        auto* object = made->GetComponent<DrawnShape>();
         for (Vec2 p : points) object->AddPoint(p, false);
         object->AddPoint(points.back(), false);
         return object;
@@ -58,7 +61,7 @@ std::vector<Vec2> RectangleOutline(Vec2 min, Vec2 size, float step) {
 }
 
 TEST_F(DrawObjectTest, BallIsThirtySixPointsOfRadiusHalfFromAngleZero) {
-    ZentrikDrawObject* ball = Offer({{1, 2}, {1.2f, 2}});
+    DrawnShape* ball = Offer({{1, 2}, {1.2f, 2}});
     ball->AddCircle({1, 2});
     const auto& points = ball->Points();
     ASSERT_EQ(points.size(), 36u);
@@ -77,7 +80,7 @@ TEST_F(DrawObjectTest, AShapePaintsOnlyItsLevelsFillTileAndFillsWithIt) {
     cache.Clear();
     for (int style : {3, -1}) {  // -1 wraps to the last material
         play::PlayState::Edit().drawStyle = style;
-        ZentrikDrawObject* shape = Offer(RectangleOutline({-1, -1}, {2, 2}, 0.1f));
+        DrawnShape* shape = Offer(RectangleOutline({-1, -1}, {2, 2}, 0.1f));
         shape->CompleteDraw(true);
         Wait(0.2f);
         int own = DrawMaterials::Wrap(style);
@@ -89,7 +92,8 @@ TEST_F(DrawObjectTest, AShapePaintsOnlyItsLevelsFillTileAndFillsWithIt) {
         Frame();
     }
     for (int i = 0; i < DrawMaterials::kCount; ++i)
-        EXPECT_EQ(cache.Contains(DrawMaterials::TextureName(i)), i == 3 || i == DrawMaterials::kCount - 1) << "tile " << i;
+        EXPECT_EQ(cache.Contains(DrawMaterials::TextureName(i)), i == 3 || i == DrawMaterials::kCount - 1)
+            << "tile " << i;
 }
 
 TEST_F(DrawObjectTest, DroppedShapeWeighsAtLeastHalf) {
@@ -99,7 +103,7 @@ TEST_F(DrawObjectTest, DroppedShapeWeighsAtLeastHalf) {
     };
     // Density 1: a shape's automatic mass is its area.
     for (Case c : {Case{{0.4f, 0.4f}, 0.5f}, Case{{0.6f, 0.6f}, 0.5f}, Case{{2, 1}, 2}}) {
-        ZentrikDrawObject* shape = Offer(RectangleOutline({-1, 1}, c.size, 0.1f));
+        DrawnShape* shape = Offer(RectangleOutline({-1, 1}, c.size, 0.1f));
         shape->CompleteDraw(true);
         Wait(0.15f);
         auto* body = shape->GetComponent<engine::Rigidbody2D>();
@@ -114,7 +118,7 @@ TEST_F(DrawObjectTest, DroppedShapeWeighsAtLeastHalf) {
 
 TEST_F(DrawObjectTest, BowTieReleasedAsAShapeReachesBox2DInOnePiece) {
     // Four points cross themselves, but no crossing test looks at so few.
-    engine::Ref<ZentrikDrawObject> bowTie = Offer({{0, 0}, {1, 1}, {1, 0}, {0, 1}});
+    engine::Ref<DrawnShape> bowTie = Offer({{0, 0}, {1, 1}, {1, 0}, {0, 1}});
     ASSERT_EQ(bowTie->TotalPoint(), 4);
     bowTie->CompleteDraw(true);
     Wait(0.5f);
@@ -138,7 +142,7 @@ TEST_F(DrawObjectTest, ScribbleReleasedAsAShapeReachesBox2DSafely) {
         float radius = 1.5f + 0.2f * jitter();
         scribble.push_back({radius * std::cos(angle), radius * std::sin(angle)});
     }
-    engine::Ref<ZentrikDrawObject> shape = Offer(scribble);
+    engine::Ref<DrawnShape> shape = Offer(scribble);
     EXPECT_GT(shape->TotalPoint(), 150);
     shape->CompleteDraw(true);
     Wait(0.5f);

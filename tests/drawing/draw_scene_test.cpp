@@ -10,8 +10,10 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 
+using namespace drawing;
+
+using ::drawing::DrawnShape;
 using engine::Vec2;
-using Zentrik::UI::ZentrikDrawObject;
 
 namespace {
 
@@ -40,7 +42,7 @@ TEST_F(DrawSceneTest, UShapedStrokeClosesFallsAndLandsOnThePlatform) {
     EXPECT_FALSE(draw->isStartFailing) << "placed only after the overlap check";
     Wait(0.15f);
 
-    ZentrikDrawObject* shape = OnlyShape();
+    DrawnShape* shape = OnlyShape();
     ASSERT_NE(shape, nullptr);
     EXPECT_TRUE(draw->isStartFailing);
     EXPECT_EQ(draw->placedShapeCount, 1);
@@ -78,7 +80,7 @@ TEST_F(DrawSceneTest, HeldPressBecomesABallThatFollowsTheFinger) {
     Down({0.5f, 1});
     Wait(0.35f);
     ASSERT_TRUE(draw->isPerfectCircle);
-    ZentrikDrawObject* ball = OnlyShape();
+    DrawnShape* ball = OnlyShape();
     ASSERT_NE(ball, nullptr);
     Vec2 centre = ball->GetStartPoint();
     EXPECT_NEAR(centre.x, 0.5f, 0.02f);
@@ -103,15 +105,15 @@ TEST_F(DrawSceneTest, HeldPressBecomesABallThatFollowsTheFinger) {
 std::vector<Vec2> CurlStroke() {
     std::vector<Vec2> points;
     for (int i = 0; i <= 10; ++i) points.push_back({-1 + 0.25f * i, 0});
-    for (Vec2 p : {Vec2{1.5f, 0.3f}, Vec2{1.5f, 0.6f}, Vec2{1.3f, 0.6f}, Vec2{1.3f, 0.2f}, Vec2{1.3f, -0.2f},
-                   Vec2{1.3f, -0.5f}})
+    for (Vec2 p :
+         {Vec2{1.5f, 0.3f}, Vec2{1.5f, 0.6f}, Vec2{1.3f, 0.6f}, Vec2{1.3f, 0.2f}, Vec2{1.3f, -0.2f}, Vec2{1.3f, -0.5f}})
         points.push_back(p);
     return points;
 }
 
 TEST_F(DrawSceneTest, SelfCrossingStrokeTurnsRedAndGoesAfterSixTenthsWithInputFrozen) {
     Stroke(CurlStroke());
-    engine::Ref<ZentrikDrawObject> crossed = OnlyShape();
+    engine::Ref<DrawnShape> crossed = OnlyShape();
     ASSERT_NE(crossed, nullptr);
     EXPECT_TRUE(IsRed(*crossed->GetComponent<engine::LineRenderer>()));
     EXPECT_TRUE(draw->IsWaitingCheckedFinish());
@@ -151,7 +153,7 @@ TEST_F(DrawSceneTest, StrokeStopsAtSolidBodiesAndDynamiteButNotAtOtherTriggers) 
         LineTo(points, {0.2f, 0.25f});
         Down(points.front());
         for (size_t i = 1; i < points.size(); ++i) Move(points[i]);
-        ZentrikDrawObject* stroke = OnlyShape();
+        DrawnShape* stroke = OnlyShape();
         ASSERT_NE(stroke, nullptr);
         int reached = stroke->TotalPoint();
         for (float x : {0.3f, 0.4f, 0.5f}) Move({x, 0.25f});
@@ -196,8 +198,8 @@ TEST_F(DrawSceneTest, ShapeCheckedDuringTheNextStrokeLeavesThatStrokeAlone) {
     EXPECT_TRUE(draw->isStartFailing);
     EXPECT_TRUE(draw->isPerfectCircle) << "the held press still becomes a ball";
     ASSERT_EQ(draw->TotalDrawingObjects(), 2);
-    engine::Ref<ZentrikDrawObject> first = draw->DrawObjects()[0];
-    engine::Ref<ZentrikDrawObject> ball = draw->DrawObjects()[1];
+    engine::Ref<DrawnShape> first = draw->DrawObjects()[0];
+    engine::Ref<DrawnShape> ball = draw->DrawObjects()[1];
     EXPECT_EQ(draw->CurrentDrawObject(), ball.Get());
 
     draw->CheckCompleteDrawingAnObject(false, first.Get());
@@ -210,7 +212,7 @@ TEST_F(DrawSceneTest, ShapeCheckedDuringTheNextStrokeLeavesThatStrokeAlone) {
 TEST_F(DrawSceneTest, WarningOfABlockedStrokeStartsAtItsEnd) {
     Platform({1.2f, 0.1f}, {0.1f, 0.3f});  // where the stroke goes next
     engine::GameObject* made = scene.Instantiate(DrawObjectPrefab(), &drawing.container->transform());
-    auto* stroke = made->GetComponent<ZentrikDrawObject>();
+    auto* stroke = made->GetComponent<DrawnShape>();
     for (int i = 0; i <= 10; ++i) stroke->AddPoint({0.1f * i, 0.01f * i}, false);
     stroke->AddPoint(Vec2{0.1f * 10, 0.01f * 10} + Vec2{0.2f, 0}, false);  // into the platform
     Frame();
@@ -231,7 +233,7 @@ TEST_F(DrawSceneTest, ReleaseDuringFrozenInputCompletesTheStrokeWhenInputResumes
     EXPECT_TRUE(draw->IsTouch());
 
     engine::GameObject* other = scene.Instantiate(DrawObjectPrefab(), &drawing.container->transform());
-    draw->CheckCompleteDrawingAnObject(false, other->GetComponent<ZentrikDrawObject>());
+    draw->CheckCompleteDrawingAnObject(false, other->GetComponent<DrawnShape>());
     Wait(0.2f);
     EXPECT_FALSE(draw->IsTouch());
     EXPECT_TRUE(draw->isStartFailing) << "the stroke was completed and placed";

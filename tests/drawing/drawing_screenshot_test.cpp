@@ -15,6 +15,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "support/ScreenShot.h"
 
+using namespace drawing;
+using namespace play;
+
 using engine::Color;
 using engine::Vec2;
 

@@ -12,8 +12,10 @@
 #include "drawing/LiveStroke.h"
 #include "drawing/StrokeGeometry.h"
 
+using namespace drawing;
+
 using engine::Vec2;
-namespace geometry = Zentrik::UI::StrokeGeometry;
+namespace geometry = drawing::StrokeGeometry;
 
 namespace {
 
@@ -32,9 +34,12 @@ std::vector<Vec2> RandomStroke(unsigned seed, int n, bool oddValues) {
         Vec2 snapped{std::round(p.x * 32) / 32, std::round(p.y * 32) / 32};
         if (oddValues) {
             float pick = unit(random);
-            if (pick < 0.01f) snapped = {std::numeric_limits<float>::quiet_NaN(), snapped.y};
-            else if (pick < 0.02f) snapped = {-0.f, snapped.y};
-            else if (pick < 0.03f) snapped = {std::numeric_limits<float>::infinity(), snapped.y};
+            if (pick < 0.01f)
+                snapped = {std::numeric_limits<float>::quiet_NaN(), snapped.y};
+            else if (pick < 0.02f)
+                snapped = {-0.f, snapped.y};
+            else if (pick < 0.03f)
+                snapped = {std::numeric_limits<float>::infinity(), snapped.y};
         }
         points.push_back(snapped);
     }
@@ -45,7 +50,7 @@ TEST(LiveStroke, AnswersAsThePlainLiveTestAndPointSearch) {
     int refused = 0;
     for (unsigned seed = 1; seed <= 40; ++seed) {
         std::vector<Vec2> offered = RandomStroke(seed, 600, seed % 4 == 0);
-        Zentrik::UI::LiveStroke live;
+        drawing::LiveStroke live;
         std::vector<Vec2> stroke;
         for (Vec2 candidate : offered) {
             bool known = std::find(stroke.begin(), stroke.end(), candidate) != stroke.end();
@@ -54,7 +59,8 @@ TEST(LiveStroke, AnswersAsThePlainLiveTestAndPointSearch) {
             std::vector<Vec2> withCandidate = stroke;
             withCandidate.push_back(candidate);
             bool plain = geometry::isLineCollide(withCandidate, 10);
-            ASSERT_EQ(live.CandidateCollides(stroke, candidate, 10), plain) << "seed " << seed << " point " << stroke.size();
+            ASSERT_EQ(live.CandidateCollides(stroke, candidate, 10), plain)
+                << "seed " << seed << " point " << stroke.size();
             if (plain) {
                 ++refused;
                 continue;
@@ -70,7 +76,7 @@ TEST(LiveStroke, ShortStrokesAndEveryLeftOutCountAgree) {
     std::vector<Vec2> stroke = RandomStroke(7, 40, false);
     for (int max : {0, 1, 5, 10, 39, 40})
         for (size_t n = 0; n <= stroke.size(); ++n) {
-            Zentrik::UI::LiveStroke live;
+            drawing::LiveStroke live;
             std::span<const Vec2> prefix = std::span(stroke).first(n);
             std::vector<Vec2> withCandidate(prefix.begin(), prefix.end());
             withCandidate.push_back({0.5f, 0.5f});
@@ -93,7 +99,8 @@ TEST(StrokeGeometry, SweepAnswersAsThePlainSweepOnEveryPrefix) {
         for (size_t n = 0; n <= stroke.size(); ++n) {
             std::span<const Vec2> prefix = std::span(stroke).first(n);
             bool plain = PlainSweep(prefix);
-            ASSERT_EQ(geometry::DoubleCheckAndOptimizeShape(prefix), plain) << "seed " << seed << ", " << n << " points";
+            ASSERT_EQ(geometry::DoubleCheckAndOptimizeShape(prefix), plain)
+                << "seed " << seed << ", " << n << " points";
             (plain ? crossed : clean)++;
         }
     }

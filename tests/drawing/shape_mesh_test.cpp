@@ -8,6 +8,8 @@
 #include "drawing/Mesh2DColliderMaker.h"
 #include "engine/math/Triangulate.h"
 
+using namespace drawing;
+
 using engine::Vec2;
 
 namespace {

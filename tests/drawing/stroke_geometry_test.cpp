@@ -4,9 +4,11 @@
 
 #include "drawing/StrokeGeometry.h"
 
+using namespace drawing;
+
+using drawing::myLine;
 using engine::Vec2;
-using Zentrik::UI::myLine;
-namespace geometry = Zentrik::UI::StrokeGeometry;
+namespace geometry = drawing::StrokeGeometry;
 
 namespace {
 

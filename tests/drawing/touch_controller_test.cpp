@@ -2,10 +2,12 @@
 
 #include <cmath>
 
-#include "engine/ui/UiFixture.h"
 #include "drawing/TouchController.h"
+#include "engine/ui/UiFixture.h"
 
-using Zentrik::UI::TouchController;
+using namespace drawing;
+
+using drawing::TouchController;
 
 namespace {
 // The UI fixture plus a touch controller, and a component that notes what it says each frame.

@@ -3,6 +3,8 @@
 #include "engine/scene/Scene.h"
 #include "foundation/Events.h"
 
+using namespace foundation;
+
 using namespace engine;
 
 namespace {

@@ -4,8 +4,10 @@
 #include "engine/scene/Scene.h"
 #include "foundation/Logger.h"
 
+using namespace foundation;
+
 using namespace engine;
-using Zentrik::Logger;
+using foundation::Logger;
 
 namespace {
 class LoggerTest : public testing::Test {

@@ -2,10 +2,11 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
-#include "foundation/ZentrikPools.h"
+#include "foundation/ObjectPool.h"
+
+using namespace foundation;
 
 using namespace engine;
-using namespace Zentrik::Utilities;
 
 namespace {
 struct Coin : Component {};
@@ -17,7 +18,7 @@ protected:
         PrefabLibrary::Register("Pool/Star", {"Star", [](GameObject& root) { root.AddComponent<Coin>(); }});
     }
     void SetUp() override {
-        pool = scene.CreateObject("Pools")->AddComponent<ZentrikPools>();
+        pool = scene.CreateObject("Pools")->AddComponent<ObjectPool>();
         pool->PoolInfoList = {{"Pool/Coin", 3}, {"Pool/Star", 2}};
         pool->Init();
         parent = &scene.CreateObject("Level")->transform();
@@ -26,7 +27,7 @@ protected:
     Coin* Get(const std::string& name) { return pool->GetObject<Coin>(name, parent); }
 
     Scene scene;
-    ZentrikPools* pool = nullptr;
+    ObjectPool* pool = nullptr;
     Transform* parent = nullptr;
 };
 }  // namespace

@@ -8,8 +8,9 @@
 #include "foundation/SingletonPersistent.h"
 #include "foundation/SingletonPersistentAutoCreate.h"
 
+using namespace foundation;
+
 using namespace engine;
-using namespace Zentrik::Utilities;
 
 namespace {
 // Each test has its own classes: class-wide instances carry over between tests.
@@ -97,7 +98,8 @@ TEST(SingletonPersistentAutoCreate, TakesTheFirstFoundAndReportsDuplicates) {
     auto* first = scene.CreateObject("A")->AddComponent<DuplicatedService>();
     scene.CreateObject("B")->AddComponent<DuplicatedService>();
     EXPECT_EQ(DuplicatedService::Instance(), first);
-    EXPECT_EQ(errors.lines, (std::vector<std::string>{"[Zentrik]There is more than one DuplicatedService in the scene."}));
+    EXPECT_EQ(errors.lines,
+              (std::vector<std::string>{"[Zentrik]There is more than one DuplicatedService in the scene."}));
 }
 
 TEST(SingletonMonoAutoCreate, MadeOnAccessAndGoneWithItsScene) {

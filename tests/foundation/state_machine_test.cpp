@@ -5,8 +5,9 @@
 #include "engine/scene/Scene.h"
 #include "foundation/StateMachine.h"
 
+using namespace foundation;
+
 using namespace engine;
-using namespace Zentrik;
 
 namespace {
 // A screen that records each step it takes as "Name.step".
@@ -78,12 +79,18 @@ TEST_F(StateMachineTest, EachOperationCallsItsStepsInOrder) {
         {"push", [](StateMachine& m, IState<>* c) { m.PushState(c, true); }, {"B.onSuspend", "C.onEnter"}, 3},
         {"push over", [](StateMachine& m, IState<>* c) { m.PushState(c, false); }, {"C.onEnter"}, 3},
         {"pop", [](StateMachine& m, IState<>*) { m.PopState(); }, {"B.onExit", "A.onResume"}, 1},
-        {"switch", [](StateMachine& m, IState<>* c) { m.SwitchState(c, true); },
-         {"B.onSuspend", "B.onExit", "A.onSuspend", "A.onExit", "C.onEnter"}, 1},
-        {"replace", [](StateMachine& m, IState<>* c) { m.ReplaceState(c); },
-         {"B.onSuspend", "B.onExit", "C.onEnter"}, 2},
-        {"refresh", [](StateMachine& m, IState<>* c) { m.RefreshWithState(c); },
-         {"B.onExit", "A.onExit", "C.onEnter"}, 1},
+        {"switch",
+         [](StateMachine& m, IState<>* c) { m.SwitchState(c, true); },
+         {"B.onSuspend", "B.onExit", "A.onSuspend", "A.onExit", "C.onEnter"},
+         1},
+        {"replace",
+         [](StateMachine& m, IState<>* c) { m.ReplaceState(c); },
+         {"B.onSuspend", "B.onExit", "C.onEnter"},
+         2},
+        {"refresh",
+         [](StateMachine& m, IState<>* c) { m.RefreshWithState(c); },
+         {"B.onExit", "A.onExit", "C.onEnter"},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

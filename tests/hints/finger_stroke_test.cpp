@@ -5,6 +5,9 @@
 
 #include "hints/FingerStroke.h"
 
+using namespace hints;
+using namespace leveldata;
+
 namespace {
 
 LevelHintLineData Around(engine::Vec2 middle, float rx, float ry, int points) {
@@ -23,12 +26,14 @@ TEST(FingerStroke, StepsAtMostATenthAndPassesEveryPoint) {
     ASSERT_EQ(stroke.size(), 1u + 3 + 1);
     EXPECT_EQ(stroke[3], (engine::Vec2{0.25f, 0}));
     EXPECT_EQ(stroke.back(), (engine::Vec2{0.25f, 0.05f}));
-    for (size_t i = 1; i < stroke.size(); ++i) EXPECT_LE(engine::Vec2::Distance(stroke[i - 1], stroke[i]), hints::STEP + 1e-5f);
+    for (size_t i = 1; i < stroke.size(); ++i)
+        EXPECT_LE(engine::Vec2::Distance(stroke[i - 1], stroke[i]), hints::STEP + 1e-5f);
 }
 
 TEST(FingerStroke, OnlyARoundOutlineIsABall) {
     LevelHintLineData box;
-    box.listPoints = {engine::Vec2{1, 1}, engine::Vec2{2, 1}, engine::Vec2{2, 2}, engine::Vec2{1, 2}, engine::Vec2{1, 1.05f}};
+    box.listPoints = {engine::Vec2{1, 1}, engine::Vec2{2, 1}, engine::Vec2{2, 2}, engine::Vec2{1, 2},
+                      engine::Vec2{1, 1.05f}};
     struct Case {
         const char* what;
         LevelHintLineData line;

@@ -17,16 +17,21 @@
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
+using namespace foundation;
+using namespace hints;
+using namespace play;
+using namespace progress;
+
 namespace {
 
-using Zentrik::UI::TutorialController;
+using hints::TutorialController;
 
 class TutorialTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.f / 60;
 
     TutorialTest() : store(dir / "prefs.db") {
-        Zentrik::OfflineData::Use(&store);
+        foundation::OfflineData::Use(&store);
         Constant::SetIS_DESTRUCTIVE(false);
         engine::Resources::SetRoots({std::string(NUBBO_SOURCE_DIR) + "/tests/fixtures/hints"});
         tutorial = scene.CreateObject("Tutorial")->AddComponent<TutorialController>();
@@ -37,7 +42,7 @@ protected:
     ~TutorialTest() override {
         engine::Resources::SetRoots({});
         play::PlayState::Use(nullptr);
-        Zentrik::OfflineData::Use(nullptr);
+        foundation::OfflineData::Use(nullptr);
     }
     void Frame() { scene.Tick(kFrame); }
     void Seconds(double s) {
@@ -134,8 +139,7 @@ TEST_F(TutorialTest, TheHintDrawsEachLineClosesItAndStartsOverAfterTheLast) {
     AtLevel(2, false);
     tutorial->OnHint();
     UntilDrawn(4);  // three corners and the closing stroke back to the start
-    EXPECT_EQ(tutorial->_listHintPoint,
-              (std::vector<engine::Vec2>{{0, 0}, {1, 0}, {0, 1}, {0, 0}}));
+    EXPECT_EQ(tutorial->_listHintPoint, (std::vector<engine::Vec2>{{0, 0}, {1, 0}, {0, 1}, {0, 0}}));
     Seconds(0.1);
     EXPECT_TRUE(line->loop) << "a finished line is closed";
 

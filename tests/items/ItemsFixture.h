@@ -2,7 +2,7 @@
 // A play session playing the item fixture levels.
 #include <string_view>
 
-#include "drawing/ZentrikDrawObject.h"
+#include "drawing/DrawnShape.h"
 #include "items/HeroBody.h"
 #include "support/SessionFixture.h"
 
@@ -16,7 +16,7 @@ protected:
     }
 
     // A square stroke of side `side` centred on `at`, drawn and let go; the shape it made.
-    Zentrik::UI::ZentrikDrawObject* DrawSquare(engine::Vec2 at, float side) {
+    drawing::DrawnShape* DrawSquare(engine::Vec2 at, float side) {
         const size_t before = draw->DrawObjects().size();
         Stroke(Square(at - engine::Vec2{side / 2, side / 2}, side));
         const auto shapes = draw->DrawObjects();
@@ -24,7 +24,7 @@ protected:
     }
 
     // The outline of a square centred on `at`, drawn with the finger still down at the end.
-    Zentrik::UI::ZentrikDrawObject* HoldSquare(engine::Vec2 at, float side) {
+    drawing::DrawnShape* HoldSquare(engine::Vec2 at, float side) {
         const std::vector<engine::Vec2> points = Square(at - engine::Vec2{side / 2, side / 2}, side);
         input.InjectPointerDown(camera->WorldToScreen(points.front()));
         Frame();
@@ -52,6 +52,5 @@ protected:
     engine::GameObject* HeroBody() const {
         return loader->_LevelNubbo ? items::FindTagged(*loader->_LevelNubbo, "Nubbo") : nullptr;
     }
-    bool Ended() const { return game->GameStatus() == GameController::STATUS_ENDED; }
-
+    bool Ended() const { return game->GameStatus() == core::GameController::STATUS_ENDED; }
 };

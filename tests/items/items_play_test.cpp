@@ -1,7 +1,6 @@
 // The level items in play: fixture levels built by the loader, shapes drawn with the finger.
 #include "ItemsFixture.h"
 #include "core/StickmanController.h"
-#include "progress/GameDataController.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -13,6 +12,12 @@
 #include "items/obstacle/GameItemStickObject.h"
 #include "items/rocket/GameItemRocket.h"
 #include "items/teleport/TeleportObject.h"
+#include "progress/GameDataController.h"
+
+using namespace core;
+using namespace drawing;
+using namespace items;
+using namespace progress;
 
 class ItemsPlay : public ItemsFixture {};
 
@@ -49,7 +54,7 @@ TEST_F(ItemsPlay, DynamiteIgnoresAKinematicBodyAndItsBlastThrowsAShapeAtRest) {
     // A shape resting between the fuses falls asleep there; the blast of the left one, set off
     // by a falling shape, still throws it, into the right one, which goes off in turn and does
     // not throw it back: a shape is thrown by one blast at most.
-    Zentrik::UI::ZentrikDrawObject* shape = DrawSquare({-1.6f, -0.55f}, 0.36f);
+    drawing::DrawnShape* shape = DrawSquare({-1.6f, -0.55f}, 0.36f);
     ASSERT_NE(shape, nullptr);
     Seconds(2);
     EXPECT_FALSE(left->isActive) << "the shape rests beside the fuses";
@@ -101,14 +106,14 @@ TEST_F(ItemsPlay, ATeleportTakesWhatIsStillInsideOnceATransportIsOver) {
     Play(25);  // two boulders fall into one end, the second while the first is on its way
     ASSERT_NE(DrawSquare({2.15f, -3.45f}, 0.3f), nullptr);
     Seconds(4);
-    for (engine::GameObject* boulder : {loader->Objects("obstacle_circle_small")[0].Get(),
-                                        loader->Objects("obstacle_circle_small")[1].Get()})
+    for (engine::GameObject* boulder :
+         {loader->Objects("obstacle_circle_small")[0].Get(), loader->Objects("obstacle_circle_small")[1].Get()})
         EXPECT_GT(boulder->transform().Position().y, 1) << "came out over the upper ledge";
 }
 
 TEST_F(ItemsPlay, AStrokeStillBeingDrawnOverATeleportStaysUntilItIsAShape) {
     Play(15);
-    Zentrik::UI::ZentrikDrawObject* stroke = HoldSquare({-2.2f, 0.5f}, 0.5f);  // over an end
+    drawing::DrawnShape* stroke = HoldSquare({-2.2f, 0.5f}, 0.5f);  // over an end
     ASSERT_NE(stroke, nullptr);
     Seconds(1);
     EXPECT_TRUE(stroke->gameObject()->ActiveSelf());
@@ -136,7 +141,8 @@ TEST_F(ItemsPlay, AnOutlineWithNoInsideOrOneAroundAForbiddenAreaIsRefused) {
         EXPECT_TRUE(draw->DrawObjects().empty()) << "refused and removed";
         EXPECT_EQ(draw->placedShapeCount, 0);
         EXPECT_FALSE(draw->isStartFailing);
-        EXPECT_EQ(First("obstacle_circle_small")->GetComponent<engine::Rigidbody2D>(), nullptr) << "the boulder still hangs";
+        EXPECT_EQ(First("obstacle_circle_small")->GetComponent<engine::Rigidbody2D>(), nullptr)
+            << "the boulder still hangs";
     }
 }
 
@@ -145,13 +151,13 @@ TEST_F(ItemsPlay, ANailPinsOnlyTheFirstShape) {
     auto* nail = Find<GameItemNail>("Nail");
     ASSERT_NE(nail, nullptr);
     // The nail sits in the first shape's top left corner; the second falls past it.
-    Zentrik::UI::ZentrikDrawObject* first = DrawSquare({-1.2f, 0.7f}, 0.8f);
+    drawing::DrawnShape* first = DrawSquare({-1.2f, 0.7f}, 0.8f);
     ASSERT_NE(first, nullptr);
     Seconds(0.5);
     ASSERT_TRUE(nail->isHinge);
     auto* pinned = first->GetComponent<engine::Rigidbody2D>();
     EXPECT_EQ(nail->hingeJoint2D->ConnectedBody(), pinned);
-    Zentrik::UI::ZentrikDrawObject* second = DrawSquare({-1.5f, 2.6f}, 0.4f);
+    drawing::DrawnShape* second = DrawSquare({-1.5f, 2.6f}, 0.4f);
     ASSERT_NE(second, nullptr);
     Seconds(2);
     EXPECT_EQ(nail->hingeJoint2D->ConnectedBody(), pinned);
@@ -205,7 +211,7 @@ TEST_F(ItemsPlay, AStrokeStillBeingDrawnAlongAStickIsTakenOnlyOnceItIsAShape) {
     ASSERT_NE(stick, nullptr);
     auto* sticky = stick->GetComponent<GameItemStickObject>();
     // Its lower edge lies in the stick's reach, clear of its solid.
-    Zentrik::UI::ZentrikDrawObject* stroke = HoldSquare({-1.2f, 0.35f}, 0.4f);
+    drawing::DrawnShape* stroke = HoldSquare({-1.2f, 0.35f}, 0.4f);
     ASSERT_NE(stroke, nullptr);
     Seconds(0.5);
     EXPECT_FALSE(sticky->isHinge);
@@ -236,8 +242,8 @@ TEST_F(ItemsPlay, AWalkingHeroCaughtByABalloonHangsUnderItAndWalksNoMore) {
     auto* balloon = Find<GameItemBalloon>("Balloon");
     ASSERT_NE(balloon, nullptr);
     engine::GameObject* hero = HeroBody();
-    for (int i = 0; i < 180 && !balloon->zentrikObject; ++i) Frame();
-    ASSERT_EQ(balloon->zentrikObject.Get(), hero);
+    for (int i = 0; i < 180 && !balloon->carried; ++i) Frame();
+    ASSERT_EQ(balloon->carried.Get(), hero);
     Seconds(GameItemBalloon::CATCH_SECONDS + 0.05);
     for (int i = 0; i < 90; ++i) {
         Frame();

@@ -17,6 +17,9 @@
 #include "items/wind/GameItemWind.h"
 #include "support/DropOnto.h"
 
+using namespace items;
+using namespace leveldata;
+
 namespace {
 
 constexpr float kFrame = 1.f / 60;
@@ -45,9 +48,10 @@ TEST_F(ItemRules, TheCannonShootsOnceAlongItsBarrel) {
         float facing;
         engine::Vec2 aim;
     };
-    for (Case c : {Case{0, 1, {0, 1}}, Case{90, 1, {-1, 0}}, Case{-30, 1, {0.5f, 0.866f}}, Case{-30, -1, {-0.5f, 0.866f}}}) {
+    for (Case c :
+         {Case{0, 1, {0, 1}}, Case{90, 1, {-1, 0}}, Case{-30, 1, {0.5f, 0.866f}}, Case{-30, -1, {-0.5f, 0.866f}}}) {
         SCOPED_TRACE(testing::Message() << "barrel " << c.barrel << " facing " << c.facing);
-        engine::GameObject* root = scene.Instantiate(prefabs::Cannon());
+        engine::GameObject* root = scene.Instantiate(items::templates::Cannon());
         auto* cannon = root->GetComponent<GameItemCannon>();
         CannonObject record;
         record.rotate = c.barrel;
@@ -111,7 +115,7 @@ TEST_F(ItemRules, AMouseLeavingAPlatformStandsForAGraceTime) {
 TEST_F(ItemRules, AWallFallsOnlyWhenABallAMouseOrAWallHitsIt) {
     for (const char* tag : {"Obstacle", "Platform", "Bullet", "Mouse", "Wall"}) {
         SCOPED_TRACE(tag);
-        engine::GameObject* wall = scene.Instantiate(prefabs::ObstacleRect());
+        engine::GameObject* wall = scene.Instantiate(items::templates::ObstacleRect());
         Frames(1);
         auto* resize = wall->GetComponent<WallRectResize>();
         engine::GameObject* other = Body("other", tag, {5, 5}, 1);
@@ -131,7 +135,7 @@ TEST_F(ItemRules, AWallOfAnySizeCollidesOverItsWholeDrawnSize) {
     for (const engine::Vec2 size : {engine::Vec2{2, 0.3f}, engine::Vec2{0.2f, 1.5f}, engine::Vec2{1.2f, 0.45f},
                                     engine::Vec2{1.5f, 1.0f}, engine::Vec2{1.0f, 0.08f}}) {
         SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
-        engine::GameObject* wall = scene.Instantiate(prefabs::ObstacleRect());
+        engine::GameObject* wall = scene.Instantiate(items::templates::ObstacleRect());
         wall->GetComponent<engine::SpriteRenderer>()->size = size;
         Frames(2);
         const auto* box = wall->GetComponent<engine::BoxCollider2D>();
@@ -149,7 +153,7 @@ TEST_F(ItemRules, AWallOfAnySizeCollidesOverItsWholeDrawnSize) {
 }
 
 TEST_F(ItemRules, ARotatedWindZonePushesStraightUp) {
-    engine::GameObject* wind = scene.Instantiate(prefabs::Wind());
+    engine::GameObject* wind = scene.Instantiate(items::templates::Wind());
     WindObject record;
     record.sizeX = 2;
     record.sizeY = 2;
@@ -163,7 +167,7 @@ TEST_F(ItemRules, ARotatedWindZonePushesStraightUp) {
 }
 
 TEST_F(ItemRules, ABalloonKeepsTheFirstThingItCatches) {
-    engine::GameObject* root = scene.Instantiate(prefabs::Balloon());
+    engine::GameObject* root = scene.Instantiate(items::templates::Balloon());
     auto* balloon = root->GetComponent<GameItemBalloon>();
     Frames(1);
     engine::GameObject* mouse = Body("Mouse(Clone)", "Mouse", {0, -1}, 1);
@@ -171,7 +175,7 @@ TEST_F(ItemRules, ABalloonKeepsTheFirstThingItCatches) {
     Frames(10);  // the catch
     engine::GameObject* hero = Body("Stickman", "Nubbo", {0.5f, -1}, 1);
     ASSERT_TRUE(testsupport::DropOnto(*hero, *balloon->balloonCollider, [this] { Frames(1); }));
-    EXPECT_EQ(balloon->zentrikObject.Get(), mouse);
+    EXPECT_EQ(balloon->carried.Get(), mouse);
     EXPECT_EQ(mouse->transform().Parent(), &balloon->childGroup->transform());
     EXPECT_EQ(hero->transform().Parent(), nullptr);
     EXPECT_EQ(balloon->balloonRigid->BodyType(), engine::RigidbodyType2D::Dynamic);

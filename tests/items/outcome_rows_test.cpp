@@ -21,7 +21,7 @@ struct Row {
     const char* mode;    // "save" or "destroy"
     const char* script;  // under the fixtures' scripts/
     const char* outcome;
-    const char* log;     // a line the report's log holds; empty: the rule logs nothing
+    const char* log;  // a line the report's log holds; empty: the rule logs nothing
 };
 
 const Row kRows[] = {
@@ -80,7 +80,8 @@ TEST_P(OutcomeRows, EndTheLevelAsTheRuleSays) {
 
 INSTANTIATE_TEST_SUITE_P(Played, OutcomeRows, ::testing::ValuesIn(kRows), [](const auto& info) {
     std::string name = info.param.rule;
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 });
 

@@ -17,6 +17,9 @@
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
+using namespace foundation;
+using namespace locale_audio;
+
 // The system language SDL reads on this platform (LANG, then LANGUAGE), for one scope.
 class SystemLanguage {
 public:
@@ -70,9 +73,9 @@ TEST(Localization, LeavesOutATextTooLongForAnyLabel) {
 }
 
 TEST(Localization, MapsSystemLanguagesToCodes) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"zh", "ZH"}, {"da", "DK"}, {"fr", "FR"}, {"ja", "JP"}, {"ko", "KO"}, {"pt", "PT"},
-        {"ru", "RU"}, {"es", "SP"}, {"vi", "VN"}, {"en", "EN"}, {"de", "EN"}, {"", "EN"}};
+    const std::pair<const char*, const char*> cases[] = {{"zh", "ZH"}, {"da", "DK"}, {"fr", "FR"}, {"ja", "JP"},
+                                                         {"ko", "KO"}, {"pt", "PT"}, {"ru", "RU"}, {"es", "SP"},
+                                                         {"vi", "VN"}, {"en", "EN"}, {"de", "EN"}, {"", "EN"}};
     for (auto [language, code] : cases) EXPECT_EQ(Localization::CodeForLanguage(language), code) << language;
 
     // Read from the platform: Chinese (Traditional) is Chinese, German has no table.
@@ -85,7 +88,7 @@ TEST(Localization, MapsSystemLanguagesToCodes) {
 class LocalizationFixture : public ::testing::Test {
 protected:
     LocalizationFixture() : store(dir / "prefs.db") {
-        Zentrik::OfflineData::Use(&store);
+        foundation::OfflineData::Use(&store);
         std::filesystem::create_directories(dir / "Localizations");
         Write("EN", "UI_NEXT|Next\n");
         Write("ZH", "UI_NEXT|下一关\n");
@@ -95,7 +98,7 @@ protected:
     }
     ~LocalizationFixture() override {
         engine::Resources::SetStreamingRoot("assets/StreamingAssets");
-        Zentrik::OfflineData::Use(nullptr);
+        foundation::OfflineData::Use(nullptr);
         Localization::content.clear();
     }
     void Write(const std::string& code, const std::string& text) {
@@ -113,7 +116,7 @@ TEST_F(LocalizationFixture, LoadsALanguageAndStoresIt) {
     EXPECT_TRUE(localization->LoadLanguage("RU", false, [&] { ++done; }));
     EXPECT_EQ(Localization::GetTextWithID("UI_NEXT"), "Дальше");
     EXPECT_EQ(localization->CurrentLanguage(), "RU");
-    EXPECT_EQ(Zentrik::OfflineData::GetString(Localization::LANGUAGE), "RU");
+    EXPECT_EQ(foundation::OfflineData::GetString(Localization::LANGUAGE), "RU");
     EXPECT_EQ(done, 0) << "the callback waits for the end of the frame";
     scene.Tick(1.f / 60);
     EXPECT_EQ(done, 1);
@@ -136,7 +139,7 @@ TEST_F(LocalizationFixture, KeepsWhatItHasForAMissingTableOrAnUnknownCode) {
     EXPECT_FALSE(localization->LoadLanguage("XX", true));
     EXPECT_EQ(log.ErrorsContaining("Language XX has not supported yet"), 1);
     EXPECT_EQ(localization->CurrentLanguage(), "FR");
-    EXPECT_EQ(Zentrik::OfflineData::GetString(Localization::LANGUAGE), "FR");
+    EXPECT_EQ(foundation::OfflineData::GetString(Localization::LANGUAGE), "FR");
 }
 
 TEST_F(LocalizationFixture, StartsInTheSystemLanguageWithItsFont) {
@@ -158,7 +161,7 @@ TEST_F(LocalizationFixture, StartsInTheSystemLanguageWithItsFont) {
 }
 
 TEST_F(LocalizationFixture, TheStoredChoiceWinsOverTheSystem) {
-    Zentrik::OfflineData::SetString(Localization::LANGUAGE_CHOICE, "RU");
+    foundation::OfflineData::SetString(Localization::LANGUAGE_CHOICE, "RU");
     localization->Initialize();
     EXPECT_EQ(localization->CurrentLanguage(), "RU");
     localization->Initialize("EN");  // asked for by the command line

@@ -12,6 +12,9 @@
 #include "locale_audio/SoundManager.h"
 #include "support/TempDir.h"
 
+using namespace foundation;
+using namespace locale_audio;
+
 namespace {
 
 constexpr int kRate = 44100;
@@ -44,9 +47,9 @@ TEST(SoundRecording, APlayedLevelSoundsItsStrokeLandingAndWin) {
     {
         // Music off: what is left in the mix is the level's effects.
         engine::KeyValueStore store(dir / "data" / "prefs.db");
-        Zentrik::OfflineData::Use(&store);
-        Zentrik::OfflineData::SetBool(SoundManager::IS_MUSIC_BACKGROUND_ON, false);
-        Zentrik::OfflineData::Use(nullptr);
+        foundation::OfflineData::Use(&store);
+        foundation::OfflineData::SetBool(SoundManager::IS_MUSIC_BACKGROUND_ON, false);
+        foundation::OfflineData::Use(nullptr);
     }
     const std::filesystem::path raw = dir / "mix.raw";
     const std::string cmd = std::string(NUBBO_BINARY_DIR) + "/nubbo --headless --data-dir " + (dir / "data").string() +

@@ -14,15 +14,19 @@
 #include "support/SoundOutput.h"
 #include "support/TempDir.h"
 
+using namespace foundation;
+using namespace locale_audio;
+using namespace play;
+
 class SoundFixture : public ::testing::Test {
 protected:
     SoundFixture() : store(dir / "prefs.db") {
-        Zentrik::OfflineData::Use(&store);
+        foundation::OfflineData::Use(&store);
         play::PlayState::Use(&state);
     }
     ~SoundFixture() override {
         play::PlayState::Use(nullptr);
-        Zentrik::OfflineData::Use(nullptr);
+        foundation::OfflineData::Use(nullptr);
         engine::AudioMixer::Main() = engine::AudioMixer();
     }
 
@@ -55,14 +59,14 @@ TEST_F(SoundFixture, EffectsOffPlaysNoEffectAndKeepsTheMusic) {
     SoundManager* manager = MakeManager();
     EXPECT_TRUE(manager->Player("bgm")->IsPlaying()) << "the music starts on the first frame";
     manager->SetIsMusicOn(false);
-    EXPECT_FALSE(Zentrik::OfflineData::GetBool(SoundManager::IS_MUSIC_ON, true));
+    EXPECT_FALSE(foundation::OfflineData::GetBool(SoundManager::IS_MUSIC_ON, true));
     manager->PlaySound(manager->Player("bomb"), false);
     manager->OnClick();
     manager->OnDraw(true);
     manager->OnObjHitWall();
     manager->OnObjHitStickMan();
     manager->OnObjHitStickWaterSeed();
-    sound::Play("teleport");
+    locale_audio::sound::Play("teleport");
     for (const std::string& name : SoundManager::PlayerNames()) {
         if (name == "bgm") continue;
         EXPECT_FALSE(manager->Player(name)->IsPlaying()) << name;
@@ -78,7 +82,7 @@ TEST_F(SoundFixture, TheMusicSwitchStopsAndRestartsTheMusic) {
     manager->SetIsBackgroudMusicOn(false);
     EXPECT_FALSE(bgm->IsPlaying());
     EXPECT_FALSE(manager->isPlayingBackground);
-    EXPECT_FALSE(Zentrik::OfflineData::GetBool(SoundManager::IS_MUSIC_BACKGROUND_ON, true));
+    EXPECT_FALSE(foundation::OfflineData::GetBool(SoundManager::IS_MUSIC_BACKGROUND_ON, true));
     manager->SetIsBackgroudMusicOn(true);
     EXPECT_TRUE(bgm->IsPlaying());
     manager->SetIsBackgroudMusicOn(true);  // its current value: nothing happens
@@ -93,22 +97,22 @@ TEST_F(SoundFixture, EffectsOverlapListsPickOneAndCuesReachTheManager) {
     manager->PlaySound(manager->Player("bouncy"), false);
     EXPECT_EQ(manager->Player("bouncy")->Voices(), 2);
 
-    sound::Play("listCollides");
+    locale_audio::sound::Play("listCollides");
     EXPECT_EQ(ListVoices(*manager, "listCollides"), 1);
     manager->OnObjHitStickSeed();
     EXPECT_EQ(ListVoices(*manager, "listStickSeed"), 1);
     EXPECT_TRUE(manager->Player("prizeCollect")->IsPlaying());
 
-    sound::Play("draw", true);
+    locale_audio::sound::Play("draw", true);
     EXPECT_TRUE(manager->Player("draw")->IsPlaying());
-    sound::Stop("draw");
+    locale_audio::sound::Stop("draw");
     EXPECT_FALSE(manager->Player("draw")->IsPlaying());
     // Effects turned off during a stroke: its end still silences the drawing sound.
     manager->OnDraw(true);
     manager->SetIsMusicOn(false);
     manager->OnDraw(false);
     EXPECT_FALSE(manager->Player("draw")->IsPlaying());
-    sound::Play("noSuchPlayer");  // ignored
+    locale_audio::sound::Play("noSuchPlayer");  // ignored
 }
 
 TEST_F(SoundFixture, ThePlayFlowIsVoiced) {
@@ -123,7 +127,7 @@ TEST_F(SoundFixture, ThePlayFlowIsVoiced) {
     EXPECT_TRUE(manager->Player("waterenter")->IsPlaying());
     EXPECT_TRUE(manager->Player("waterAmb")->IsPlaying());
 
-    sound::Play("rocketThrushLoop", true);
+    locale_audio::sound::Play("rocketThrushLoop", true);
     events.outcomeAccepted->Raise({true, 3, 1});
     EXPECT_FALSE(manager->Player("waterAmb")->IsPlaying());
     EXPECT_TRUE(manager->Player("waterexit")->IsPlaying());
@@ -156,7 +160,7 @@ TEST_F(SoundFixture, EveryLoopStopsWhenTheLevelIsLeftTheAppPausesOrEffectsGoOff)
     state.isBeeLevel = true;
     state.isWaterLevel = true;
     for (const Case& c : cases) {
-        for (const char* loop : loops) sound::Play(loop, true);
+        for (const char* loop : loops) locale_audio::sound::Play(loop, true);
         c.end();
         for (const char* loop : loops) EXPECT_FALSE(manager->Player(loop)->IsPlaying()) << c.what << ": " << loop;
         EXPECT_TRUE(manager->Player("bgm")->IsPlaying()) << c.what << ": the music is no effect";
@@ -186,7 +190,7 @@ TEST_F(SoundFixture, VolumesAreDecibelsWhetherOrNotEnabled) {
 
     // The preferences are kept when the app pauses, in their order.
     system->OnApplicationPause(true);
-    EXPECT_EQ(Zentrik::OfflineData::GetString(SoundSystem::AUDIO_SETTING),
+    EXPECT_EQ(foundation::OfflineData::GetString(SoundSystem::AUDIO_SETTING),
               R"({"sfxVolume":0.5,"musicVolume":0.800000011920929,"musicEnabled":false,"sfxEnabled":true})");
 }
 
@@ -198,7 +202,7 @@ TEST_F(SoundFixture, TheStoredSettingIsReadOnTheFirstFrame) {
         {"not json", 0.f},
         {R"({"sfxVolume":"loud"})", 0.f}};
     for (auto [json, sfxDb] : cases) {
-        Zentrik::OfflineData::SetString(SoundSystem::AUDIO_SETTING, json);
+        foundation::OfflineData::SetString(SoundSystem::AUDIO_SETTING, json);
         engine::Scene own;
         own.CreateObject("SoundSystem")->AddComponent<SoundSystem>();
         own.Tick(1.f / 60);

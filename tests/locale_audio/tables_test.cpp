@@ -13,6 +13,8 @@
 #include "locale_audio/Localization.h"
 #include "support/LogCapture.h"
 
+using namespace locale_audio;
+
 namespace {
 
 std::map<std::string, std::string> Table(const std::string& code) {
@@ -44,7 +46,8 @@ TEST(Tables, EveryLanguageTranslatesEveryText) {
             EXPECT_EQ(text.find("{0}") != std::string::npos, found->second.find("{0}") != std::string::npos)
                 << info.Name << " " << id << ": the number's place";
         }
-        for (const auto& entry : table) EXPECT_TRUE(english.count(entry.first)) << info.Name << " has an unknown id " << entry.first;
+        for (const auto& entry : table)
+            EXPECT_TRUE(english.count(entry.first)) << info.Name << " has an unknown id " << entry.first;
     }
     Localization::content.clear();
 }

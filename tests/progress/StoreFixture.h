@@ -8,8 +8,8 @@
 
 class StoreFixture : public ::testing::Test {
 protected:
-    StoreFixture() : store(dir / "prefs.db") { Zentrik::OfflineData::Use(&store); }
-    ~StoreFixture() override { Zentrik::OfflineData::Use(nullptr); }
+    StoreFixture() : store(dir / "prefs.db") { foundation::OfflineData::Use(&store); }
+    ~StoreFixture() override { foundation::OfflineData::Use(nullptr); }
 
     testsupport::TempDir dir;
     engine::KeyValueStore store;

@@ -2,15 +2,17 @@
 
 #include "foundation/Base64.h"
 
-using Zentrik::Utilities::Base64Decode;
-using Zentrik::Utilities::Base64Encode;
+using namespace foundation;
+
+using foundation::Base64Decode;
+using foundation::Base64Encode;
 
 TEST(Base64Test, StandardVectorsRoundTrip) {
     struct Case {
         std::string bytes, text;
     } const cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"},
-        {std::string("\xff\xfe\x00\x3e", 4), "//4APg=="},
+        {"", ""},        {"f", "Zg=="},          {"fo", "Zm8="},
+        {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {std::string("\xff\xfe\x00\x3e", 4), "//4APg=="},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Base64Encode(c.bytes), c.text);

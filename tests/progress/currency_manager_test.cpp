@@ -5,7 +5,9 @@
 #include "progress/CurrencyManager.h"
 #include "support/LogCapture.h"
 
-using CurrencyEnum::Type;
+using namespace progress;
+
+using progress::CurrencyEnum::Type;
 
 namespace {
 class CurrencyManagerTest : public StoreFixture {
@@ -49,7 +51,8 @@ TEST_F(CurrencyManagerTest, SetupAndSaveWriteTheirInformationLines) {
 
 TEST_F(CurrencyManagerTest, UnreadableStoredAmountReadsAsZero) {
     testsupport::LogCapture log;
-    for (const std::string& value : std::vector<std::string>{"0", "not base64!", manager->Encode("12abc"), manager->Encode(""), "QUJD"}) {
+    for (const std::string& value :
+         std::vector<std::string>{"0", "not base64!", manager->Encode("12abc"), manager->Encode(""), "QUJD"}) {
         SCOPED_TRACE(value);
         store.SetString(manager->Encode("Gems"), value);
         EXPECT_EQ(manager->LoadData("Gems"), 0);

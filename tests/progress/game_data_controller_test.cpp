@@ -6,6 +6,8 @@
 #include "progress/GameDataController.h"
 #include "support/LogCapture.h"
 
+using namespace progress;
+
 using GDC = GameDataController;
 
 namespace {
@@ -14,7 +16,9 @@ protected:
     GameDataControllerTest() { GDC::LoadData(); }
 
     static int Stars(int episode, int pos) { return GDC::gameData.listEpisodes[episode].listLevelItemData[pos].stars; }
-    static void SetStars(int episode, int pos, int stars) { GDC::gameData.listEpisodes[episode].listLevelItemData[pos].stars = stars; }
+    static void SetStars(int episode, int pos, int stars) {
+        GDC::gameData.listEpisodes[episode].listLevelItemData[pos].stars = stars;
+    }
     // Current level `level` in its own episode, as the menus start it.
     static void PlayFrom(int level) { ASSERT_TRUE(GDC::OnPlayGame(level)); }
 };
@@ -88,7 +92,7 @@ TEST_F(GameDataControllerTest, CurrentLevelIdOutsideOneToHundredReadsAsOne) {
     }
     GDC::SetCurrentEpisodeID(-2);
     EXPECT_EQ(GDC::CurrentEpisodeID(), 0);
-    EXPECT_EQ(GDC::gameData.currentEpisole, -2);
+    EXPECT_EQ(GDC::gameData.currentEpisode, -2);
 }
 
 TEST_F(GameDataControllerTest, OnPlayGameSetsLevelAndEpisodeAndSaves) {
@@ -143,9 +147,9 @@ TEST_F(GameDataControllerTest, CallsOutsideTheRecordAreRefusedUntouched) {
     struct Case {
         int levelID, esp;
     } const wins[] = {
-        {20, 0},   // position 20 of episode 0
-        {-1, 100}, // episode past the last
-        {5, 1},    // level 5 is not in episode 1
+        {20, 0},                               // position 20 of episode 0
+        {-1, 100},                             // episode past the last
+        {5, 1},                                // level 5 is not in episode 1
         {std::numeric_limits<int>::min(), 1},  // numbers no record holds: no overflow on the way
         {5, std::numeric_limits<int>::max()},
     };
@@ -156,7 +160,7 @@ TEST_F(GameDataControllerTest, CallsOutsideTheRecordAreRefusedUntouched) {
     EXPECT_EQ(GDC::GetEpisodeDataAtPos(-1), nullptr);
     EXPECT_EQ(GDC::GetLevelDataAtPos(20, 0), nullptr);
     EXPECT_EQ(GDC::GetLevelDataAtPos(2000, -1), nullptr);
-    GDC::UpdateEpisodeAtPos(EpisoleData{}, 100);
+    GDC::UpdateEpisodeAtPos(EpisodeData{}, 100);
     EXPECT_FALSE(GDC::UnlockCharacter({20, 0}));
     GDC::SetCurrentHatID(-1);
     EXPECT_EQ(GDC::gameData, before);
@@ -190,7 +194,8 @@ TEST_F(GameDataControllerTest, LooksUnlockOnceAndTheDrawSkipsUnlockedOnes) {
     for (int i = 0; i < 50; ++i) EXPECT_FALSE(GDC::IsCharacterUnlock(GDC::FindRandomLockChar()));
 
     GDC::GetRandomData();
-    for (const CharacterData& look : std::vector(GDC::gameData.ListUnlockChar)) GDC::gameData.ListCharater.push_back(look);
+    for (const CharacterData& look : std::vector(GDC::gameData.ListUnlockChar))
+        GDC::gameData.ListCharater.push_back(look);
     GDC::GetRandomData();
     EXPECT_TRUE(GDC::gameData.ListUnlockChar.empty());
     EXPECT_EQ(GDC::FindRandomLockChar(), (CharacterData{0, 0}));

@@ -10,6 +10,9 @@
 #include "progress/GameDataController.h"
 #include "support/LogCapture.h"
 
+using namespace foundation;
+using namespace progress;
+
 using GDC = GameDataController;
 
 namespace {
@@ -33,19 +36,19 @@ TEST_F(GameDataStorageTest, FreshRecordIsStoredInItsFieldOrder) {
     GDC::LoadData();
     GDC::SaveData();
     const std::string text = Stored();
-    EXPECT_EQ(text.rfind(
-                  R"({"listEpisodes":[{"name":"EPISODE 1","isUnlock":true,"episoleId":0,"requireStart":0,"currentStart":0,)"
-                  R"("maxStart":600,"currentLevel":0,"isJustUnlock":false,"listLevelItemData":[)"
-                  R"({"stars":0,"levelItemId":0,"levelPos":0,"episodeId":0},{"stars":-1,"levelItemId":1,"levelPos":1,"episodeId":0},)",
-                  0),
-              0u);
+    EXPECT_EQ(
+        text.rfind(
+            R"({"listEpisodes":[{"name":"EPISODE 1","isUnlock":true,"episoleId":0,"requireStart":0,"currentStart":0,)"
+            R"("maxStart":600,"currentLevel":0,"isJustUnlock":false,"listLevelItemData":[)"
+            R"({"stars":0,"levelItemId":0,"levelPos":0,"episodeId":0},{"stars":-1,"levelItemId":1,"levelPos":1,"episodeId":0},)",
+            0),
+        0u);
     EXPECT_NE(text.find(R"({"name":"EPISODE 2","isUnlock":false,"episoleId":1,"requireStart":40,"currentStart":0,)"
                         R"("maxStart":600,"currentLevel":-1,"isJustUnlock":false,"listLevelItemData":[)"
                         R"({"stars":-1,"levelItemId":20,"levelPos":0,"episodeId":1},)"),
               std::string::npos);
-    const std::string tail =
-        R"("ListSkins":[],"ListColor":[],"ListCharater":[],"ListUnlockChar":[],"ListSplatter":[],)"
-        R"("currentBody":0,"currentHat":0,"currentEpisole":0,"currentLevelId":1,"isHome":true})";
+    const std::string tail = R"("ListSkins":[],"ListColor":[],"ListCharater":[],"ListUnlockChar":[],"ListSplatter":[],)"
+                             R"("currentBody":0,"currentHat":0,"currentEpisole":0,"currentLevelId":1,"isHome":true})";
     ASSERT_GE(text.size(), tail.size());
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
 }
@@ -108,7 +111,7 @@ TEST_F(GameDataStorageTest, StoredRecordShortOfEpisodesOrLevelsIsFilledAndSavesW
     EXPECT_EQ(episodes[0].name, "");  // stored values stay, even the constructed defaults
     EXPECT_EQ(episodes[1].name, "EPISODE 2");
     EXPECT_EQ(episodes[99].requireStart, 3960);
-    for (const EpisoleData& episode : episodes) ASSERT_EQ(episode.listLevelItemData.size(), 20u);
+    for (const EpisodeData& episode : episodes) ASSERT_EQ(episode.listLevelItemData.size(), 20u);
     EXPECT_EQ(episodes[0].listLevelItemData[0].stars, 0);
     EXPECT_EQ(episodes[0].listLevelItemData[3].levelItemId, 3);
 
@@ -125,18 +128,18 @@ TEST_F(GameDataStorageTest, UnreadableRecordIsKeptAsideBeforeDefaultsAreSaved) {
         std::string text;
         size_t episodesAfter;
     } const cases[] = {
-        {R"({"listEpisodes":[{"name":"EPI)", 100},          // cut off mid-write
-         {R"([1,2,3])", 100},                                 // not an object
-         {R"({"listEpisodes":[]})", 100},                     // nothing playable
-         {R"({"listEpisodes":"lots"})", 100},                 // wrong kind for the whole list
-         {R"({"listEpisodes":[{"listLevelItemData":[{"stars":"3"}]}]})", 100},  // one bad value: the rest is kept
-         {R"({"listEpisodes":[{"name":")" + std::string(5 << 20, 'x') + R"("}]})", 100},  // far beyond any real record
+        {R"({"listEpisodes":[{"name":"EPI)", 100},                             // cut off mid-write
+        {R"([1,2,3])", 100},                                                   // not an object
+        {R"({"listEpisodes":[]})", 100},                                       // nothing playable
+        {R"({"listEpisodes":"lots"})", 100},                                   // wrong kind for the whole list
+        {R"({"listEpisodes":[{"listLevelItemData":[{"stars":"3"}]}]})", 100},  // one bad value: the rest is kept
+        {R"({"listEpisodes":[{"name":")" + std::string(5 << 20, 'x') + R"("}]})", 100},  // far beyond any real record
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 80));
         testsupport::TempDir caseDir;
         engine::KeyValueStore caseStore(caseDir / "prefs.db");
-        Zentrik::OfflineData::Use(&caseStore);
+        foundation::OfflineData::Use(&caseStore);
         testsupport::LogCapture log;
         caseStore.SetString(kKey, c.text);
 
@@ -147,7 +150,7 @@ TEST_F(GameDataStorageTest, UnreadableRecordIsKeptAsideBeforeDefaultsAreSaved) {
         EXPECT_EQ(caseStore.GetString(kKey + "_CORRUPT"), c.text);
         EXPECT_EQ(log.ErrorsContaining("DEFINE_SAVE_GAME_DATA_CORRUPT"), 1);
     }
-    Zentrik::OfflineData::Use(&store);
+    foundation::OfflineData::Use(&store);
 }
 
 TEST_F(GameDataStorageTest, ARecordStoredAsAnotherKindOrAsNullIsKeptAsideToo) {
@@ -182,7 +185,7 @@ TEST_F(GameDataStorageTest, ARecordStoredAsAnotherKindOrAsNullIsKeptAsideToo) {
         }
         // The next start reads the row from the file.
         engine::KeyValueStore caseStore(file);
-        Zentrik::OfflineData::Use(&caseStore);
+        foundation::OfflineData::Use(&caseStore);
         testsupport::LogCapture log;
         GDC::LoadData();
         GDC::SaveData();
@@ -191,7 +194,7 @@ TEST_F(GameDataStorageTest, ARecordStoredAsAnotherKindOrAsNullIsKeptAsideToo) {
         EXPECT_EQ(caseStore.GetString(kKey + "_CORRUPT"), c.kept);
         EXPECT_EQ(log.ErrorsContaining("DEFINE_SAVE_GAME_DATA_CORRUPT"), 1);
     }
-    Zentrik::OfflineData::Use(&store);
+    foundation::OfflineData::Use(&store);
 }
 
 TEST_F(GameDataStorageTest, ALaterDamagedRecordDoesNotReplaceTheFirstOneKeptAside) {

@@ -4,16 +4,15 @@
 #include "progress/SaveGameData.h"
 #include "support/LogCapture.h"
 
+using namespace progress;
+
 TEST(SaveGameDataTest, ConflictWhenCurrencyOrAdsFlagDiffers) {
     struct Case {
         SyncGameData local, server;
         bool conflict;
     } const cases[] = {
-        {{10, false}, {10, false}, false},
-        {{10, true}, {10, true}, false},
-        {{10, false}, {10, true}, true},
-        {{10, true}, {10, false}, true},
-        {{10, false}, {11, false}, true},
+        {{10, false}, {10, false}, false}, {{10, true}, {10, true}, false},  {{10, false}, {10, true}, true},
+        {{10, true}, {10, false}, true},   {{10, false}, {11, false}, true},
     };
     for (const auto& c : cases) {
         SaveGameData save;

@@ -10,6 +10,7 @@
 
 #include "TestBackend.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/DataFolder.h"
@@ -18,7 +19,6 @@
 #include "foundation/OfflineData.h"
 #include "services/GameInfo.h"
 #include "services/RecordFiles.h"
-#include "engine/platform/Resources.h"
 #include "services/RemoteConfig.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -26,23 +26,23 @@
 class ServiceFixture : public ::testing::Test {
 protected:
     ServiceFixture() : folder(dir.Path()), store(dir / "prefs.db") {
-        Zentrik::OfflineData::Use(&store);
-        Zentrik::RecordFiles::Use(&folder);
+        foundation::OfflineData::Use(&store);
+        services::RecordFiles::Use(&folder);
         engine::Resources::SetStreamingRoot(std::filesystem::path(NUBBO_BINARY_DIR) / "assets" / "StreamingAssets");
-        info.apiURL = Zentrik::Utilities::Base64Encode(backend.ApiBase());
+        info.apiURL = foundation::Base64Encode(backend.ApiBase());
         info.remoteConfigAPI = "game/config";
         info.trackingConnectAPI = "tracking/connect";
         info.trackingEventAPI = "tracking/event";
         info.playerAuthAPI = "player/auth";
-        info.zentrikToken = "secret-token-42";
+        info.backendToken = "secret-token-42";
         info.buildNumber = "7";
         info.buildVersion = "1.0";
         info.bundleId = "com.test.game";
         info.proxyURL = backend.Base() + "game/proxy?link=";
     }
     ~ServiceFixture() override {
-        Zentrik::RecordFiles::Use(nullptr);
-        Zentrik::OfflineData::Use(nullptr);
+        services::RecordFiles::Use(nullptr);
+        foundation::OfflineData::Use(nullptr);
     }
 
     // Ticks the newest scene: a test may make a later one, as a restart does.
@@ -72,6 +72,6 @@ protected:
     engine::DataFolder folder;
     engine::KeyValueStore store;
     testbackend::TestBackend backend;
-    Zentrik::GameInfo info;
+    services::GameInfo info;
     engine::Scene scene;
 };

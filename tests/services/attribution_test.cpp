@@ -3,10 +3,12 @@
 #include "engine/scene/Scene.h"
 #include "foundation/IState.h"
 #include "services/Attribution.h"
+#include "services/MenuOfflineReward.h"
 #include "services/StoreOpener.h"
-#include "services/ZentrikMenuOfflineReward.h"
 
-using Zentrik::SDK::Attribution;
+using namespace services;
+
+using services::Attribution;
 
 TEST(Attribution, ConnectsAtStartAndOnEveryResumeOnly) {
     engine::Scene scene;
@@ -20,14 +22,14 @@ TEST(Attribution, ConnectsAtStartAndOnEveryResumeOnly) {
 }
 
 TEST(StoreOpener, OpensTheAppsStorePage) {
-    Zentrik::SDK::StoreOpener::openAppInStore("com.studio.other");
-    EXPECT_EQ(Zentrik::SDK::StoreOpener::Opened(), std::vector<std::string>{"market://details?id=com.studio.other"});
+    services::StoreOpener::openAppInStore("com.studio.other");
+    EXPECT_EQ(services::StoreOpener::Opened(), std::vector<std::string>{"market://details?id=com.studio.other"});
 }
 
 TEST(OfflineRewardScreen, ShowsOnEnterAndResumeAndGoesOnExit) {
     engine::Scene scene;
     engine::GameObject* root = scene.CreateObject("MenuOfflineReward");
-    auto* screen = root->AddComponent<Zentrik::ZentrikMenuOfflineReward>();
+    auto* screen = root->AddComponent<services::MenuOfflineReward>();
     screen->guiMain = scene.CreateObject("panel", &root->transform());
     screen->onEnter();
     EXPECT_TRUE(screen->guiMain->ActiveSelf());

@@ -6,25 +6,30 @@
 #include "progress/Constant.h"
 #include "services/Boot.h"
 #include "services/DeviceInfo.h"
+#include "services/NativeBridge.h"
 #include "services/TrackingManager.h"
-#include "services/ZentrikSDK.h"
 
-using Zentrik::Boot;
-using Zentrik::SDK::DeviceInfo;
-using Zentrik::SDK::TrackingManager;
-using Zentrik::SDK::ZentrikSDK;
+using namespace foundation;
+using namespace progress;
+using namespace services;
+
+using services::Boot;
+using services::DeviceInfo;
+using services::NativeBridge;
+using services::TrackingManager;
 using testbackend::Fault;
 
 class BootTest : public ServiceFixture {
 protected:
-    ~BootTest() override { ZentrikSDK::SetReachability(nullptr); }
-    Boot* StartBoot(Zentrik::BootHooks hooks = {}) {
+    ~BootTest() override { NativeBridge::SetReachability(nullptr); }
+    Boot* StartBoot(services::BootHooks hooks = {}) {
         boot = scene.CreateObject("Boot")->AddComponent<Boot>();
         boot->Configure(info, std::move(hooks));
         return boot;
     }
     bool Loaded() {
-        return RunUntil([&] { return boot->IsBootLoaded() && !Zentrik::SDK::RemoteConfig::Instance()->IsRequestingConfig(); });
+        return RunUntil(
+            [&] { return boot->IsBootLoaded() && !services::RemoteConfig::Instance()->IsRequestingConfig(); });
     }
     std::vector<std::string> Paths() {
         std::vector<std::string> paths;
@@ -35,11 +40,12 @@ protected:
 };
 
 TEST_F(BootTest, OfflineStartQueuesItsEventsAndAsksNothing) {
-    ZentrikSDK::SetReachability([] { return false; });
+    NativeBridge::SetReachability([] { return false; });
     StartBoot();
     ASSERT_TRUE(Loaded());
     RunSceneSeconds(TrackingManager::WAITING_TIME + 0.5);
-    EXPECT_EQ(TrackingManager::Instance()->QueuedEventNames(), (std::vector<std::string>{"open", "loading_start", "loading_end"}));
+    EXPECT_EQ(TrackingManager::Instance()->QueuedEventNames(),
+              (std::vector<std::string>{"open", "loading_start", "loading_end"}));
     EXPECT_TRUE(backend.Requests().empty());
     EXPECT_FALSE(boot->IsInternetConnected());
 
@@ -58,7 +64,7 @@ TEST_F(BootTest, NoBackendAddressIsTheOfflinePath) {
 }
 
 TEST_F(BootTest, AStoredPlayerIdSkipsTheIdRequestAndSendsTheQueueFirst) {
-    Zentrik::OfflineData::SetString("ZKUID", "stored-id");
+    foundation::OfflineData::SetString("ZKUID", "stored-id");
     StartBoot();
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(RunUntil([&] { return TrackingManager::Instance()->QueuedEventNames().empty(); }));
@@ -79,27 +85,28 @@ TEST_F(BootTest, WithoutAnIdTheQueryWaitsForTheIdRequestToEnd) {
     for (Fault fault : {Fault::Status, Fault::Slow}) {
         backend.ClearRequests();
         backend.SetFault(fault, "/api/player/auth", 500, 0.3);
-        *Zentrik::SDK::RemoteConfig::Instance() = Zentrik::SDK::RemoteConfig();
+        *services::RemoteConfig::Instance() = services::RemoteConfig();
         if (boot) scene.DestroyImmediate(boot->gameObject());
         StartBoot();
         ASSERT_TRUE(RunUntil([&] { return !backend.RequestsTo("/api/player/auth").empty(); }));
-        while (DeviceInfo::Instance()->IsRequestingZKUID()) {
+        while (DeviceInfo::Instance()->IsRequestingPlayerId()) {
             EXPECT_TRUE(backend.RequestsTo("/api/game/config").empty());
             Frame();
         }
         ASSERT_TRUE(Loaded());
         EXPECT_EQ(backend.RequestsTo("/api/game/config").size(), 1u);
     }
-    EXPECT_EQ(DeviceInfo::Instance()->ZKUID(), "player-1");
+    EXPECT_EQ(DeviceInfo::Instance()->PlayerId(), "player-1");
 }
 
 TEST_F(BootTest, TheConfigurationIsHandedOn) {
-    backend.SetDocument("config.json",
-                        R"({"cfgId":"c2","AdsTimeFrequency":45.9,"is_destructive":true,"StarsConfig":[{"position":2,"LevelName":9}]})");
-    std::vector<Zentrik::StarConfig> stars;
+    backend.SetDocument(
+        "config.json",
+        R"({"cfgId":"c2","AdsTimeFrequency":45.9,"is_destructive":true,"StarsConfig":[{"position":2,"LevelName":9}]})");
+    std::vector<services::StarConfig> stars;
     int adsSeconds = 0;
-    Zentrik::BootHooks hooks;
-    hooks.setupStars = [&](const std::vector<Zentrik::StarConfig>& s) {
+    services::BootHooks hooks;
+    hooks.setupStars = [&](const std::vector<services::StarConfig>& s) {
         stars = s;
         return true;
     };
@@ -120,12 +127,12 @@ TEST_F(BootTest, TheConfigurationIsHandedOn) {
 TEST_F(BootTest, AnAdIntervalOutsideAnIntIsClamped) {
     backend.SetDocument("config.json", R"({"AdsTimeFrequency":1e30})");
     int adsSeconds = 0;
-    Zentrik::BootHooks hooks;
+    services::BootHooks hooks;
     hooks.setAdsFrequency = [&](int seconds) { adsSeconds = seconds; };
     StartBoot(std::move(hooks));
     ASSERT_TRUE(Loaded());
     EXPECT_EQ(adsSeconds, 1000000000);
-    Zentrik::GameConfig config;
+    services::GameConfig config;
     config.AdsTimeFrequency = -1e30f;
     boot->OnGameConfigResponse(config);
     EXPECT_EQ(adsSeconds, -1000000000);
@@ -153,7 +160,7 @@ TEST_F(BootTest, FocusAsksAgainUntilAnOnlineConfigurationArrives) {
     EXPECT_EQ(backend.RequestsTo("/api/game/config").size(), 1u);
     backend.SetFault(Fault::None);
     scene.SendApplicationFocus(true);
-    ASSERT_TRUE(RunUntil([] { return Zentrik::SDK::RemoteConfig::Instance()->IsOnlineConfigLoaded(); }));
+    ASSERT_TRUE(RunUntil([] { return services::RemoteConfig::Instance()->IsOnlineConfigLoaded(); }));
     RunSceneSeconds(0.2);
     scene.SendApplicationFocus(true);  // loaded: no further query
     RunSceneSeconds(0.5);
@@ -172,7 +179,7 @@ TEST_F(BootTest, ForcedOfflineDataNeverQueriesTheConfiguration) {
 
 TEST_F(BootTest, LogLinesCarryThePlayerIdOnceIssued) {
     StartBoot();
-    EXPECT_EQ(Zentrik::Logger::Format("message", "[Tag]"), "[Tag]message");
+    EXPECT_EQ(foundation::Logger::Format("message", "[Tag]"), "[Tag]message");
     ASSERT_TRUE(Loaded());
-    EXPECT_EQ(Zentrik::Logger::Format("message", "[Tag]"), "[Tag][player-1]message");
+    EXPECT_EQ(foundation::Logger::Format("message", "[Tag]"), "[Tag][player-1]message");
 }

@@ -2,18 +2,20 @@
 
 #include "ServiceFixture.h"
 #include "services/DeviceInfo.h"
-#include "services/FBManager.h"
+#include "services/SocialAccount.h"
 #include "services/SocialLogin.h"
 #include "services/SyncDataManager.h"
 
-using namespace Zentrik::SDK;
+using namespace progress;
+using namespace services;
+
 using testbackend::Fault;
 
 class CloudSaveTest : public ServiceFixture {
 protected:
     CloudSaveTest() {
         DeviceInfo::Instance()->Init(nullptr);
-        social = scene.CreateObject("FBManager")->AddComponent<FBManager>();
+        social = scene.CreateObject("FBManager")->AddComponent<SocialAccount>();
         sync = scene.CreateObject("SyncDataManager")->AddComponent<SyncDataManager>();
         sync->Configure(info);
         sync->DataConflictEvent = [this] { ++conflicts; };
@@ -24,10 +26,11 @@ protected:
         social->onFacebookLoginRequest();
         ASSERT_TRUE(social->HasAccessToken());
         sync->OnFacebookLogin();
-        ASSERT_TRUE(RunUntil([&] { return !backend.RequestsTo("/api/player/data/fetch").empty() && !sync->IsContactingServer(); }));
+        ASSERT_TRUE(RunUntil(
+            [&] { return !backend.RequestsTo("/api/player/data/fetch").empty() && !sync->IsContactingServer(); }));
     }
     size_t Uploads() { return backend.RequestsTo("/api/player/data/save").size(); }
-    FBManager* social = nullptr;
+    SocialAccount* social = nullptr;
     SyncDataManager* sync = nullptr;
     int conflicts = 0;
 };

@@ -9,7 +9,9 @@
 #include "services/StoreOpener.h"
 #include "services/TrackingManager.h"
 
-using Zentrik::CrossPromo;
+using namespace services;
+
+using services::CrossPromo;
 using testbackend::Fault;
 
 namespace {
@@ -27,7 +29,7 @@ std::string Png(const std::filesystem::path& dir, int width, int height) {
 class CrossPromoTest : public ServiceFixture {
 protected:
     CrossPromoTest() {
-        Zentrik::SDK::DeviceInfo::Instance()->Init(nullptr);
+        services::DeviceInfo::Instance()->Init(nullptr);
         Fresh();
     }
     // A new service, as at the start of a run (the kept sheet file stays).
@@ -36,14 +38,15 @@ protected:
         promo = scene.CreateObject("CrossPromo")->AddComponent<CrossPromo>();
     }
     void Promote(const std::string& imageLink, const std::string& campaign = "c42") {
-        backend.SetPromo(nlohmann::json{{"imageLink", imageLink},
-                                        {"impressionLink", backend.DocUrl("impression")},
-                                        {"clickedLink", backend.DocUrl("click")},
-                                        {"name", "Other Game"},
-                                        {"appId", "123"},
-                                        {"bundleId", "com.studio.other"},
-                                        {"campaignId", campaign}}
-                             .dump());
+        backend.SetPromo(nlohmann::json{
+            {"imageLink", imageLink},
+            {"impressionLink", backend.DocUrl("impression")},
+            {"clickedLink", backend.DocUrl("click")},
+            {"name", "Other Game"},
+            {"appId", "123"},
+            {"bundleId", "com.studio.other"},
+            {"campaignId",
+             campaign}}.dump());
     }
     void Fetch() {
         promo->CheckCrossPromoLink(info);
@@ -105,9 +108,10 @@ TEST_F(CrossPromoTest, TapsReportOnceAtATimeAndOpenTheStoreWithTheCampaign) {
     promo->OnCrossPromoTap();  // ignored: the first tap's report runs
     ASSERT_TRUE(RunUntil([&] { return !promo->IsTapping(); }));
     EXPECT_EQ(backend.RequestsTo("/docs/click").size(), 1u);
-    EXPECT_EQ(Zentrik::SDK::TrackingManager::Instance()->QueuedEventNames(), std::vector<std::string>{"clicked_cross_promo"});
-    ASSERT_EQ(Zentrik::SDK::StoreOpener::Opened().size(), 1u);
-    EXPECT_EQ(Zentrik::SDK::StoreOpener::Opened()[0], "market://details?id=com.studio.other&referrer=campaign_id%253Dc42");
+    EXPECT_EQ(services::TrackingManager::Instance()->QueuedEventNames(),
+              std::vector<std::string>{"clicked_cross_promo"});
+    ASSERT_EQ(services::StoreOpener::Opened().size(), 1u);
+    EXPECT_EQ(services::StoreOpener::Opened()[0], "market://details?id=com.studio.other&referrer=campaign_id%253Dc42");
 
     // A report that fails still ends the tap: later taps count again.
     backend.SetFault(Fault::Status, "/docs/click", 503);
@@ -126,7 +130,7 @@ TEST_F(CrossPromoTest, NoCampaignOrAnUnsafeIdOpensNoStorePage) {
         promo->OnCrossPromoTap();
         ASSERT_TRUE(RunUntil([&] { return !promo->IsTapping(); }));
     }
-    EXPECT_TRUE(Zentrik::SDK::StoreOpener::Opened().empty());
+    EXPECT_TRUE(services::StoreOpener::Opened().empty());
 }
 
 TEST_F(CrossPromoTest, TheButtonReportsAnImpressionOnlyWithAPromotion) {
@@ -136,5 +140,6 @@ TEST_F(CrossPromoTest, TheButtonReportsAnImpressionOnlyWithAPromotion) {
     Fetch();
     promo->OnButtonShown();
     ASSERT_TRUE(RunUntil([&] { return !backend.RequestsTo("/docs/impression").empty(); }));
-    EXPECT_EQ(Zentrik::SDK::TrackingManager::Instance()->QueuedEventNames(), std::vector<std::string>{"impression_cross_promo"});
+    EXPECT_EQ(services::TrackingManager::Instance()->QueuedEventNames(),
+              std::vector<std::string>{"impression_cross_promo"});
 }

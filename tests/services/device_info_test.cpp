@@ -3,15 +3,18 @@
 #include "ServiceFixture.h"
 #include "services/DeviceInfo.h"
 
-using Zentrik::SDK::DeviceInfo;
+using namespace foundation;
+using namespace services;
+
+using services::DeviceInfo;
 using testbackend::Fault;
 
 namespace {
 // Runs the player-id request on a component of the fixture's scene.
 struct Requester : engine::Component {
-    void Run(const Zentrik::GameInfo& info) {
+    void Run(const services::GameInfo& info) {
         auto done = [this](const std::string& id) { answers.push_back(id); };
-        StartSequence(DeviceInfo::Instance()->RequestingZKUID(info, done));
+        StartSequence(DeviceInfo::Instance()->RequestingPlayerId(info, done));
     }
     std::vector<std::string> answers;
 };
@@ -46,8 +49,8 @@ TEST_F(PlayerIdTest, IssuedIdIsStoredAndTheBodyCarriesTheDevice) {
     requester->Run(info);
     ASSERT_TRUE(RunUntil([&] { return !requester->answers.empty(); }));
     EXPECT_EQ(requester->answers, std::vector<std::string>{"p-77"});
-    EXPECT_EQ(DeviceInfo::Instance()->ZKUID(), "p-77");
-    EXPECT_EQ(Zentrik::OfflineData::GetString("ZKUID"), "p-77");
+    EXPECT_EQ(DeviceInfo::Instance()->PlayerId(), "p-77");
+    EXPECT_EQ(foundation::OfflineData::GetString("ZKUID"), "p-77");
 
     const auto sent = backend.RequestsTo("/api/player/auth");
     ASSERT_EQ(sent.size(), 1u);
@@ -73,7 +76,7 @@ TEST_F(PlayerIdTest, FailuresLeaveTheIdEmptyAndStillAnswer) {
         requester->Run(info);
         ASSERT_TRUE(RunUntil([&] { return !requester->answers.empty(); })) << name;
         EXPECT_EQ(requester->answers.back(), "") << name;
-        EXPECT_EQ(Zentrik::OfflineData::GetString("ZKUID"), "") << name;
+        EXPECT_EQ(foundation::OfflineData::GetString("ZKUID"), "") << name;
     }
     backend.GoDown();
     requester->answers.clear();

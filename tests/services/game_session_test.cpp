@@ -7,7 +7,10 @@
 #include "ServiceFixture.h"
 #include "services/TrackingManager.h"
 
-using Zentrik::SDK::TrackingEvent;
+using namespace foundation;
+using namespace services;
+
+using services::TrackingEvent;
 using testbackend::Fault;
 
 namespace {
@@ -21,10 +24,10 @@ protected:
         const auto settings = dir / "GameInfo.json";
         std::ofstream(settings) << RecordToJson(info);
         const auto report = dir / "report.json";
-        const std::string cmd = std::string(NUBBO_BINARY_DIR) + "/nubbo --headless --data-dir " + (dir / "data").string() +
-                                " --game-info " + settings.string() + " --level 1 --mode save --seconds " +
-                                std::to_string(seconds) + " --script " + kWinThenNext + " --report " + report.string() +
-                                " 2>/dev/null";
+        const std::string cmd = std::string(NUBBO_BINARY_DIR) + "/nubbo --headless --data-dir " +
+                                (dir / "data").string() + " --game-info " + settings.string() +
+                                " --level 1 --mode save --seconds " + std::to_string(seconds) + " --script " +
+                                kWinThenNext + " --report " + report.string() + " 2>/dev/null";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
         std::ifstream in(report);
         std::stringstream text;
@@ -35,10 +38,10 @@ protected:
     std::vector<std::string> QueuedInFile() {
         engine::DataFolder data(dir / "data");
         std::vector<std::string> names;
-        auto bytes = data.ReadFile(Zentrik::SDK::TrackingManager::TRACKING_SAVE);
+        auto bytes = data.ReadFile(services::TrackingManager::TRACKING_SAVE);
         if (!bytes) return names;
         std::string problem;
-        auto events = Zentrik::RecordFiles::Decode<std::vector<TrackingEvent>>(*bytes, problem);
+        auto events = services::RecordFiles::Decode<std::vector<TrackingEvent>>(*bytes, problem);
         EXPECT_TRUE(events) << problem;
         if (events)
             for (const auto& e : *events) names.push_back(e.eventName);
@@ -74,7 +77,8 @@ TEST_F(GameSessionTest, TheBackendSeesThePlayerIdTheQueryAndThePlayedLevelInOrde
     EXPECT_LT(at("/api/game/config"), long(paths.size()));
     // Everything the run tracked reached the backend, in the order it happened.
     EXPECT_EQ(nlohmann::json(sent), report["events"]);
-    for (const char* name : {"open", "loading_start", "loading_end", "level_attempts_1", "completed_level_1", "level_attempts_2"})
+    for (const char* name :
+         {"open", "loading_start", "loading_end", "level_attempts_1", "completed_level_1", "level_attempts_2"})
         EXPECT_NE(std::find(sent.begin(), sent.end(), name), sent.end()) << name;
     // Nothing waits but, at most, the last batch: the run can end, on its fast headless clock, after
     // the backend took it and before the answer came, and a batch stays kept until it is answered.

@@ -1,7 +1,9 @@
-#include "ServiceFixture.h"
 #include "services/Messenger.h"
+#include "ServiceFixture.h"
 
-using Zentrik::Messenger;
+using namespace services;
+
+using services::Messenger;
 using testbackend::Fault;
 
 namespace {
@@ -33,9 +35,10 @@ TEST_F(MessengerTest, ADuplicateIdKeepsTheFirstMessage) {
     EXPECT_EQ(Fetch(), std::vector<bool>{true});
     ASSERT_EQ(messenger->GiftCount(), 2u);
     std::vector<std::string> texts;
-    messenger->ForEachGift([&](const Zentrik::MessageInfo& m) { texts.push_back(m.message); });
+    messenger->ForEachGift([&](const services::MessageInfo& m) { texts.push_back(m.message); });
     EXPECT_EQ(texts, (std::vector<std::string>{"first", "third"}));
-    EXPECT_EQ(backend.RequestsTo("/api/player/messages")[0].body, R"({"bundleId":"com.test.game","facebookId":"fb-1","messageType":"gift"})");
+    EXPECT_EQ(backend.RequestsTo("/api/player/messages")[0].body,
+              R"({"bundleId":"com.test.game","facebookId":"fb-1","messageType":"gift"})");
 }
 
 TEST_F(MessengerTest, CurrentGiftsAnswerAtOnceUntilMadeStale) {
@@ -71,8 +74,11 @@ TEST_F(MessengerTest, BadAnswersReportFalseAndKeepWhatCameBefore) {
     const std::vector<std::pair<std::function<void()>, size_t>> cases = {
         {[&] { backend.SetFault(Fault::Garbage); }, 0},
         {[&] { backend.SetFault(Fault::Status, "", 500); }, 0},
-        {[&] { backend.SetMessages(R"([{"messageId":"m1","fromFacebookId":"a","message":"x","messageType":"gift","expiredAt":"1","messageState":"new"},
-                                       {"messageId":"m2","fromFacebookId":"a","message":"y","messageType":"gift","expiredAt":"soon","messageState":"new"}])"); },
+        {[&] {
+             backend.SetMessages(
+                 R"([{"messageId":"m1","fromFacebookId":"a","message":"x","messageType":"gift","expiredAt":"1","messageState":"new"},
+                                       {"messageId":"m2","fromFacebookId":"a","message":"y","messageType":"gift","expiredAt":"soon","messageState":"new"}])");
+         },
          1},
     };
     for (const auto& [arrange, kept] : cases) {

@@ -4,15 +4,18 @@
 #include "services/DeviceInfo.h"
 #include "services/RemoteConfig.h"
 
-using Zentrik::GameConfig;
-using Zentrik::OfflineData;
-using Zentrik::RecordFiles;
-using Zentrik::SDK::RemoteConfig;
+using namespace foundation;
+using namespace services;
+
+using foundation::OfflineData;
+using services::GameConfig;
+using services::RecordFiles;
+using services::RemoteConfig;
 using testbackend::Fault;
 
 namespace {
 struct Loader : engine::Component {
-    void Load(const Zentrik::GameInfo& info) {
+    void Load(const services::GameInfo& info) {
         auto got = [this](const GameConfig& c) { received.push_back(c); };
         StartSequence(RemoteConfig::Instance()->StartLoadingConfig(info, got));
     }
@@ -29,9 +32,11 @@ GameConfig Named(const std::string& id) {
 class RemoteConfigTest : public ServiceFixture {
 protected:
     RemoteConfigTest() {
-        Zentrik::SDK::DeviceInfo::Instance()->Init(nullptr);
+        services::DeviceInfo::Instance()->Init(nullptr);
         loader = scene.CreateObject("loader")->AddComponent<Loader>();
-        backend.SetDocument("config.json", R"({"cfgId":"online","AdsTimeFrequency":45.9,"StarsConfig":[{"position":1,"LevelName":3}]})");
+        backend.SetDocument(
+            "config.json",
+            R"({"cfgId":"online","AdsTimeFrequency":45.9,"StarsConfig":[{"position":1,"LevelName":3}]})");
     }
     // Loads once and waits for the query to be over.
     void LoadAndWait() {
@@ -112,7 +117,8 @@ TEST_F(RemoteConfigTest, BackendFaultsFallBackToTheCacheOrTheDefault) {
         {"garbage answer", [&] { backend.SetFault(Fault::Garbage, "/api/"); }, "localConfig", true},
         {"truncated answer", [&] { backend.SetFault(Fault::Truncated, "/api/"); }, "localConfig", true},
         {"garbage document", [&] { backend.SetFault(Fault::Garbage, "/docs/"); }, "cached", false},
-        {"missing document, proxy too", [&] { backend.SetConfigMessage(backend.DocUrl("gone.json")); }, "cached", false},
+        {"missing document, proxy too", [&] { backend.SetConfigMessage(backend.DocUrl("gone.json")); }, "cached",
+         false},
         {"down", [&] { backend.GoDown(); }, "cached", false},
     };
     for (const Case& c : cases) {

@@ -4,14 +4,14 @@
 #include "services/DeviceInfo.h"
 #include "services/TrackingManager.h"
 
-using Zentrik::SDK::TrackingManager;
+using namespace services;
+
+using services::TrackingManager;
 using testbackend::Fault;
 
 class TrackingTest : public ServiceFixture {
 protected:
-    TrackingTest() {
-        Zentrik::SDK::DeviceInfo::Instance()->Init(nullptr);
-    }
+    TrackingTest() { services::DeviceInfo::Instance()->Init(nullptr); }
     // The tracker of the newest scene; a scene made and dropped stands for one run of the game.
     TrackingManager* Start() {
         TrackingManager* t = TrackingManager::Instance();
@@ -42,7 +42,7 @@ TEST_F(TrackingTest, WithoutAPlayerIdEventsStayQueuedUntilOneIsGiven) {
     RunSceneSeconds(TrackingManager::WAITING_TIME + 0.5);  // the countdown runs out
     EXPECT_EQ(tracking->GetQueue().size(), 4u);
     EXPECT_TRUE(backend.Requests().empty());
-    tracking->SetZKUID("p-1");
+    tracking->SetPlayerId("p-1");
     ASSERT_TRUE(RunUntil([&] { return Batches().size() == 1 && !tracking->IsSending(); }));
     EXPECT_EQ(Batches()[0], (std::vector<std::string>{"e0", "e1", "e2", "e3"}));
     EXPECT_TRUE(tracking->GetQueue().empty());
@@ -51,7 +51,7 @@ TEST_F(TrackingTest, WithoutAPlayerIdEventsStayQueuedUntilOneIsGiven) {
 TEST_F(TrackingTest, SevenEventsGoAsFiveThenTwoASecondApart) {
     tracking = Start();
     SendNumbered(7);
-    tracking->SetZKUID("p-1");
+    tracking->SetPlayerId("p-1");
     const engine::Time& time = scene.time;
     ASSERT_TRUE(RunUntil([&] { return Batches().size() == 1; }));
     const double first = time.unscaledTime;
@@ -71,7 +71,7 @@ TEST_F(TrackingTest, AFailedBatchGoesBehindNewerEvents) {
     tracking = Start();
     backend.SetFault(Fault::Status, "/api/tracking/", 500);
     SendNumbered(5);
-    tracking->SetZKUID("p-1");
+    tracking->SetPlayerId("p-1");
     tracking->SendEvent("late");  // queued while the batch is out
     ASSERT_TRUE(RunUntil([&] { return Batches().size() == 2; }));
     EXPECT_EQ(Batches()[1], (std::vector<std::string>{"late", "e0", "e1", "e2", "e3"}));
@@ -93,14 +93,14 @@ TEST_F(TrackingTest, TheQueueFileSurvivesARestartAndAKillWithoutResending) {
         tracking = Start();
         EXPECT_EQ(tracking->QueuedEventNames(), (std::vector<std::string>{"before0", "before1", "before2"}));
         tracking->SendEvent("after");
-        tracking->SetZKUID("p-1");
+        tracking->SetPlayerId("p-1");
         ASSERT_TRUE(RunUntil([&] { return Batches().size() == 1 && !tracking->IsSending(); }));
     }
     engine::Scene thirdRun;
     tracking = Start();
     // What the backend took is not sent again.
     EXPECT_TRUE(tracking->QueuedEventNames().empty());
-    EXPECT_FALSE(Zentrik::RecordFiles::IsSaveFileExist(TrackingManager::TRACKING_SAVE));
+    EXPECT_FALSE(services::RecordFiles::IsSaveFileExist(TrackingManager::TRACKING_SAVE));
     EXPECT_EQ(Batches(), (std::vector<std::vector<std::string>>{{"before0", "before1", "before2", "after"}}));
 }
 
@@ -110,18 +110,19 @@ TEST_F(TrackingTest, ABatchInFlightAtAKillIsKeptInTheFile) {
         engine::Scene firstRun;
         tracking = Start();
         SendNumbered(5);
-        tracking->SetZKUID("p-1");
+        tracking->SetPlayerId("p-1");
         ASSERT_TRUE(RunUntil([&] { return !backend.RequestsTo("/api/tracking/event").empty(); }));
     }
     engine::Scene restarted;
-    EXPECT_EQ(TrackingManager::Instance()->QueuedEventNames(), (std::vector<std::string>{"e0", "e1", "e2", "e3", "e4"}));
+    EXPECT_EQ(TrackingManager::Instance()->QueuedEventNames(),
+              (std::vector<std::string>{"e0", "e1", "e2", "e3", "e4"}));
 }
 
 TEST_F(TrackingTest, AnUnreadableQueueFileStartsEmptyWithALine) {
     // Garbage, and a file far larger than a full queue, which is not even read.
     for (const auto& [bytes, line] : std::vector<std::pair<std::string, std::string>>{
              {"garbage", "not a record"}, {std::string(5 << 20, 'q'), "tracking.bin is 5242880 bytes, more than"}}) {
-        ASSERT_TRUE(Zentrik::RecordFiles::SaveBytes(TrackingManager::TRACKING_SAVE, bytes));
+        ASSERT_TRUE(services::RecordFiles::SaveBytes(TrackingManager::TRACKING_SAVE, bytes));
         engine::Scene restarted;
         EXPECT_TRUE(TrackingManager::Instance()->QueuedEventNames().empty()) << line;
         EXPECT_EQ(log.ErrorsContaining(line), 1) << line;
@@ -131,7 +132,7 @@ TEST_F(TrackingTest, AnUnreadableQueueFileStartsEmptyWithALine) {
 TEST_F(TrackingTest, OfflineSendsNothingAndKeepsTheQueue) {
     tracking = Start();
     tracking->SetConnectivity([] { return false; });
-    tracking->SetZKUID("p-1");
+    tracking->SetPlayerId("p-1");
     SendNumbered(6);
     RunSceneSeconds(TrackingManager::WAITING_TIME + 0.5);
     EXPECT_EQ(tracking->GetQueue().size(), 6u);

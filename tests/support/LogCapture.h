@@ -12,7 +12,8 @@ class LogCapture {
 public:
     LogCapture() {
         engine::SetStderrLogging(false);
-        id_ = engine::AddLogSink([this](engine::LogLevel level, const std::string& line) { lines.emplace_back(level, line); });
+        id_ = engine::AddLogSink(
+            [this](engine::LogLevel level, const std::string& line) { lines.emplace_back(level, line); });
     }
     ~LogCapture() {
         engine::RemoveLogSink(id_);

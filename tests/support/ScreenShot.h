@@ -32,7 +32,8 @@ public:
     engine::Color At(engine::Vec2 px) const {
         SDL_Surface* s = image_.get();
         Uint32 value = 0;
-        std::memcpy(&value, static_cast<uint8_t*>(s->pixels) + int(px.y) * s->pitch + int(px.x) * s->format->BytesPerPixel,
+        std::memcpy(&value,
+                    static_cast<uint8_t*>(s->pixels) + int(px.y) * s->pitch + int(px.x) * s->format->BytesPerPixel,
                     s->format->BytesPerPixel);
         Uint8 r, g, b;
         SDL_GetRGB(value, s->format, &r, &g, &b);

@@ -13,7 +13,7 @@
 
 #include "app/PlaySession.h"
 #include "core/GameController.h"
-#include "drawing/ZentrikDrawController.h"
+#include "drawing/StrokeController.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Resources.h"
@@ -33,8 +33,8 @@ protected:
     static constexpr float kFrame = 1.f / 60;
 
     // `fixtures` is the folder under tests/fixtures that holds the levels.
-    explicit SessionFixture(const std::string& fixtures, PlaySessionDef def = {}) : store(dir / "prefs.db") {
-        Zentrik::OfflineData::Use(&store);
+    explicit SessionFixture(const std::string& fixtures, app::PlaySessionDef def = {}) : store(dir / "prefs.db") {
+        foundation::OfflineData::Use(&store);
         engine::Resources::SetRoots({std::string(NUBBO_SOURCE_DIR) + "/tests/fixtures/" + fixtures});
         engine::Camera::SetScreenSize({540, 960});
         scene.AddSystem(&input);
@@ -48,7 +48,7 @@ protected:
     ~SessionFixture() override {
         session.reset();
         engine::Resources::SetRoots({});
-        Zentrik::OfflineData::Use(nullptr);
+        foundation::OfflineData::Use(nullptr);
     }
 
     void Frame() { scene.Tick(kFrame); }
@@ -57,12 +57,12 @@ protected:
     }
     // Frames until the start-up has made the in-game screen.
     void UntilScreensAreMade() {
-        for (int i = 0; i < 60 && !MenuInGame::Instance(); ++i) Frame();
+        for (int i = 0; i < 60 && !ui::MenuInGame::Instance(); ++i) Frame();
     }
     // Plays `level` in the mode asked for until its load is done.
     void PlayUntilLoaded(int level, bool destructive = false) {
-        Constant::SetIS_DESTRUCTIVE(destructive);
-        ASSERT_NE(MenuInGame::Instance(), nullptr) << "the start sequence made no in-game screen";
+        progress::Constant::SetIS_DESTRUCTIVE(destructive);
+        ASSERT_NE(ui::MenuInGame::Instance(), nullptr) << "the start sequence made no in-game screen";
         game->OnPlayGame(level);
         for (int i = 0; i < 120 && !loader->isLoadingDone; ++i) Frame();
         ASSERT_TRUE(loader->isLoadingDone);
@@ -85,13 +85,15 @@ protected:
                                         corner + engine::Vec2{0, side}};
         std::vector<engine::Vec2> points;
         for (int edge = 0; edge < 4; ++edge)
-            for (int k = 0; k < 5; ++k) points.push_back(engine::Vec2::Lerp(corners[edge], corners[(edge + 1) % 4], k / 5.f));
+            for (int k = 0; k < 5; ++k)
+                points.push_back(engine::Vec2::Lerp(corners[edge], corners[(edge + 1) % 4], k / 5.f));
         return points;
     }
 
     int LinesContaining(const std::string& part) const {
-        return static_cast<int>(std::count_if(log.lines.begin(), log.lines.end(),
-                                              [&](const auto& line) { return line.second.find(part) != std::string::npos; }));
+        return static_cast<int>(std::count_if(log.lines.begin(), log.lines.end(), [&](const auto& line) {
+            return line.second.find(part) != std::string::npos;
+        }));
     }
     bool Won() const { return game->Result() && game->Result()->isPass; }
     bool Lost() const { return game->Result() && !game->Result()->isPass; }
@@ -102,10 +104,10 @@ protected:
     engine::Input input;  // outlives the scene that uses it
     engine::Scene scene;
     engine::PhysicsWorld physics{scene};
-    std::optional<PlaySession> session;
+    std::optional<app::PlaySession> session;
     engine::Camera* camera = nullptr;
-    Zentrik::StateMachine* screens = nullptr;
-    GameController* game = nullptr;
-    Zentrik::UI::ZentrikDrawController* draw = nullptr;
-    LevelManager* loader = nullptr;
+    foundation::StateMachine* screens = nullptr;
+    core::GameController* game = nullptr;
+    drawing::StrokeController* draw = nullptr;
+    ::loader::LevelManager* loader = nullptr;
 };

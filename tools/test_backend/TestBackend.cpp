@@ -111,29 +111,39 @@ void TestBackend::Record(const httplib::Request& req) {
     Received r{req.method, req.path, req.has_param("link") ? req.get_param_value("link") : "", req.body, {}};
     for (const auto& [name, value] : req.headers) {
         std::string lower = name;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
         r.headers[lower] = value;
     }
     std::lock_guard lock(mutex_);
     requests_.push_back(std::move(r));
 }
 
-void TestBackend::Answer(const httplib::Request& req, httplib::Response& res, std::string body, const std::string& type) {
+void TestBackend::Answer(const httplib::Request& req, httplib::Response& res, std::string body,
+                         const std::string& type) {
     Rule rule;
     {
         std::lock_guard lock(mutex_);
         if (req.path.rfind(rule_.prefix, 0) == 0) rule = rule_;
     }
     switch (rule.fault) {
-        case Fault::None: break;
+        case Fault::None:
+            break;
         case Fault::Slow: {
             std::unique_lock lock(mutex_);
             wake_.wait_for(lock, std::chrono::duration<double>(rule.slowSeconds), [this] { return stopping_; });
             break;
         }
-        case Fault::Status: res.status = rule.status; body = "backend failure"; break;
-        case Fault::Garbage: body = "\x01\xff<html>not json"; break;
-        case Fault::Truncated: body.resize(body.size() / 2); break;
+        case Fault::Status:
+            res.status = rule.status;
+            body = "backend failure";
+            break;
+        case Fault::Garbage:
+            body = "\x01\xff<html>not json";
+            break;
+        case Fault::Truncated:
+            body.resize(body.size() / 2);
+            break;
     }
     res.set_content(body, type);
 }

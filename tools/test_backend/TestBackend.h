@@ -21,7 +21,7 @@ namespace httplib {
 class Server;
 struct Request;
 struct Response;
-}
+}  // namespace httplib
 
 namespace testbackend {
 
@@ -49,7 +49,7 @@ public:
     TestBackend& operator=(const TestBackend&) = delete;
 
     int Port() const { return port_; }
-    std::string Base() const;     // "http://127.0.0.1:PORT/"
+    std::string Base() const;  // "http://127.0.0.1:PORT/"
     std::string ApiBase() const { return Base() + "api/"; }
     std::string DocUrl(const std::string& name) const { return Base() + "docs/" + name; }
     // An address on this server that redirects with `code` to `target`.
@@ -83,7 +83,8 @@ private:
     void Listen();
     void Route();
     // Answers `body` unless a fault rule says otherwise.
-    void Answer(const httplib::Request& request, httplib::Response& response, std::string body, const std::string& type = "application/json");
+    void Answer(const httplib::Request& request, httplib::Response& response, std::string body,
+                const std::string& type = "application/json");
     void Record(const httplib::Request& request);
 
     std::unique_ptr<httplib::Server> server_;

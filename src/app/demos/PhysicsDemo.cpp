@@ -14,6 +14,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 
+namespace app {
+
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
@@ -149,3 +151,5 @@ void PhysicsDemo::Build(engine::Scene& scene, const CommandLine&) {
     Capsule(scene, {0.2f, 1.2f}, {0.5f, 1.4f}, 30, Color::Hex(0x7986cb));
     Star(scene, {1.2f, 3.0f}, 0.8f, Color::Hex(0xff8a65));
 }
+
+}  // namespace app

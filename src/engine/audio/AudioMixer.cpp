@@ -13,7 +13,10 @@ AudioMixer& AudioMixer::Main() {
 }
 
 bool AudioMixer::SetFloat(const std::string& name, float decibels) {
-    float* slot = name == "MasterVolume" ? &master_ : name == "MusicVolume" ? &music_ : name == "SFXVolume" ? &sfx_ : nullptr;
+    float* slot = name == "MasterVolume"  ? &master_
+                  : name == "MusicVolume" ? &music_
+                  : name == "SFXVolume"   ? &sfx_
+                                          : nullptr;
     if (!slot || !std::isfinite(decibels)) return false;
     *slot = std::clamp(decibels, kSilence, 20.f);
     AudioSource::RefreshVolumes();
@@ -21,7 +24,10 @@ bool AudioMixer::SetFloat(const std::string& name, float decibels) {
 }
 
 bool AudioMixer::GetFloat(const std::string& name, float& decibels) const {
-    const float* slot = name == "MasterVolume" ? &master_ : name == "MusicVolume" ? &music_ : name == "SFXVolume" ? &sfx_ : nullptr;
+    const float* slot = name == "MasterVolume"  ? &master_
+                        : name == "MusicVolume" ? &music_
+                        : name == "SFXVolume"   ? &sfx_
+                                                : nullptr;
     if (!slot) return false;
     decibels = *slot;
     return true;

@@ -19,9 +19,9 @@ public:
 
     std::shared_ptr<AudioClip> clip;
     bool loop = false;
-    float volume = 1;          // 0 to 1, under the mixer's group level
+    float volume = 1;  // 0 to 1, under the mixer's group level
 
-    void Play();                                     // stops this source's voices, then plays `clip`
+    void Play();                                                  // stops this source's voices, then plays `clip`
     void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot);  // one more voice, never looped
     void Stop();
     bool IsPlaying() const;

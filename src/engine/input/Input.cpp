@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 constexpr int64_t kNoOwner = -1;
-constexpr int64_t kMouseOwner = -2;  // finger ids are never negative here: SDL counts from 0
+constexpr int64_t kMouseOwner = -2;      // finger ids are never negative here: SDL counts from 0
 constexpr KeyCode kPointerChannel = -1;  // key codes are never negative
 
 // How a window's units map to its renderer's pixels, which the game's screen is in: one to one
@@ -97,10 +97,13 @@ std::optional<KeyCode> Input::Channel(const Event& e) {
     switch (e.kind) {
         case Event::Kind::PointerDown:
         case Event::Kind::PointerMove:
-        case Event::Kind::PointerUp: return kPointerChannel;
+        case Event::Kind::PointerUp:
+            return kPointerChannel;
         case Event::Kind::KeyDown:
-        case Event::Kind::KeyUp: return e.key;
-        default: return std::nullopt;  // text and the wheel never wait
+        case Event::Kind::KeyUp:
+            return e.key;
+        default:
+            return std::nullopt;  // text and the wheel never wait
     }
 }
 
@@ -177,8 +180,10 @@ bool Input::Apply(const Event& e) {
 
 void Input::SetTextInputActive(bool active) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;  // headless: text is injected
-    if (active) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    if (active)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 void Input::NotifyFocus(bool focused) {
@@ -217,8 +222,7 @@ void Input::ReadSdlEvent(const void* raw) {
         // The mouse and the first finger down are one pointer; SDL's mouse events made from
         // touches are skipped so a tap does not count twice.
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID &&
-                pressOwner_ == kNoOwner) {
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && pressOwner_ == kNoOwner) {
                 pressOwner_ = kMouseOwner;
                 Queue({K::PointerDown, MouseToPixels(e.button.windowID, e.button.x, e.button.y), 0, {}});
             }
@@ -268,20 +272,38 @@ void Input::ReadSdlEvent(const void* raw) {
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: NotifyFocus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: NotifyFocus(false); break;
-                case SDL_WINDOWEVENT_MINIMIZED: NotifyPause(true); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    NotifyFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    NotifyFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    NotifyPause(true);
+                    break;
                 // Also sent after un-maximising: NotifyPause only reports a change.
-                case SDL_WINDOWEVENT_RESTORED: NotifyPause(false); break;
-                case SDL_WINDOWEVENT_CLOSE: NotifyQuit(); break;
-                default: break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    NotifyPause(false);
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    NotifyQuit();
+                    break;
+                default:
+                    break;
             }
             break;
-        case SDL_APP_WILLENTERBACKGROUND: NotifyPause(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: NotifyPause(false); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            NotifyPause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            NotifyPause(false);
+            break;
         case SDL_QUIT:
-        case SDL_APP_TERMINATING: NotifyQuit(); break;
-        default: break;
+        case SDL_APP_TERMINATING:
+            NotifyQuit();
+            break;
+        default:
+            break;
     }
 }
 

@@ -14,14 +14,29 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-    Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vec2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
 
     float Length() const { return std::sqrt(x * x + y * y); }
     constexpr float SqrLength() const { return x * x + y * y; }
-    Vec2 Normalized() const { float l = Length(); return l > 1e-9f ? Vec2{x / l, y / l} : Vec2{}; }
+    Vec2 Normalized() const {
+        float l = Length();
+        return l > 1e-9f ? Vec2{x / l, y / l} : Vec2{};
+    }
     static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
     static constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
     static constexpr float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -44,9 +59,7 @@ inline Vec2 Rotate(Vec2 v, float degrees) {
 }
 
 // From one angle toward another in degrees, the shorter way round.
-inline float LerpAngle(float from, float to, float t) {
-    return from + std::remainder(to - from, 360.f) * t;
-}
+inline float LerpAngle(float from, float to, float t) { return from + std::remainder(to - from, 360.f) * t; }
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

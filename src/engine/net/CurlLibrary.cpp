@@ -39,13 +39,14 @@ struct Loaded {
              Find(library, "curl_multi_remove_handle", c.multi_remove_handle) &&
              Find(library, "curl_multi_perform", c.multi_perform) &&
              Find(library, "curl_multi_info_read", c.multi_info_read) &&
-             Find(library, "curl_multi_cleanup", c.multi_cleanup) && Find(library, "curl_slist_append", c.slist_append) &&
+             Find(library, "curl_multi_cleanup", c.multi_cleanup) &&
+             Find(library, "curl_slist_append", c.slist_append) &&
              Find(library, "curl_slist_free_all", c.slist_free_all) && Find(library, "curl_url", c.url) &&
              Find(library, "curl_url_set", c.url_set) && Find(library, "curl_url_get", c.url_get) &&
              Find(library, "curl_url_cleanup", c.url_cleanup) && Find(library, "curl_free", c.free);
         decltype(&curl_global_init) globalInit = nullptr;
-        ok = ok && Find(library, "curl_global_init", globalInit) && Find(library, "curl_global_cleanup", globalCleanup_) &&
-             globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        ok = ok && Find(library, "curl_global_init", globalInit) &&
+             Find(library, "curl_global_cleanup", globalCleanup_) && globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
         // The library stays open for the life of the program: the handles made with it do.
     }
     ~Loaded() {

@@ -64,7 +64,9 @@ curl_socket_t OpenLoopbackSocket(void* refused, curlsocktype, curl_sockaddr* add
     return socket(address->family, address->socktype, address->protocol);
 }
 
-bool IsRedirect(long status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+bool IsRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
 
 constexpr int kMostRedirects = 5;
 
@@ -72,8 +74,8 @@ constexpr int kMostRedirects = 5;
 
 struct HttpClient::Transfer {
     std::shared_ptr<WebRequest> request;
-    Request asked;          // this hop's request; curl reads its url and body in place
-    std::string origin;     // of the first address: the only one the caller's headers go to
+    Request asked;       // this hop's request; curl reads its url and body in place
+    std::string origin;  // of the first address: the only one the caller's headers go to
     int redirects = 0;
     bool refusedAddress = false;  // plain http met an address that is not loopback
     CURL* easy = nullptr;
@@ -221,7 +223,8 @@ std::string HttpClient::Redirect(Transfer& t, long status, const std::string& ta
     const auto from = ParseUrl(t.asked.url);
     const auto parts = ParseUrl(target);
     if (std::string why = Refusal(parts); !why.empty()) return "redirect refused: " + why;
-    if (from && from->scheme == "https" && parts->scheme != "https") return "redirect refused: from https to plain http";
+    if (from && from->scheme == "https" && parts->scheme != "https")
+        return "redirect refused: from https to plain http";
     Release(t);
     t.asked.url = target;
     // As browsers do: 303, and 301 or 302 after a POST, ask again with a GET and no body.

@@ -23,9 +23,9 @@ struct Request {
     std::string method = "GET";  // "GET" or "POST"
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
-    std::string body;              // sent only when not empty
-    int timeoutSeconds = 0;        // 0: none
-    size_t maxBodyBytes = 1 << 20; // answers above this fail
+    std::string body;               // sent only when not empty
+    int timeoutSeconds = 0;         // 0: none
+    size_t maxBodyBytes = 1 << 20;  // answers above this fail
     // When set, the answer body is streamed into this file instead of memory; the file is
     // removed again when the transfer fails.
     std::filesystem::path saveTo;
@@ -36,9 +36,9 @@ enum class Outcome { Pending, NetworkError, HttpError, Success };
 
 struct Response {
     Outcome outcome = Outcome::Pending;
-    long status = 0;     // HTTP status; 0 without an answer
-    std::string body;    // empty when streamed to a file
-    std::string error;   // why it failed; never holds header values
+    long status = 0;    // HTTP status; 0 without an answer
+    std::string body;   // empty when streamed to a file
+    std::string error;  // why it failed; never holds header values
 };
 
 class WebRequest final : public PendingOperation {

@@ -42,7 +42,8 @@ std::shared_ptr<WebRequest> HttpClient::Send(Request) {
 }
 
 void HttpClient::Poll() {
-    while (!transfers_.empty()) Finish(*transfers_.back(), {Outcome::NetworkError, 0, {}, "offline: the browser build makes no web requests"});
+    while (!transfers_.empty())
+        Finish(*transfers_.back(), {Outcome::NetworkError, 0, {}, "offline: the browser build makes no web requests"});
 }
 
 void HttpClient::Cancel(const std::shared_ptr<WebRequest>& request) {

@@ -38,8 +38,8 @@ void CapsuleCollider2D::BuildShapes(const Affine& localToBody, ShapeSet& out) co
     Vec2 across = Vec2{-axis.y, axis.x} * radius;
     out.circles.push_back({center + along, radius, 0.5f});
     out.circles.push_back({center - along, radius, 0.5f});
-    out.polygons.push_back({center - along - across, center + along - across, center + along + across,
-                            center - along + across});
+    out.polygons.push_back(
+        {center - along - across, center + along - across, center + along + across, center - along + across});
 }
 
 }  // namespace engine

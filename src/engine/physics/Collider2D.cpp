@@ -93,7 +93,8 @@ bool Collider2D::IsTouching(const Collider2D* other) const {
 
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
     if (world_) world_->SyncPending();
-    return std::any_of(fixtures_.begin(), fixtures_.end(), [&](b2Fixture* f) { return f->TestPoint(ToB2(worldPoint)); });
+    return std::any_of(fixtures_.begin(), fixtures_.end(),
+                       [&](b2Fixture* f) { return f->TestPoint(ToB2(worldPoint)); });
 }
 
 BodyPose Collider2D::CurrentBodyPose() const {
@@ -113,7 +114,8 @@ Rect Collider2D::Bounds() const {
     };
     b2AABB box = shapeBox(fixtures_.front());
     for (b2Fixture* f : fixtures_) box.Combine(shapeBox(f));
-    return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x, box.upperBound.y - box.lowerBound.y};
+    return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x,
+            box.upperBound.y - box.lowerBound.y};
 }
 
 void Collider2D::OnEnable() {
@@ -132,9 +134,7 @@ Rigidbody2D* Collider2D::FindRigidbody() const {
     return nullptr;
 }
 
-const Transform& Collider2D::BodyTransform() const {
-    return rigidbody_ ? rigidbody_->transform() : transform();
-}
+const Transform& Collider2D::BodyTransform() const { return rigidbody_ ? rigidbody_->transform() : transform(); }
 
 void Collider2D::Attach() {
     needsBuild_ = false;
@@ -248,8 +248,10 @@ void Collider2D::Build(b2Body* body) {
     size_t offered = shapes.polygons.size() + shapes.circles.size() + shapes.segments.size();
     if (offered > 0 && fixtures_.empty())
         Log(LogLevel::Warning, "Collider2D on " + Name() + ": every shape is degenerate, it collides with nothing");
-    if (body->GetType() != b2_staticBody) body->SetAwake(true);  // sleeping bodies see no new contacts
-    else if (isTrigger_) WakeRestingOverlaps();
+    if (body->GetType() != b2_staticBody)
+        body->SetAwake(true);  // sleeping bodies see no new contacts
+    else if (isTrigger_)
+        WakeRestingOverlaps();
 }
 
 void Collider2D::DestroyFixtures() {

@@ -96,8 +96,8 @@ private:
     float bounciness_ = 0;
     Vec2 offset_{};
 
-    b2Body* body_ = nullptr;           // carries the fixtures
-    b2Body* ownBody_ = nullptr;        // the static body of a collider without a Rigidbody2D
+    b2Body* body_ = nullptr;     // carries the fixtures
+    b2Body* ownBody_ = nullptr;  // the static body of a collider without a Rigidbody2D
     Rigidbody2D* rigidbody_ = nullptr;
     std::vector<b2Fixture*> fixtures_;
     std::vector<FixtureMass> masses_;  // parallel to fixtures_

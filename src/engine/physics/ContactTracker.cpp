@@ -12,9 +12,7 @@ namespace engine {
 
 namespace {
 
-Collider2D* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
+Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
 
 bool Before(HandleId x, HandleId y) { return x.index != y.index ? x.index < y.index : x.generation < y.generation; }
 
@@ -102,12 +100,13 @@ public:
 
     bool ReportFixture(b2Fixture* other) override {
         b2Body* otherBody = other->GetBody();
-        if (otherBody == body_ || otherBody->GetType() == b2_dynamicBody) return true;  // Box2D's own
+        if (otherBody == body_ || otherBody->GetType() == b2_dynamicBody) return true;   // Box2D's own
         if (otherBody->GetType() == b2_kinematicBody && otherBody < body_) return true;  // found from there
         if (!fixture_->IsSensor() && !other->IsSensor()) return true;
         Collider2D* otherCollider = ColliderOf(other);
         if (!otherCollider) return true;
-        if (b2TestOverlap(fixture_->GetShape(), 0, other->GetShape(), 0, body_->GetTransform(), otherBody->GetTransform()))
+        if (b2TestOverlap(fixture_->GetShape(), 0, other->GetShape(), 0, body_->GetTransform(),
+                          otherBody->GetTransform()))
             found.push_back(otherCollider);
         return true;
     }
@@ -132,7 +131,7 @@ void ContactTracker::FindKinematicOverlaps(const b2World& world, const std::vect
             world.QueryAABB(&query, fixture->GetAABB(0));
             for (Collider2D* other : query.found)
                 if (layers_.Collide(collider->builtLayer_, other->builtLayer_))
-                        Touch(collider, other, ToVec(body->GetLinearVelocity()),
+                    Touch(collider, other, ToVec(body->GetLinearVelocity()),
                           other->body_ ? ToVec(other->body_->GetLinearVelocity()) : Vec2{})
                         .overlapping = true;
         }
@@ -276,15 +275,27 @@ void ContactTracker::Deliver(const Event& event, bool toA) {
             if (!receiverRef || !receiver->ActiveInHierarchy() || !selfRef || !otherRef) return;
             if (event.trigger) {
                 switch (event.phase) {
-                    case Phase::Enter: c->OnTriggerEnter2D(other); break;
-                    case Phase::Stay: c->OnTriggerStay2D(other); break;
-                    case Phase::Exit: c->OnTriggerExit2D(other); break;
+                    case Phase::Enter:
+                        c->OnTriggerEnter2D(other);
+                        break;
+                    case Phase::Stay:
+                        c->OnTriggerStay2D(other);
+                        break;
+                    case Phase::Exit:
+                        c->OnTriggerExit2D(other);
+                        break;
                 }
             } else {
                 switch (event.phase) {
-                    case Phase::Enter: c->OnCollisionEnter2D(collision); break;
-                    case Phase::Stay: c->OnCollisionStay2D(collision); break;
-                    case Phase::Exit: c->OnCollisionExit2D(collision); break;
+                    case Phase::Enter:
+                        c->OnCollisionEnter2D(collision);
+                        break;
+                    case Phase::Stay:
+                        c->OnCollisionStay2D(collision);
+                        break;
+                    case Phase::Exit:
+                        c->OnCollisionExit2D(collision);
+                        break;
                 }
             }
         }

@@ -10,15 +10,19 @@ namespace engine {
 
 namespace {
 
-uint64_t EdgeKey(int from, int to) { return (static_cast<uint64_t>(static_cast<uint32_t>(from)) << 32) | static_cast<uint32_t>(to); }
+uint64_t EdgeKey(int from, int to) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(from)) << 32) | static_cast<uint32_t>(to);
+}
 
 class PieceMerger {
 public:
     PieceMerger(std::span<const Vec2> outline, int maxVertices) : outline_(outline), maxVertices_(maxVertices) {
         float extent = 0;
         if (!outline.empty()) {
-            auto [minX, maxX] = std::minmax_element(outline.begin(), outline.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
-            auto [minY, maxY] = std::minmax_element(outline.begin(), outline.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
+            auto [minX, maxX] =
+                std::minmax_element(outline.begin(), outline.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+            auto [minY, maxY] =
+                std::minmax_element(outline.begin(), outline.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
             extent = std::max(maxX->x - minX->x, maxY->y - minY->y);
         }
         flat_ = 1e-9 * extent * extent;
@@ -32,8 +36,7 @@ public:
 
     std::vector<std::vector<Vec2>> Run() {
         for (int p = 0; p < static_cast<int>(pieces_.size()); ++p)
-            while (alive_[p] && MergeOnce(p)) {
-            }
+            while (alive_[p] && MergeOnce(p)) {}
         std::vector<std::vector<Vec2>> out;
         for (size_t p = 0; p < pieces_.size(); ++p) {
             if (!alive_[p]) continue;

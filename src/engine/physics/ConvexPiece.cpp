@@ -69,7 +69,8 @@ std::vector<Vec2> CleanConvexPiece(std::span<const Vec2> points) {
     for (const Vec2& v : points) {
         if (!std::isfinite(v.x) || !std::isfinite(v.y)) return {};
         Point p{v.x, v.y};
-        bool distinct = std::none_of(welded.begin(), welded.end(), [&](Point q) { return Distance(p, q) < kWeldDistance; });
+        bool distinct =
+            std::none_of(welded.begin(), welded.end(), [&](Point q) { return Distance(p, q) < kWeldDistance; });
         if (distinct) welded.push_back(p);
     }
     if (welded.size() < 3) return {};

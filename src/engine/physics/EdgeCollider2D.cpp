@@ -25,7 +25,8 @@ void EdgeCollider2D::BuildShapes(const Affine& localToBody, ShapeSet& out) const
     // Each piece of the chain is a Box2D edge with a radius: a thin capsule. Pieces too short
     // for Box2D are left out when the shapes are built.
     for (size_t i = 1; i < points_.size(); ++i)
-        out.segments.push_back({localToBody.Apply(points_[i - 1] + Offset()), localToBody.Apply(points_[i] + Offset())});
+        out.segments.push_back(
+            {localToBody.Apply(points_[i - 1] + Offset()), localToBody.Apply(points_[i] + Offset())});
     out.skin = edgeRadius_ * MaxAxisScale(localToBody);
 }
 

@@ -137,11 +137,13 @@ void HingeJoint2D::Build() {
     b2Vec2 anchorA;
     if (autoConfigure_) {
         anchorA = bodyA->GetLocalPoint(bodyB->GetWorldPoint(anchorB));
-        connectedAnchor_ = connected ? LocalToBodyFrame(connected->transform(), connected->transform()).Inverse().Apply(ToVec(anchorA))
-                                     : ToVec(anchorA);
+        connectedAnchor_ =
+            connected ? LocalToBodyFrame(connected->transform(), connected->transform()).Inverse().Apply(ToVec(anchorA))
+                      : ToVec(anchorA);
     } else {
-        anchorA = ToB2(connected ? LocalToBodyFrame(connected->transform(), connected->transform()).Apply(connectedAnchor_)
-                                 : connectedAnchor_);
+        anchorA =
+            ToB2(connected ? LocalToBodyFrame(connected->transform(), connected->transform()).Apply(connectedAnchor_)
+                           : connectedAnchor_);
     }
 
     b2RevoluteJointDef def;

@@ -41,9 +41,7 @@ private:
 
 namespace {
 
-Collider2D* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
+Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
 
 bool InMask(const Collider2D* collider, uint32_t layerMask) {
     return (layerMask & PhysicsLayer::Mask(collider->gameObject()->layer)) != 0;
@@ -61,7 +59,8 @@ public:
         Collider2D* collider = ColliderOf(fixture);
         if (!collider || !InMask(collider, layerMask_)) return true;
         if (std::find(found.begin(), found.end(), collider) != found.end()) return true;
-        if (!b2TestOverlap(&shape_, 0, fixture->GetShape(), 0, identity_, fixture->GetBody()->GetTransform())) return true;
+        if (!b2TestOverlap(&shape_, 0, fixture->GetShape(), 0, identity_, fixture->GetBody()->GetTransform()))
+            return true;
         found.push_back(collider);
         return !firstOnly_;
     }
@@ -317,7 +316,8 @@ bool PhysicsWorld::AnyBodyMoving() const {
     // Judged by the latest step's travel, so that kinematic bodies moved by MovePosition (whose
     // velocity lasts only through the step) count. Below Box2D's own rest tolerance a body is
     // on its way to sleep, not moving.
-    const float linear = b2_linearSleepTolerance * lastStep_, angular = b2_angularSleepTolerance * kRadToDeg * lastStep_;
+    const float linear = b2_linearSleepTolerance * lastStep_,
+                angular = b2_angularSleepTolerance * kRadToDeg * lastStep_;
     for (const Rigidbody2D* rb : bodies_) {
         const b2Body* body = rb->body_;
         if (!body || !body->IsEnabled() || body->GetType() == b2_staticBody || !(body->IsAwake() || rb->wasAwake_))

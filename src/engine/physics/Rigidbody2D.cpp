@@ -17,15 +17,19 @@ namespace {
 
 b2BodyType BodyTypeOf(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        default: return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
     }
 }
 
 bool Usable(float value, const char* what, const Rigidbody2D& body) {
     if (std::isfinite(value)) return true;
-    Log(LogLevel::Warning, std::string("Rigidbody2D on ") + body.Name() + ": ignored a " + what + " that is not a number");
+    Log(LogLevel::Warning,
+        std::string("Rigidbody2D on ") + body.Name() + ": ignored a " + what + " that is not a number");
     return false;
 }
 
@@ -71,7 +75,8 @@ void Rigidbody2D::CreateBody() {
     syncedRotation_ = transform().Rotation();
     // Box2D aborts on a body made at a place that is not a number.
     if (!IsFinite(syncedPosition_) || !std::isfinite(syncedRotation_)) {
-        Log(LogLevel::Warning, "Rigidbody2D on " + Name() + ": its placement is not a number, the body starts at the origin");
+        Log(LogLevel::Warning,
+            "Rigidbody2D on " + Name() + ": its placement is not a number, the body starts at the origin");
         syncedPosition_ = {};
         syncedRotation_ = 0;
     }
@@ -235,20 +240,26 @@ void Rigidbody2D::SetRotation(float degrees) {
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     if (!body_ || !Usable(force, "force", *this)) return;
-    if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulseToCenter(ToB2(force), true);
-    else body_->ApplyForceToCenter(ToB2(force), true);
+    if (mode == ForceMode2D::Impulse)
+        body_->ApplyLinearImpulseToCenter(ToB2(force), true);
+    else
+        body_->ApplyForceToCenter(ToB2(force), true);
 }
 
 void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
     if (!body_ || !Usable(force, "force", *this) || !Usable(worldPoint, "force position", *this)) return;
-    if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulse(ToB2(force), ToB2(worldPoint), true);
-    else body_->ApplyForce(ToB2(force), ToB2(worldPoint), true);
+    if (mode == ForceMode2D::Impulse)
+        body_->ApplyLinearImpulse(ToB2(force), ToB2(worldPoint), true);
+    else
+        body_->ApplyForce(ToB2(force), ToB2(worldPoint), true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (!body_ || !Usable(torque, "torque", *this)) return;
-    if (mode == ForceMode2D::Impulse) body_->ApplyAngularImpulse(torque, true);
-    else body_->ApplyTorque(torque, true);
+    if (mode == ForceMode2D::Impulse)
+        body_->ApplyAngularImpulse(torque, true);
+    else
+        body_->ApplyTorque(torque, true);
 }
 
 void Rigidbody2D::MovePosition(Vec2 position) {
@@ -267,7 +278,8 @@ float Rigidbody2D::OwnStepTravel() const {
         b2Contact* contact = edge->contact;
         if (!contact->IsTouching() || edge->other->GetType() != b2_kinematicBody) continue;
         if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) continue;
-        b2Fixture* otherFixture = contact->GetFixtureA()->GetBody() == body_ ? contact->GetFixtureB() : contact->GetFixtureA();
+        b2Fixture* otherFixture =
+            contact->GetFixtureA()->GetBody() == body_ ? contact->GetFixtureB() : contact->GetFixtureA();
         const auto* collider = reinterpret_cast<const Collider2D*>(otherFixture->GetUserData().pointer);
         const Rigidbody2D* carrier = collider ? collider->rigidbody_ : nullptr;
         if (!carrier) continue;

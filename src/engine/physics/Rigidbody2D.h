@@ -44,7 +44,9 @@ public:
     RigidbodyType2D BodyType() const { return type_; }
     void SetBodyType(RigidbodyType2D type);
     bool IsKinematic() const { return type_ == RigidbodyType2D::Kinematic; }
-    void SetIsKinematic(bool kinematic) { SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic); }
+    void SetIsKinematic(bool kinematic) {
+        SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
+    }
     float GravityScale() const { return gravityScale_; }
     void SetGravityScale(float scale);
 
@@ -127,7 +129,7 @@ private:
     float angularDrag_ = 0.05f;
     bool simulated_ = true;
     RigidbodySleepMode2D sleepMode_ = RigidbodySleepMode2D::StartAwake;
-    Vec2 velocity_{};           // kept while there is no body
+    Vec2 velocity_{};            // kept while there is no body
     float angularVelocity_ = 0;  // radians per second, likewise
     float autoMass_ = 0;
 
@@ -135,7 +137,7 @@ private:
     std::vector<Collider2D*> colliders_;
     JointSlot constraintJoint_;
     mutable ListenerCache listeners_;  // of this object
-    Vec2 syncedPosition_{};  // the Transform's placement as last given to or taken from Box2D
+    Vec2 syncedPosition_{};            // the Transform's placement as last given to or taken from Box2D
     float syncedRotation_ = 0;
     Vec2 previousPosition_{};  // where the latest step started from: drawing moves on from here
     float previousRotation_ = 0;

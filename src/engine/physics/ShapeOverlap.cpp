@@ -31,16 +31,23 @@ float ConvexDepth(const b2Shape* a, b2Transform at, const b2Shape* b, b2Transfor
     auto edge = [](const b2Shape* s) { return static_cast<const b2EdgeShape*>(s); };
     const T bType = b->GetType();
     switch (a->GetType()) {
-        case T::e_circle: b2CollideCircles(&m, circle(a), at, circle(b), bt); break;
+        case T::e_circle:
+            b2CollideCircles(&m, circle(a), at, circle(b), bt);
+            break;
         case T::e_polygon:
-            if (bType == T::e_circle) b2CollidePolygonAndCircle(&m, polygon(a), at, circle(b), bt);
-            else if (bType == T::e_polygon) b2CollidePolygons(&m, polygon(a), at, polygon(b), bt);
+            if (bType == T::e_circle)
+                b2CollidePolygonAndCircle(&m, polygon(a), at, circle(b), bt);
+            else if (bType == T::e_polygon)
+                b2CollidePolygons(&m, polygon(a), at, polygon(b), bt);
             break;
         case T::e_edge:
-            if (bType == T::e_circle) b2CollideEdgeAndCircle(&m, edge(a), at, circle(b), bt);
-            else if (bType == T::e_polygon) b2CollideEdgeAndPolygon(&m, edge(a), at, polygon(b), bt);
+            if (bType == T::e_circle)
+                b2CollideEdgeAndCircle(&m, edge(a), at, circle(b), bt);
+            else if (bType == T::e_polygon)
+                b2CollideEdgeAndPolygon(&m, edge(a), at, polygon(b), bt);
             break;
-        default: break;
+        default:
+            break;
     }
     if (m.pointCount == 0) return 0;
     b2WorldManifold world;

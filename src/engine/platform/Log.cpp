@@ -26,7 +26,10 @@ void Log(LogLevel level, std::string_view text) {
 #else
         std::FILE* to = stderr;
 #endif
-        std::fprintf(to, "%s%s\n", level == LogLevel::Error ? "E: " : level == LogLevel::Warning ? "W: " : "",
+        std::fprintf(to, "%s%s\n",
+                     level == LogLevel::Error     ? "E: "
+                     : level == LogLevel::Warning ? "W: "
+                                                  : "",
                      line.c_str());
     }
     // Copy first: a sink may add or remove sinks.

@@ -10,7 +10,9 @@ void PersistSaves() {
 #ifdef __EMSCRIPTEN__
     // The page's script (web/pre.js) runs one sync at a time and folds the calls made meanwhile
     // into one more.
-    EM_ASM({ if (Module.persistSaves) Module.persistSaves(); });
+    EM_ASM({
+        if (Module.persistSaves) Module.persistSaves();
+    });
 #endif
 }
 

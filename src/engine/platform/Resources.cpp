@@ -50,7 +50,8 @@ const std::vector<std::filesystem::path>& Resources::Roots() { return TheRoots()
 
 std::optional<std::string> Resources::LoadText(std::string_view name) {
     if (!IsSafeName(name)) {
-        Log(LogLevel::Error, "Resources: refused the name \"" + std::string(name) + "\" (it must stay inside the resource folders)");
+        Log(LogLevel::Error,
+            "Resources: refused the name \"" + std::string(name) + "\" (it must stay inside the resource folders)");
         return std::nullopt;
     }
     std::string relative = std::string(name) + std::string(kExtension);
@@ -78,7 +79,8 @@ bool Resources::Exists(std::string_view name) {
     for (const auto& root : TheRoots()) {
         std::error_code error;
         // A status that cannot be read (no permission on the folder) counts as there.
-        if (std::filesystem::status(root / relative, error).type() != std::filesystem::file_type::not_found) return true;
+        if (std::filesystem::status(root / relative, error).type() != std::filesystem::file_type::not_found)
+            return true;
     }
     return false;
 }

@@ -13,7 +13,8 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, uint
     const uintmax_t size = std::filesystem::file_size(file, error);
     if (!error && size > mostBytes) {
         Log(LogLevel::Error, std::string(who) + ": " + file.string() + " is " + std::to_string(size) +
-                                 " bytes, more than the " + std::to_string(mostBytes) + " such a file may have: not read");
+                                 " bytes, more than the " + std::to_string(mostBytes) +
+                                 " such a file may have: not read");
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);

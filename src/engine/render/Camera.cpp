@@ -43,9 +43,7 @@ void Camera::SetScreenSize(Vec2 pixels) {
 
 Vec2 Camera::ScreenSize() { return Screen(); }
 
-float Camera::PixelsPerUnit() const {
-    return ViewSize().y / (2 * std::max(orthographicSize, 1e-4f));
-}
+float Camera::PixelsPerUnit() const { return ViewSize().y / (2 * std::max(orthographicSize, 1e-4f)); }
 
 Affine Camera::WorldToScreenMatrix() const {
     float k = PixelsPerUnit();
@@ -71,7 +69,8 @@ Rect Camera::ViewRect() const {
 }
 
 void Camera::OnEnable() {
-    if (std::find(EnabledCameras().begin(), EnabledCameras().end(), this) == EnabledCameras().end()) EnabledCameras().push_back(this);
+    if (std::find(EnabledCameras().begin(), EnabledCameras().end(), this) == EnabledCameras().end())
+        EnabledCameras().push_back(this);
 }
 
 void Camera::OnDisable() { std::erase(EnabledCameras(), this); }

@@ -120,8 +120,8 @@ void Canvas::Append(const Texture& texture, std::span<const Vertex> vertices, st
         positions_.push_back(v.position.x);
         positions_.push_back(v.position.y);
         float m = premultiply ? v.color.a : 1.f;
-        colors_.insert(colors_.end(), {ToByte(v.color.r * m), ToByte(v.color.g * m), ToByte(v.color.b * m),
-                                       ToByte(v.color.a)});
+        colors_.insert(colors_.end(),
+                       {ToByte(v.color.r * m), ToByte(v.color.g * m), ToByte(v.color.b * m), ToByte(v.color.a)});
         uvs_.push_back(v.uv.x);
         uvs_.push_back(v.uv.y);
     }
@@ -186,7 +186,8 @@ bool Canvas::CoversWindow(std::span<const Vertex> vertices, std::span<const int>
 
 bool Canvas::FillWindow(Color color) {
     Flush();
-    auto clear = std::find_if(recording_.rbegin(), recording_.rend(), [](const Step& s) { return s.kind == Step::Kind::Clear; });
+    auto clear =
+        std::find_if(recording_.rbegin(), recording_.rend(), [](const Step& s) { return s.kind == Step::Kind::Clear; });
     if (clear == recording_.rend()) return false;
     // What went into targets meanwhile stays: the window may show it later.
     bool onWindow = true;
@@ -317,11 +318,15 @@ void Canvas::Replay() {
     if (fingerprinting_ || !renderer_) return;
     for (const Step& step : recording_) {
         switch (step.kind) {
-            case Step::Kind::Clear: SendClear(step.color); break;
+            case Step::Kind::Clear:
+                SendClear(step.color);
+                break;
             case Step::Kind::Target:
                 SendTarget(step.texture, step.clears ? std::optional<Color>(step.color) : std::nullopt);
                 break;
-            case Step::Kind::Clip: SendClip(step.clip); break;
+            case Step::Kind::Clip:
+                SendClip(step.clip);
+                break;
             case Step::Kind::Draw:
                 SendDraw(step.texture, &positions_[2 * step.firstVertex], &colors_[4 * step.firstVertex],
                          &uvs_[2 * step.firstVertex], step.vertexCount, &indices_[step.firstIndex], step.indexCount);
@@ -495,10 +500,9 @@ Texture Canvas::CreateTarget(int width, int height, std::string name) {
     }
     KeepTexturingInStep(gpu);
     // Drawing over transparent pixels leaves premultiplied colour: blend it as such.
-    SDL_SetTextureBlendMode(gpu, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                            SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                            SDL_BLENDOPERATION_ADD));
+    SDL_SetTextureBlendMode(gpu, SDL_ComposeCustomBlendMode(
+                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
     SDL_SetTextureScaleMode(gpu, SDL_ScaleModeLinear);
     auto data = std::make_shared<TextureData>();
     data->name = std::move(name);
@@ -526,8 +530,8 @@ void Canvas::PushTarget(const Texture& target, std::optional<Color> clearTo) {
     if (!fingerprinting_) return SendTarget(target, clearTo);
     fingerprint_.Value(data);
     fingerprint_.Value(clearTo.value_or(Color{-1, -1, -1, -1}));
-    recording_.push_back({.kind = Step::Kind::Target, .color = clearTo.value_or(Color{}), .clears = bool(clearTo),
-                          .texture = target});
+    recording_.push_back(
+        {.kind = Step::Kind::Target, .color = clearTo.value_or(Color{}), .clears = bool(clearTo), .texture = target});
 }
 
 void Canvas::SendTarget(const Texture& target, std::optional<Color> clearTo) {

@@ -39,18 +39,18 @@ struct SDL_Texture;
 namespace engine {
 
 struct Vertex {
-    Vec2 position;         // pixels
+    Vec2 position;  // pixels
     Color color = Color::White();
-    Vec2 uv;               // 0..1 across the texture, (0,0) its top left
+    Vec2 uv;  // 0..1 across the texture, (0,0) its top left
 };
 
 // A textured, tinted rectangle.
 struct Quad {
-    Rect dest;                    // pixels
-    std::optional<Rect> source;   // texels of the texture; the whole texture when unset
+    Rect dest;                   // pixels
+    std::optional<Rect> source;  // texels of the texture; the whole texture when unset
     Color tint = Color::White();
-    float rotation = 0;           // degrees counter-clockwise, about the pivot
-    Vec2 pivot{0.5f, 0.5f};       // fraction of dest, (0,0) its top left
+    float rotation = 0;      // degrees counter-clockwise, about the pivot
+    Vec2 pivot{0.5f, 0.5f};  // fraction of dest, (0,0) its top left
     bool flipX = false;
     bool flipY = false;
 };
@@ -93,8 +93,7 @@ public:
     void DrawNineSlice(const Texture& texture, Rect dest, Insets borders, float borderScale = 1,
                        Color tint = Color::White());
     // Triangles: three indices each, or the vertices taken three at a time when indices is empty.
-    void DrawGeometry(const Texture& texture, std::span<const Vertex> vertices,
-                      std::span<const int> indices = {});
+    void DrawGeometry(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices = {});
 
     // Draws one line with its top left at topLeft; returns its size in pixels.
     Vec2 DrawText(std::string_view utf8, Vec2 topLeft, const TextStyle& style);
@@ -147,9 +146,9 @@ public:
 private:
     struct TextCache;
     struct TargetState {
-        Texture target;           // empty: the window
+        Texture target;  // empty: the window
         std::vector<Rect> clips;
-        bool usable = true;       // false: a bad target, its draws are dropped
+        bool usable = true;  // false: a bad target, its draws are dropped
     };
     struct ClipRect {
         int x = 0, y = 0, width = 0, height = 0;
@@ -157,10 +156,10 @@ private:
     // One call to the GPU, as recorded while fingerprinting.
     struct Step {
         enum class Kind { Clear, Target, Clip, Draw } kind;
-        Color color{};                  // Clear: its colour; Target: what it is cleared to
-        bool clears = false;            // Target
-        Texture texture{};              // Target (empty: the window); Draw
-        std::optional<ClipRect> clip{}; // Clip: none for no clip
+        Color color{};                   // Clear: its colour; Target: what it is cleared to
+        bool clears = false;             // Target
+        Texture texture{};               // Target (empty: the window); Draw
+        std::optional<ClipRect> clip{};  // Clip: none for no clip
         size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;  // Draw
     };
     SDL_Texture* GpuTexture(const Texture& texture);

@@ -17,7 +17,7 @@ struct Mesh {
 
 class MeshRenderer : public WorldRenderer {
 public:
-    Texture texture;   // empty: a flat fill of `color`
+    Texture texture;  // empty: a flat fill of `color`
     Color color = Color::White();
 
     void SetMesh(Mesh mesh);

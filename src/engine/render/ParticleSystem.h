@@ -12,25 +12,25 @@ namespace engine {
 
 class ParticleSystem : public WorldRenderer {
 public:
-    float emissionRate = 10;        // particles a second while playing
-    float lifetime = 1;             // seconds
-    float startSpeed = 1;           // world units a second
-    float startSize = 0.2f;         // world units across
+    float emissionRate = 10;  // particles a second while playing
+    float lifetime = 1;       // seconds
+    float startSpeed = 1;     // world units a second
+    float startSize = 0.2f;   // world units across
     float endSize = 0.2f;
     Color startColor = Color::White();
     Color endColor = Color::Clear();
-    Vec2 gravity{0, 0};             // world units a second squared
-    float direction = 90;           // degrees, counter-clockwise from +x
-    float spread = 360;             // degrees around direction
-    float emitRadius = 0;           // particles start within this distance of the position
-    float noiseStrength = 0;        // random push, world units a second squared
+    Vec2 gravity{0, 0};       // world units a second squared
+    float direction = 90;     // degrees, counter-clockwise from +x
+    float spread = 360;       // degrees around direction
+    float emitRadius = 0;     // particles start within this distance of the position
+    float noiseStrength = 0;  // random push, world units a second squared
     int maxParticles = 1000;
     bool playOnAwake = true;
-    Texture texture;                // empty: a soft round dot
+    Texture texture;  // empty: a soft round dot
 
     void Play();
-    void Stop();    // no new particles; the live ones finish
-    void Clear();   // removes the live ones
+    void Stop();   // no new particles; the live ones finish
+    void Clear();  // removes the live ones
     void Emit(int count);
     bool IsPlaying() const { return playing_; }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }

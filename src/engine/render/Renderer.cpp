@@ -47,8 +47,8 @@ void Renderer::SetWindowSize(int width, int height) {
 void Renderer::AddScreenLayer(ScreenLayer* layer, int order) {
     RemoveScreenLayer(layer);
     // Stable: equal orders draw in the order they were added.
-    auto at = std::upper_bound(layers_.begin(), layers_.end(), order,
-                               [](int o, const Layer& l) { return o < l.order; });
+    auto at =
+        std::upper_bound(layers_.begin(), layers_.end(), order, [](int o, const Layer& l) { return o < l.order; });
     layers_.insert(at, {layer, order});
 }
 
@@ -67,8 +67,10 @@ bool NeedsRepaint(const SDL_Event& event, Uint32 window) {
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: return true;
-        default: return false;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -157,7 +159,8 @@ bool Renderer::SaveScreenshot(const std::string& path) {
     DrawFrame();
     Vec2 size = OutputSize();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, int(size.x), int(size.y), 32, SDL_PIXELFORMAT_RGBA32);
-    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+    bool ok = shot &&
+              SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
               IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok) Log(LogLevel::Error, "Screenshot to " + path + " failed: " + SDL_GetError());
     if (shot) SDL_FreeSurface(shot);

@@ -1,7 +1,8 @@
 #pragma once
 // The window and its frame: clear to the main camera's background, draw the scene's world
 // renderers into the target of each off-screen camera, then through the main camera (by
-// sortingOrder, then creation), then the screen layers (the UI) in their order, then present. Needs a display; a hidden window serves screenshots.
+// sortingOrder, then creation), then the screen layers (the UI) in their order, then present. Needs a display; a hidden
+// window serves screenshots.
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@ struct RendererDef {
     std::string title = "Nubbo";
     int width = 540;
     int height = 960;
-    bool hidden = false;   // no window on screen: for screenshots and benchmarks
+    bool hidden = false;  // no window on screen: for screenshots and benchmarks
     bool resizable = true;
     bool vsync = true;
 };

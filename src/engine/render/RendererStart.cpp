@@ -41,12 +41,13 @@ std::unique_ptr<RendererStart> RendererStart::Begin(const RendererDef& def) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
-                           (def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    Uint32 rendererFlags =
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     return std::unique_ptr<RendererStart>(new RendererStart(window, rendererFlags));
 }
 
-RendererStart::RendererStart(SDL_Window* window, unsigned rendererFlags) : window_(window), rendererFlags_(rendererFlags) {
+RendererStart::RendererStart(SDL_Window* window, unsigned rendererFlags)
+    : window_(window), rendererFlags_(rendererFlags) {
 #if defined(__linux__) && !defined(__ANDROID__)
     // Where a GL context may move between threads once made (X11, Wayland). An SDL thread, so
     // that SDL lets go of what it keeps for the thread when it ends.

@@ -12,12 +12,12 @@ enum class SpriteDrawMode { Simple, Tiled };
 
 class SpriteRenderer : public WorldRenderer {
 public:
-    Texture texture;                 // empty: a flat rectangle of `color`
-    std::optional<Rect> source;      // texels of the texture (a sheet's cell); all of it when unset
+    Texture texture;             // empty: a flat rectangle of `color`
+    std::optional<Rect> source;  // texels of the texture (a sheet's cell); all of it when unset
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
-    Vec2 size{1, 1};                 // drawn size, world units
-    Vec2 tileSize{1, 1};             // Tiled: world size of one repeat
-    Vec2 pivot{0.5f, 0.5f};          // fraction of size from the bottom left; the transform's origin
+    Vec2 size{1, 1};         // drawn size, world units
+    Vec2 tileSize{1, 1};     // Tiled: world size of one repeat
+    Vec2 pivot{0.5f, 0.5f};  // fraction of size from the bottom left; the transform's origin
     Color color = Color::White();
     bool flipX = false;
     bool flipY = false;

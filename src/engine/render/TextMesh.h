@@ -10,8 +10,8 @@ class TextMesh : public WorldRenderer {
 public:
     std::string text;
     std::string font = "DejaVuSans.ttf";
-    float characterSize = 0.5f;   // world height of the line
-    Vec2 anchor{0.5f, 0.5f};      // fraction of the text's box from its bottom left; the transform's origin
+    float characterSize = 0.5f;  // world height of the line
+    Vec2 anchor{0.5f, 0.5f};     // fraction of the text's box from its bottom left; the transform's origin
     Color color = Color::White();
 
     float Alpha() const override { return color.a; }

@@ -15,7 +15,7 @@ public:
     Texture() = default;
     explicit Texture(std::shared_ptr<TextureData> data) : data_(std::move(data)) {}
 
-    int Width() const;   // pixels; 0 when empty
+    int Width() const;  // pixels; 0 when empty
     int Height() const;
     const std::string& Name() const;
     explicit operator bool() const { return data_ != nullptr; }

@@ -24,8 +24,8 @@ bool SafeName(const std::string& name) {
 Texture FromSurface(const std::string& name, SDL_Surface* loaded) {
     if (!loaded) return {};
     if (loaded->w > TextureCache::kMaxSide || loaded->h > TextureCache::kMaxSide) {
-        Log(LogLevel::Error, "Texture '" + name + "' is larger than the limit: " + std::to_string(loaded->w) +
-                                 "x" + std::to_string(loaded->h));
+        Log(LogLevel::Error, "Texture '" + name + "' is larger than the limit: " + std::to_string(loaded->w) + "x" +
+                                 std::to_string(loaded->h));
         SDL_FreeSurface(loaded);
         return {};
     }
@@ -38,7 +38,8 @@ Texture FromSurface(const std::string& name, SDL_Surface* loaded) {
 // Reads the size from the PNG header so that a huge image is refused before it is inflated.
 bool PngHeaderFits(std::span<const uint8_t> bytes) {
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 24 || bytes.size() > size_t(INT32_MAX) || std::memcmp(bytes.data(), signature, 8) != 0) return false;
+    if (bytes.size() < 24 || bytes.size() > size_t(INT32_MAX) || std::memcmp(bytes.data(), signature, 8) != 0)
+        return false;
     if (std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return false;
     auto be32 = [&](size_t at) {
         return (uint32_t(bytes[at]) << 24) | (uint32_t(bytes[at + 1]) << 16) | (uint32_t(bytes[at + 2]) << 8) |

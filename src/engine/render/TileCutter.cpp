@@ -67,7 +67,10 @@ TiledMesh CutAlongTiles(std::span<const Vec2> positions, std::span<const Vec2> u
         bool valid = true;
         for (int k = 0; k < 3; ++k) {
             int index = triangles[t + k];
-            if (index < 0 || index >= count) { valid = false; break; }
+            if (index < 0 || index >= count) {
+                valid = false;
+                break;
+            }
             triangle[k] = {uvs[index], positions[index]};
             lo = {std::min(lo.x, uvs[index].x), std::min(lo.y, uvs[index].y)};
             hi = {std::max(hi.x, uvs[index].x), std::max(hi.y, uvs[index].y)};

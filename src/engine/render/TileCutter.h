@@ -11,7 +11,7 @@ namespace engine {
 
 struct TiledMesh {
     std::vector<Vec2> positions;
-    std::vector<Vec2> uvs;       // each within 0..1
+    std::vector<Vec2> uvs;  // each within 0..1
     std::vector<int> triangles;
 };
 

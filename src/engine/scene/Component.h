@@ -28,7 +28,8 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
 
-    template <class T> T* GetComponent() const;
+    template <class T>
+    T* GetComponent() const;
 
     // Starts a sequence owned by this component: it runs at once up to its first wait.
     SequenceHandle StartSequence(Sequence sequence);
@@ -63,7 +64,7 @@ private:
     bool awoken_ = false;
     bool onEnableCalled_ = false;  // between OnEnable and OnDisable
     bool started_ = false;
-    bool destroyed_ = false;       // Destroy was called: no more callbacks after this frame
+    bool destroyed_ = false;  // Destroy was called: no more callbacks after this frame
 };
 
 }  // namespace engine

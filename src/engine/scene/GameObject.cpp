@@ -46,12 +46,12 @@ void GameObject::OnParentChanged() {
 }
 
 void GameObject::RefreshActive() {
-    bool underConstruction = scene_->constructionDepth_ > 0 && !activeInHierarchy_ &&
-                             std::find(scene_->constructing_.begin(), scene_->constructing_.end(), this) !=
-                                 scene_->constructing_.end();
+    bool underConstruction =
+        scene_->constructionDepth_ > 0 && !activeInHierarchy_ &&
+        std::find(scene_->constructing_.begin(), scene_->constructing_.end(), this) != scene_->constructing_.end();
     const Transform* parent = transform_.Parent();
-    bool should = activeSelf_ && !destroyPending_ && !underConstruction &&
-                  (!parent || parent->gameObject()->activeInHierarchy_);
+    bool should =
+        activeSelf_ && !destroyPending_ && !underConstruction && (!parent || parent->gameObject()->activeInHierarchy_);
     if (should != activeInHierarchy_) {
         activeInHierarchy_ = should;
         // Index loops: a callback may add components.

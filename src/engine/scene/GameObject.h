@@ -112,6 +112,8 @@ private:
 };
 
 template <class T>
-T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
 
 }  // namespace engine

@@ -43,8 +43,10 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(this, std::move(name)));
     GameObject* o = objects_.back().get();
     if (constructionDepth_ > 0) constructing_.push_back(o);
-    if (parent) o->transform_.SetParent(parent, false);  // also refreshes the active state
-    else o->RefreshActive();
+    if (parent)
+        o->transform_.SetParent(parent, false);  // also refreshes the active state
+    else
+        o->RefreshActive();
     return o;
 }
 

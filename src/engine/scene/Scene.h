@@ -20,8 +20,8 @@ class TweenManager;
 class FrameSystem {
 public:
     virtual ~FrameSystem() = default;
-    virtual void OnFrameBegin() {}          // before the fixed steps: poll input
-    virtual void OnFixedStep(float /*dt*/) {} // after the components' FixedUpdate
+    virtual void OnFrameBegin() {}             // before the fixed steps: poll input
+    virtual void OnFixedStep(float /*dt*/) {}  // after the components' FixedUpdate
     // After the frame's logic, before any system renders. stepFraction: how far the frame's
     // time has gone past the last fixed step, in steps (0 up to 1).
     virtual void OnBeforeRender(float /*stepFraction*/) {}
@@ -70,8 +70,7 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (auto& o : objects_)
-            if (!o->destroyPending_ && (includeInactive || o->activeInHierarchy_))
-                o->AppendComponents(out);
+            if (!o->destroyPending_ && (includeInactive || o->activeInHierarchy_)) o->AppendComponents(out);
         return out;
     }
     std::vector<GameObject*> Roots() const;
@@ -120,7 +119,7 @@ private:
     Scene* previous_ = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> behaviours_;   // update order; nullptr holes until compacted
+    std::vector<Component*> behaviours_;  // update order; nullptr holes until compacted
     std::vector<Component*> startQueue_;
     std::vector<GameObject*> constructing_;
     std::vector<Ref<GameObject>> pendingObjects_;

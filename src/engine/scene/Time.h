@@ -5,9 +5,9 @@
 namespace engine {
 
 struct Time {
-    float deltaTime = 0;          // scaled; the fixed step inside FixedUpdate and physics
+    float deltaTime = 0;  // scaled; the fixed step inside FixedUpdate and physics
     float unscaledDeltaTime = 0;
-    double time = 0;              // scaled seconds since the scene started
+    double time = 0;  // scaled seconds since the scene started
     double unscaledTime = 0;
     double fixedTime = 0;
     float fixedDeltaTime = 0.02f;

@@ -8,8 +8,8 @@
 namespace engine {
 
 Affine Affine::operator*(const Affine& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 Affine Affine::Inverse() const {
@@ -94,9 +94,7 @@ Affine Transform::DrawnLocalToWorld() const {
     return parent_ ? parent_->DrawnLocalToWorld() * local : local;
 }
 
-Vec2 Transform::Position() const {
-    return parent_ ? parent_->LocalToWorld().Apply(localPosition) : localPosition;
-}
+Vec2 Transform::Position() const { return parent_ ? parent_->LocalToWorld().Apply(localPosition) : localPosition; }
 
 void Transform::SetPosition(Vec2 world) {
     localPosition = parent_ ? parent_->LocalToWorld().Inverse().Apply(world) : world;

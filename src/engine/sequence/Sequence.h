@@ -17,8 +17,8 @@ class Sequencer;
 struct SequenceWait {
     enum class Kind { None, Seconds, RealSeconds, Frames, EndOfFrame, Until };
     Kind kind = Kind::None;
-    double until = 0;           // time to reach, scaled or unscaled
-    int64_t frame = 0;          // frame after which it may resume
+    double until = 0;   // time to reach, scaled or unscaled
+    int64_t frame = 0;  // frame after which it may resume
     std::function<bool()> predicate;
 };
 
@@ -64,7 +64,11 @@ public:
 private:
     friend class Sequencer;
     explicit Sequence(Handle h) : handle_(h) {}
-    Handle Release() { Handle h = handle_; handle_ = {}; return h; }
+    Handle Release() {
+        Handle h = handle_;
+        handle_ = {};
+        return h;
+    }
     Handle handle_;
 };
 

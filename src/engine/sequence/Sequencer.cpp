@@ -27,11 +27,18 @@ void Sequencer::Anchor(SequenceWait& wait) {
     if (!active_) return;
     const Time& t = active_->time_;
     switch (wait.kind) {
-        case SequenceWait::Kind::Seconds: wait.until += t.time; break;
-        case SequenceWait::Kind::RealSeconds: wait.until += t.unscaledTime; break;
+        case SequenceWait::Kind::Seconds:
+            wait.until += t.time;
+            break;
+        case SequenceWait::Kind::RealSeconds:
+            wait.until += t.unscaledTime;
+            break;
         // A wait made during the end-of-frame phase belongs to the next frame's end.
-        case SequenceWait::Kind::EndOfFrame: wait.frame = active_->inEndOfFrame_ ? t.frameCount : t.frameCount - 1; break;
-        default: break;
+        case SequenceWait::Kind::EndOfFrame:
+            wait.frame = active_->inEndOfFrame_ ? t.frameCount : t.frameCount - 1;
+            break;
+        default:
+            break;
     }
     if (wait.kind != SequenceWait::Kind::EndOfFrame) wait.frame = t.frameCount;
 }
@@ -82,14 +89,12 @@ void Sequencer::StopAll() {
 }
 
 bool Sequencer::IsRunning(SequenceHandle handle) const {
-    return std::any_of(running_.begin(), running_.end(), [&](const auto& r) {
-        return r->id == handle.id && !r->stopped && !r->state.done;
-    });
+    return std::any_of(running_.begin(), running_.end(),
+                       [&](const auto& r) { return r->id == handle.id && !r->stopped && !r->state.done; });
 }
 
 size_t Sequencer::RunningCount() const {
-    return std::count_if(running_.begin(), running_.end(),
-                         [](const auto& r) { return !r->stopped && !r->state.done; });
+    return std::count_if(running_.begin(), running_.end(), [](const auto& r) { return !r->stopped && !r->state.done; });
 }
 
 bool Sequencer::Ready(const Running& r, bool endOfFrame) const {
@@ -97,11 +102,16 @@ bool Sequencer::Ready(const Running& r, bool endOfFrame) const {
     if (endOfFrame) return w.kind == SequenceWait::Kind::EndOfFrame && time_.frameCount > w.frame;
     if (time_.frameCount <= w.frame) return false;
     switch (w.kind) {
-        case SequenceWait::Kind::Seconds: return time_.time >= w.until;
-        case SequenceWait::Kind::RealSeconds: return time_.unscaledTime >= w.until;
-        case SequenceWait::Kind::Frames: return true;
-        case SequenceWait::Kind::Until: return !w.predicate || w.predicate();
-        default: return false;
+        case SequenceWait::Kind::Seconds:
+            return time_.time >= w.until;
+        case SequenceWait::Kind::RealSeconds:
+            return time_.unscaledTime >= w.until;
+        case SequenceWait::Kind::Frames:
+            return true;
+        case SequenceWait::Kind::Until:
+            return !w.predicate || w.predicate();
+        default:
+            return false;
     }
 }
 

@@ -31,8 +31,7 @@ struct StatementUse {
 
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     // A null pointer would bind SQL NULL; an empty text must stay an empty text.
-    sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_TRANSIENT,
-                        SQLITE_UTF8);
+    sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 bool Exists(const fs::path& file) {
@@ -73,8 +72,8 @@ KeyValueStore::KeyValueStore(const fs::path& file) : file_(file) {
     bool damaged = Exists(file_) && (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR);
     if (damaged) {
         if (auto aside = MoveAside(file_)) {
-            LogError("store " + file_.string() + " could not be used (" + why + "); moved aside as " +
-                     aside->string() + " and started a fresh one");
+            LogError("store " + file_.string() + " could not be used (" + why + "); moved aside as " + aside->string() +
+                     " and started a fresh one");
             code = Open(file_.string(), why);
             if (code == SQLITE_OK) {
                 persistent_ = true;
@@ -155,13 +154,17 @@ const std::optional<KeyValueStore::Entry>& KeyValueStore::Find(std::string_view 
         BindText(select_, 1, key);
         if (sqlite3_step(select_) == SQLITE_ROW) {
             switch (static_cast<Kind>(sqlite3_column_int(select_, 0))) {
-                case Kind::Int: entry = Entry{Kind::Int, sqlite3_column_int(select_, 1)}; break;
-                case Kind::Float: entry = Entry{Kind::Float, sqlite3_column_double(select_, 1)}; break;
+                case Kind::Int:
+                    entry = Entry{Kind::Int, sqlite3_column_int(select_, 1)};
+                    break;
+                case Kind::Float:
+                    entry = Entry{Kind::Float, sqlite3_column_double(select_, 1)};
+                    break;
                 case Kind::String: {
                     const unsigned char* text = sqlite3_column_text(select_, 1);
                     int size = sqlite3_column_bytes(select_, 1);
-                    entry = Entry{Kind::String, text ? std::string(reinterpret_cast<const char*>(text), size)
-                                                     : std::string()};
+                    entry = Entry{Kind::String,
+                                  text ? std::string(reinterpret_cast<const char*>(text), size) : std::string()};
                     break;
                 }
             }
@@ -173,19 +176,19 @@ const std::optional<KeyValueStore::Entry>& KeyValueStore::Find(std::string_view 
 std::optional<KeyValueStore::StoredValue> KeyValueStore::Stored(std::string_view key) const {
     // Asked only when a read found nothing usable, so the statement is not kept.
     sqlite3_stmt* select = nullptr;
-    if (!db_ || sqlite3_prepare_v2(db_, "SELECT kind, value IS NULL, CAST(value AS TEXT) FROM entries WHERE key = ?1", -1,
-                                   &select, nullptr) != SQLITE_OK)
+    if (!db_ || sqlite3_prepare_v2(db_, "SELECT kind, value IS NULL, CAST(value AS TEXT) FROM entries WHERE key = ?1",
+                                   -1, &select, nullptr) != SQLITE_OK)
         return std::nullopt;
     BindText(select, 1, key);
     std::optional<StoredValue> found;
     if (sqlite3_step(select) == SQLITE_ROW) {
         const int kind = sqlite3_column_int(select, 0);
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-        found = StoredValue{sqlite3_column_int(select, 1)  ? "NULL"
-                            : kind == int(Kind::Int)       ? "int"
-                            : kind == int(Kind::Float)     ? "float"
-                            : kind == int(Kind::String)    ? "text"
-                                                           : "kind " + std::to_string(kind),
+        found = StoredValue{sqlite3_column_int(select, 1) ? "NULL"
+                            : kind == int(Kind::Int)      ? "int"
+                            : kind == int(Kind::Float)    ? "float"
+                            : kind == int(Kind::String)   ? "text"
+                                                          : "kind " + std::to_string(kind),
                             text ? std::string(text, size_t(sqlite3_column_bytes(select, 2))) : std::string()};
     }
     sqlite3_finalize(select);

@@ -146,8 +146,10 @@ TweenBuilder TweenManager::MoveOn(GameObject* target, Vec2 to, float duration, b
         Vec2 p = local ? tr.localPosition : tr.Position();
         if (axes != Axes::Y) p.x = v.x;
         if (axes != Axes::X) p.y = v.y;
-        if (local) tr.localPosition = p;
-        else tr.SetPosition(p);
+        if (local)
+            tr.localPosition = p;
+        else
+            tr.SetPosition(p);
     };
     return Add(target, duration, {}, to, read, write);
 }
@@ -174,15 +176,20 @@ TweenBuilder TweenManager::MoveLocalY(GameObject* target, float localY, float du
 TweenBuilder TweenManager::Rotate(GameObject* target, float degrees, float duration) {
     if (!target) return NoTarget("Rotate");
     Ref<GameObject> ref(target);
-    return Add(target, duration, {}, {degrees, 0}, [ref] { return Vec2{ref->transform().localRotation, 0}; },
-               [ref](Vec2 v) { ref->transform().localRotation = v.x; });
+    return Add(
+        target, duration, {}, {degrees, 0},
+        [ref] {
+            return Vec2{ref->transform().localRotation, 0};
+        },
+        [ref](Vec2 v) { ref->transform().localRotation = v.x; });
 }
 
 TweenBuilder TweenManager::Scale(GameObject* target, Vec2 localScale, float duration) {
     if (!target) return NoTarget("Scale");
     Ref<GameObject> ref(target);
-    return Add(target, duration, {}, localScale, [ref] { return ref->transform().localScale; },
-               [ref](Vec2 v) { ref->transform().localScale = v; });
+    return Add(
+        target, duration, {}, localScale, [ref] { return ref->transform().localScale; },
+        [ref](Vec2 v) { ref->transform().localScale = v; });
 }
 
 TweenBuilder TweenManager::Alpha(GameObject* target, float alpha, float duration) {
@@ -293,8 +300,7 @@ void TweenManager::Advance(TweenState& t, const Time& time) {
 
 void TweenManager::Collect() {
     if (updating_ > 0) return;
-    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->over; }),
-                  tweens_.end());
+    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->over; }), tweens_.end());
 }
 
 }  // namespace engine

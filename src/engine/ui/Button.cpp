@@ -31,8 +31,8 @@ void Button::BeginPaint(UIPainter& painter, UIPose& pose) {
         const auto* rt = GetComponent<RectTransform>();
         Vec2 pivotFraction = rt ? rt->pivot : Vec2{0.5f, 0.5f};
         Vec2 pivot{pose.rect.x + pose.rect.width * pivotFraction.x, pose.rect.y + pose.rect.height * pivotFraction.y};
-        pose.toCanvas = pose.toCanvas * Affine::Make(pivot, 0, {pressedScale, pressedScale}) *
-                        Affine::Make(-pivot, 0, {1, 1});
+        pose.toCanvas =
+            pose.toCanvas * Affine::Make(pivot, 0, {pressedScale, pressedScale}) * Affine::Make(-pivot, 0, {1, 1});
     }
 }
 

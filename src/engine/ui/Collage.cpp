@@ -29,8 +29,9 @@ void Collage::Draw(UIPainter& painter, const UIPose& pose) {
         if (!piece.texture) continue;
         const UIPose at{{-piece.size.x / 2, -piece.size.y / 2, piece.size.x, piece.size.y},
                         pose.toCanvas * fit * Affine::Make(piece.centre, piece.degrees, {1, 1})};
-        painter.DrawRect(piece.texture, at, at.rect, Color{piece.tint.r * color.r, piece.tint.g * color.g,
-                                                           piece.tint.b * color.b, piece.tint.a * color.a});
+        painter.DrawRect(
+            piece.texture, at, at.rect,
+            Color{piece.tint.r * color.r, piece.tint.g * color.g, piece.tint.b * color.b, piece.tint.a * color.a});
     }
 }
 

@@ -13,9 +13,9 @@ namespace engine {
 // keep one scale.
 struct CollagePiece {
     Texture texture;
-    Vec2 centre;            // in the pieces' space
+    Vec2 centre;  // in the pieces' space
     Vec2 size;
-    float degrees = 0;      // counter-clockwise about the centre
+    float degrees = 0;  // counter-clockwise about the centre
     Color tint = Color::White();
 };
 

@@ -19,8 +19,10 @@ Vec2 RayToEdge(Vec2 direction) {
 }
 
 std::vector<Vec2> RadialOutline(FillOrigin origin, bool clockwise, float amount) {
-    Vec2 start = origin == FillOrigin::Top ? Vec2{0, 1} : origin == FillOrigin::Right ? Vec2{1, 0}
-               : origin == FillOrigin::Bottom ? Vec2{0, -1} : Vec2{-1, 0};
+    Vec2 start = origin == FillOrigin::Top      ? Vec2{0, 1}
+                 : origin == FillOrigin::Right  ? Vec2{1, 0}
+                 : origin == FillOrigin::Bottom ? Vec2{0, -1}
+                                                : Vec2{-1, 0};
     float sign = clockwise ? -1.f : 1.f;  // y is up: clockwise turns negative
     float sweep = amount * 360.f;
     std::vector<Vec2> fan{{0.5f, 0.5f}, RayToEdge(start)};
@@ -43,7 +45,8 @@ std::vector<Vec2> FillOutline(FillMethod method, FillOrigin origin, bool clockwi
             return origin == FillOrigin::Top ? Box(0, 1 - a, 1, 1) : Box(0, 0, 1, a);
         case FillMethod::Radial360:
             return RadialOutline(origin, clockwise, a);
-        case FillMethod::None: break;
+        case FillMethod::None:
+            break;
     }
     return Box(0, 0, 1, 1);
 }
@@ -54,8 +57,10 @@ Rect Image::DrawnRect(const Rect& rect) const {
     if (!preserveAspect || !sprite || sprite.Height() == 0 || rect.height <= 0) return rect;
     float aspect = static_cast<float>(sprite.Width()) / static_cast<float>(sprite.Height());
     float w = rect.width, h = rect.height;
-    if (w / h > aspect) w = h * aspect;
-    else h = w / aspect;
+    if (w / h > aspect)
+        w = h * aspect;
+    else
+        h = w / aspect;
     return {rect.x + (rect.width - w) / 2, rect.y + (rect.height - h) / 2, w, h};
 }
 

@@ -12,9 +12,12 @@ namespace engine {
 namespace {
 float Aligned(Label::Align align, float start, float space, float used) {
     switch (align) {
-        case Label::Align::Start: return start;
-        case Label::Align::Center: return start + (space - used) / 2;
-        case Label::Align::End: return start + space - used;
+        case Label::Align::Start:
+            return start;
+        case Label::Align::Center:
+            return start + (space - used) / 2;
+        case Label::Align::End:
+            return start + space - used;
     }
     return start;
 }
@@ -28,13 +31,15 @@ const Label::Fit& Label::FitIn(Vec2 size, float ppu) {
     cachedFit_ = {};
     cachedLines_.clear();
     if (text.empty() || fontSize <= 0 || ppu <= 0) return cachedFit_;
-    const std::vector<TextRun> runs = richText ? ParseSpriteTags(text) : std::vector<TextRun>{{TextRun::Kind::Text, text}};
+    const std::vector<TextRun> runs =
+        richText ? ParseSpriteTags(text) : std::vector<TextRun>{{TextRun::Kind::Text, text}};
     // Steps of a twentieth of the size: fine enough that a shrunk caption still fills its box.
     constexpr int kSteps = 20;
     for (int step = 0;; ++step) {
         const float scale = std::max(kMinShrink, 1 - float(step) / kSteps);
         TextStyle style = StyleAt(fontSize * scale, ppu);
-        TextMeasure measure{[&](std::string_view s) { return Canvas::MeasureText(s, style).x / ppu; }, fontSize * scale};
+        TextMeasure measure{[&](std::string_view s) { return Canvas::MeasureText(s, style).x / ppu; },
+                            fontSize * scale};
         cachedLines_ = LayoutText(runs, measure, wrap ? size.x : 0);
         Vec2 used{0, Canvas::LineHeight(style) / ppu * lineSpacing * float(cachedLines_.size())};
         for (const TextLine& line : cachedLines_) used.x = std::max(used.x, line.width);

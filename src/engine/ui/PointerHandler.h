@@ -9,7 +9,7 @@ struct PointerEventData {
     Vec2 screenPosition;  // pixels, y down
     Vec2 canvasPosition;  // canvas units, y up
     Vec2 pressCanvasPosition;
-    Vec2 canvasDelta;     // since the last event, canvas units
+    Vec2 canvasDelta;  // since the last event, canvas units
 };
 
 class PointerHandler {

@@ -112,8 +112,10 @@ std::vector<TextRun> ParseSpriteTags(std::string_view text) {
     std::vector<TextRun> runs;
     auto addText = [&](std::string_view t) {
         if (t.empty()) return;
-        if (!runs.empty() && runs.back().kind == TextRun::Kind::Text) runs.back().text += t;
-        else runs.push_back({TextRun::Kind::Text, std::string(t)});
+        if (!runs.empty() && runs.back().kind == TextRun::Kind::Text)
+            runs.back().text += t;
+        else
+            runs.push_back({TextRun::Kind::Text, std::string(t)});
     };
     size_t from = 0;
     for (size_t i = text.find('<'); i != std::string_view::npos; i = text.find('<', i + 1)) {
@@ -166,7 +168,8 @@ std::vector<TextLine> LayoutText(const std::vector<TextRun>& runs, const TextMea
     // A CJK paragraph may break anywhere, but not so that its last character stands alone:
     // the line before gives it one more, as long as that line keeps two.
     auto loneCjk = [](const Row& row) {
-        if (row.items.size() != 1 || !row.items[0].Visible() || row.items[0].token->run.kind != TextRun::Kind::Text) return false;
+        if (row.items.size() != 1 || !row.items[0].Visible() || row.items[0].token->run.kind != TextRun::Kind::Text)
+            return false;
         std::string_view text(row.items[0].token->run.text);
         size_t i = 0;
         return utf8::IsCjk(utf8::Next(text, i)) && i == row.items[0].token->trimmedLength;

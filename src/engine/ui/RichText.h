@@ -23,7 +23,7 @@ std::vector<TextRun> ParseSpriteTags(std::string_view text);
 struct TextLine {
     struct Piece {
         TextRun run;
-        float x = 0;      // from the line's start
+        float x = 0;  // from the line's start
         float width = 0;
     };
     std::vector<Piece> pieces;

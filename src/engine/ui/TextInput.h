@@ -20,7 +20,7 @@ public:
     Ref<Label> textLabel;
     std::string placeholder;
     Color placeholderColor{0.5f, 0.5f, 0.5f, 1};
-    size_t characterLimit = 0;  // code points; 0: no limit
+    size_t characterLimit = 0;                         // code points; 0: no limit
     std::function<void(const std::string&)> onSubmit;  // Return pressed
 
     const std::string& Text() const { return text_; }

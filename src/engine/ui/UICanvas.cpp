@@ -45,8 +45,8 @@ std::optional<Rect> UICanvas::ScreenRectOf(const GameObject& object) const {
 
 Rect UICanvas::ScreenRect(const UIPose& pose, const Rect& r) const {
     Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-    for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height},
-                        Vec2{r.x + r.width, r.y + r.height}}) {
+    for (Vec2 corner :
+         {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y + r.height}}) {
         Vec2 s = CanvasToScreen(pose.toCanvas.Apply(corner));
         lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
         hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};

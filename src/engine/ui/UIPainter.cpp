@@ -22,7 +22,9 @@ float UIPainter::PixelsPerUnit(const UIPose& pose) const {
 
 Rect UIPainter::ScreenRect(const UIPose& pose, const Rect& r) const { return ui_.ScreenRect(pose, r); }
 
-void UIPainter::PushTint(Color tint) { tints_.push_back(Multiply(tints_.empty() ? Color::White() : tints_.back(), tint)); }
+void UIPainter::PushTint(Color tint) {
+    tints_.push_back(Multiply(tints_.empty() ? Color::White() : tints_.back(), tint));
+}
 
 void UIPainter::PopTint() {
     if (!tints_.empty()) tints_.pop_back();
@@ -38,7 +40,8 @@ void UIPainter::DrawFan(const Texture& texture, const UIPose& pose, std::span<co
     if (c.a <= 0) return;
     scratch_.clear();
     for (size_t i = 1; i + 1 < fan.size(); ++i)
-        for (const UIVertex* v : {&fan[0], &fan[i], &fan[i + 1]}) scratch_.push_back({ToScreen(pose, v->position), c, v->uv});
+        for (const UIVertex* v : {&fan[0], &fan[i], &fan[i + 1]})
+            scratch_.push_back({ToScreen(pose, v->position), c, v->uv});
     canvas_.DrawGeometry(texture, scratch_);
 }
 

@@ -38,8 +38,7 @@ public:
 
     // A fan of local points (the first is the hub), one colour.
     void DrawFan(const Texture& texture, const UIPose& pose, std::span<const UIVertex> fan, Color color);
-    void DrawRect(const Texture& texture, const UIPose& pose, const Rect& local, Color color,
-                  Rect uv = {0, 0, 1, 1});
+    void DrawRect(const Texture& texture, const UIPose& pose, const Rect& local, Color color, Rect uv = {0, 0, 1, 1});
     // One line of text with its top left at a local point; size in local units.
     void DrawTextLine(std::string_view utf8, const UIPose& pose, Vec2 topLeft, TextStyle style, float size);
 

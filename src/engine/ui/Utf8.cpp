@@ -35,12 +35,12 @@ void PopBack(std::string& text) {
 }
 
 bool IsCjk(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) ||   // radicals, kana, CJK symbols, unified ideographs
-           (c >= 0xAC00 && c <= 0xD7AF) ||   // Hangul syllables
-           (c >= 0x1100 && c <= 0x11FF) ||   // Hangul jamo
-           (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
-           (c >= 0xFF00 && c <= 0xFFEF) ||   // full-width forms
-           (c >= 0x20000 && c <= 0x2FA1F);   // extension planes
+    return (c >= 0x2E80 && c <= 0x9FFF) ||  // radicals, kana, CJK symbols, unified ideographs
+           (c >= 0xAC00 && c <= 0xD7AF) ||  // Hangul syllables
+           (c >= 0x1100 && c <= 0x11FF) ||  // Hangul jamo
+           (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
+           (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width forms
+           (c >= 0x20000 && c <= 0x2FA1F);  // extension planes
 }
 
 }  // namespace engine::utf8

@@ -5,7 +5,9 @@
 #include "engine/tween/TweenManager.h"
 #include "items/art/PrefabParts.h"
 
-namespace prefabs {
+namespace items {
+
+namespace templates {
 namespace {
 
 // Removes its object after `seconds`.
@@ -49,4 +51,6 @@ void Burst(engine::GameObject& near, engine::Vec2 at, const BurstLook& look) {
     burst->AddComponent<ShortLived>()->seconds = look.seconds + 0.1f;
 }
 
-}  // namespace prefabs
+}  // namespace templates
+
+}  // namespace items

@@ -6,17 +6,21 @@
 #include "engine/math/Vec2.h"
 #include "engine/scene/GameObject.h"
 
-namespace prefabs {
+namespace items {
+
+namespace templates {
 
 struct BurstLook {
-    std::string flash;        // level picture of the flash; empty for none
-    float flashSize = 1;      // world units across at its largest
+    std::string flash;    // level picture of the flash; empty for none
+    float flashSize = 1;  // world units across at its largest
     engine::Color particles = engine::Color::White();
     int particleCount = 16;
-    float speed = 3;          // of the particles, units a second
+    float speed = 3;  // of the particles, units a second
     float seconds = 0.6f;
 };
 
 void Burst(engine::GameObject& near, engine::Vec2 at, const BurstLook& look);
 
-}  // namespace prefabs
+}  // namespace templates
+
+}  // namespace items

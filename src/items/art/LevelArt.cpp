@@ -9,7 +9,9 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/paint/Painting.h"
 
-namespace prefabs::art {
+namespace items {
+
+namespace art {
 namespace {
 
 using engine::Color;
@@ -56,8 +58,7 @@ Painting PaintStoneDisc() {
     Vec2 c = Centre(p);
     FillOutlined(p, Disc(c, 62), Hex(0x9AA5AF), Hex(0x5E6873), 6);
     p.Fill(Disc(c + Vec2{-8, 8}, 40), Hex(0xB3BCC4));
-    for (Vec2 dot : {Vec2{30, -18}, Vec2{-26, -28}, Vec2{12, 34}})
-        p.Fill(Disc(c + dot, 6), Hex(0x7D8893));
+    for (Vec2 dot : {Vec2{30, -18}, Vec2{-26, -28}, Vec2{12, 34}}) p.Fill(Disc(c + dot, 6), Hex(0x7D8893));
     return p;
 }
 
@@ -66,8 +67,7 @@ Painting PaintBoulder() {
     Vec2 c = Centre(p);
     FillOutlined(p, Disc(c, 62), Hex(0x9C8468), Hex(0x5B4A38), 6);
     p.Fill(Ellipse(c + Vec2{-16, 18}, {26, 18}), Hex(0xB89E80));
-    for (Vec2 dot : {Vec2{24, -14}, Vec2{-20, -30}, Vec2{32, 22}, Vec2{0, -6}})
-        p.Fill(Disc(c + dot, 5), Hex(0x7A6550));
+    for (Vec2 dot : {Vec2{24, -14}, Vec2{-20, -30}, Vec2{32, 22}, Vec2{0, -6}}) p.Fill(Disc(c + dot, 5), Hex(0x7A6550));
     return p;
 }
 
@@ -143,7 +143,8 @@ Painting PaintHatch() {
     Painting p = Picture(64, 64);
     p.Fill(Box(Centre(p), {32, 32}), Hex(0xE04848, 0.22f));
     // Diagonal stripes every 32 pixels, seamless across the tile's edges.
-    p.Fill(Shape{[](Vec2 q) { return (std::fabs(std::fmod(q.x + q.y, 32.f) - 16) - 6) * 0.7071f; }}, Hex(0xE04848, 0.45f));
+    p.Fill(Shape{[](Vec2 q) { return (std::fabs(std::fmod(q.x + q.y, 32.f) - 16) - 6) * 0.7071f; }},
+           Hex(0xE04848, 0.45f));
     return p;
 }
 
@@ -212,7 +213,7 @@ Painting PaintRocket() {
     const Color red = Hex(0xE5484D), rim = Hex(0x7E2220);
     FillOutlined(p, Polygon({{14, 6}, {40, 22}, {40, 42}, {14, 58}}), red, rim, 3);
     FillOutlined(p, Box({64, 32}, {40, 16}, 14) | Polygon({{96, 16}, {126, 32}, {96, 48}}), Hex(0xE8ECEF),
-                   Hex(0x5C6670), 3);
+                 Hex(0x5C6670), 3);
     p.Fill(Polygon({{98, 19}, {124, 32}, {98, 45}}), red);
     FillOutlined(p, Disc({74, 32}, 9), Hex(0x6EC6FF), Hex(0x5C6670), 3);
     return p;
@@ -262,7 +263,8 @@ const Color kMouseFur = Hex(0x9EA3AB), kMouseRim = Hex(0x4E535A);
 void MouseBody(Painting& p, float squash = 1) {
     const float y = 36 * squash;
     p.Fill(Bar({22, y - 6}, {8, y + 8}, 2.5f) | Bar({8, y + 8}, {4, y + 26}, 2.5f), kMouseRim);
-    FillOutlined(p, Ellipse({60, y}, {40, 28 * squash}) | Ellipse({96, y - 2}, {22, 18 * squash}), kMouseFur, kMouseRim, 4);
+    FillOutlined(p, Ellipse({60, y}, {40, 28 * squash}) | Ellipse({96, y - 2}, {22, 18 * squash}), kMouseFur, kMouseRim,
+                 4);
     FillOutlined(p, Disc({84, y + 26 * squash}, 16 * squash), Hex(0xF2B8C6), kMouseRim, 4);
     p.Fill(Disc({118, y - 6}, 6), Hex(0xF06A8A));
 }
@@ -299,7 +301,8 @@ Painting PaintMouseRun() {
 // Cheering: both arms up, the eye a happy arc.
 Painting PaintMouseCheer() {
     Painting p = Picture(128, 96);
-    for (auto [a, b] : {std::pair<Vec2, Vec2>{{54, 56}, {44, 90}}, {{72, 56}, {80, 90}}}) p.Fill(Bar(a, b, 4), kMouseRim);
+    for (auto [a, b] : {std::pair<Vec2, Vec2>{{54, 56}, {44, 90}}, {{72, 56}, {80, 90}}})
+        p.Fill(Bar(a, b, 4), kMouseRim);
     MouseBody(p);
     p.Fill(Ring({104, 36}, 6, 2) & Above(36), kInk);
     return p;
@@ -368,24 +371,41 @@ Painting PaintPortalSwirl() {
 const std::map<std::string, Painting (*)()>& Painters() {
     static const std::map<std::string, Painting (*)()> painters = {
         {kDisc, PaintDisc},
-        {kPlankGrain, PaintPlankGrain}, {kStoneDisc, PaintStoneDisc},
-        {kBoulder, PaintBoulder},     {kStick, PaintStick},
-        {kCrate, PaintCrate},         {kCrateCorner, PaintCrateCorner},
-        {kStar, PaintStar},           {kBag, PaintBag},
-        {kBubble, PaintBubble},       {kSpike, PaintSpike},
-        {kWind, PaintWind},           {kHatch, PaintHatch},
-        {kBalloon, PaintBalloon},     {kDynamite, PaintDynamite},
-        {kBlast, PaintBlast},         {kPortal, PaintPortal},
-        {kBee, PaintBee},             {kSpring, PaintSpring},
-        {kNail, PaintNail},           {kRocket, PaintRocket},
-        {kFlame, PaintFlame},         {kRopeLink, PaintRopeLink},
-        {kCannonBarrel, PaintCannonBarrel}, {kCannonBase, PaintCannonBase},
-        {kIronBall, PaintIronBall},   {kMouse, PaintMouse},
-        {kMouseAsleep, PaintMouseAsleep}, {kMouseRun, PaintMouseRun},
+        {kPlankGrain, PaintPlankGrain},
+        {kStoneDisc, PaintStoneDisc},
+        {kBoulder, PaintBoulder},
+        {kStick, PaintStick},
+        {kCrate, PaintCrate},
+        {kCrateCorner, PaintCrateCorner},
+        {kStar, PaintStar},
+        {kBag, PaintBag},
+        {kBubble, PaintBubble},
+        {kSpike, PaintSpike},
+        {kWind, PaintWind},
+        {kHatch, PaintHatch},
+        {kBalloon, PaintBalloon},
+        {kDynamite, PaintDynamite},
+        {kBlast, PaintBlast},
+        {kPortal, PaintPortal},
+        {kBee, PaintBee},
+        {kSpring, PaintSpring},
+        {kNail, PaintNail},
+        {kRocket, PaintRocket},
+        {kFlame, PaintFlame},
+        {kRopeLink, PaintRopeLink},
+        {kCannonBarrel, PaintCannonBarrel},
+        {kCannonBase, PaintCannonBase},
+        {kIronBall, PaintIronBall},
+        {kMouse, PaintMouse},
+        {kMouseAsleep, PaintMouseAsleep},
+        {kMouseRun, PaintMouseRun},
         {kMouseCheer, PaintMouseCheer},
-        {kQuestion, PaintQuestion},   {kTriangle, PaintTriangle},
-        {kPop, PaintPop},             {kBeeWings, PaintBeeWings},
-        {kStreak, PaintStreak},       {kFuseSpark, PaintFuseSpark},
+        {kQuestion, PaintQuestion},
+        {kTriangle, PaintTriangle},
+        {kPop, PaintPop},
+        {kBeeWings, PaintBeeWings},
+        {kStreak, PaintStreak},
+        {kFuseSpark, PaintFuseSpark},
         {kPortalSwirl, PaintPortalSwirl},
     };
     return painters;
@@ -404,4 +424,6 @@ engine::Texture Get(const std::string& name) {
     return painter->second().Bake(name, cache);
 }
 
-}  // namespace prefabs::art
+}  // namespace art
+
+}  // namespace items

@@ -5,7 +5,9 @@
 
 #include "engine/render/Texture.h"
 
-namespace prefabs::art {
+namespace items {
+
+namespace art {
 
 // Texture names.
 inline constexpr const char* kDisc = "Level_Disc";              // white disc, tinted per use
@@ -13,14 +15,14 @@ inline constexpr const char* kPlankGrain = "Level_PlankGrain";  // seams of a pl
 inline constexpr const char* kStoneDisc = "Level_StoneDisc";
 inline constexpr const char* kBoulder = "Level_Boulder";
 inline constexpr const char* kStick = "Level_Stick";
-inline constexpr const char* kCrate = "Level_Crate";            // a crate panel (tile)
+inline constexpr const char* kCrate = "Level_Crate";  // a crate panel (tile)
 inline constexpr const char* kCrateCorner = "Level_CrateCorner";
 inline constexpr const char* kStar = "Level_Star";
 inline constexpr const char* kBag = "Level_Bag";
 inline constexpr const char* kBubble = "Level_Bubble";
-inline constexpr const char* kSpike = "Level_Spike";            // one spike (tile)
-inline constexpr const char* kWind = "Level_Wind";              // an upward chevron (tile)
-inline constexpr const char* kHatch = "Level_Hatch";            // warning stripes (tile)
+inline constexpr const char* kSpike = "Level_Spike";  // one spike (tile)
+inline constexpr const char* kWind = "Level_Wind";    // an upward chevron (tile)
+inline constexpr const char* kHatch = "Level_Hatch";  // warning stripes (tile)
 inline constexpr const char* kBalloon = "Level_Balloon";
 inline constexpr const char* kDynamite = "Level_Dynamite";
 inline constexpr const char* kBlast = "Level_Blast";
@@ -34,15 +36,15 @@ inline constexpr const char* kRopeLink = "Level_RopeLink";
 inline constexpr const char* kCannonBarrel = "Level_CannonBarrel";
 inline constexpr const char* kCannonBase = "Level_CannonBase";
 inline constexpr const char* kIronBall = "Level_IronBall";
-inline constexpr const char* kMouse = "Level_Mouse";            // surprised
+inline constexpr const char* kMouse = "Level_Mouse";  // surprised
 inline constexpr const char* kMouseAsleep = "Level_MouseAsleep";
 inline constexpr const char* kMouseRun = "Level_MouseRun";
 inline constexpr const char* kMouseCheer = "Level_MouseCheer";
 inline constexpr const char* kQuestion = "Level_Question";
 inline constexpr const char* kTriangle = "Level_Triangle";
-inline constexpr const char* kPop = "Level_Pop";                // a balloon bursting
+inline constexpr const char* kPop = "Level_Pop";  // a balloon bursting
 inline constexpr const char* kBeeWings = "Level_BeeWings";
-inline constexpr const char* kStreak = "Level_Streak";          // one gust line of the wind
+inline constexpr const char* kStreak = "Level_Streak";  // one gust line of the wind
 inline constexpr const char* kFuseSpark = "Level_FuseSpark";
 inline constexpr const char* kPortalSwirl = "Level_PortalSwirl";  // turns inside a teleport ring
 
@@ -50,4 +52,6 @@ inline constexpr const char* kPortalSwirl = "Level_PortalSwirl";  // turns insid
 // An unknown name gives an empty texture (a flat rectangle) and one log line.
 engine::Texture Get(const std::string& name);
 
-}  // namespace prefabs::art
+}  // namespace art
+
+}  // namespace items

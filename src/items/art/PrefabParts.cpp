@@ -3,7 +3,9 @@
 #include "engine/scene/Scene.h"
 #include "items/art/LevelArt.h"
 
-namespace prefabs {
+namespace items {
+
+namespace templates {
 
 engine::GameObject* Child(engine::GameObject& parent, const std::string& name, engine::Vec2 localPosition) {
     engine::GameObject* child = parent.scene().CreateObject(name, &parent.transform());
@@ -40,4 +42,6 @@ engine::Prefab Template(std::string name, std::string tag, std::function<void(en
             }};
 }
 
-}  // namespace prefabs
+}  // namespace templates
+
+}  // namespace items

@@ -11,7 +11,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 
-namespace prefabs {
+namespace items {
+
+namespace templates {
 
 // Sorting orders of the level's layers, back to front.
 namespace order {
@@ -19,7 +21,7 @@ inline constexpr int kZone = 5;       // wind, forbidden areas
 inline constexpr int kPlatform = 10;  // platforms use 10 to 13
 inline constexpr int kItem = 20;
 inline constexpr int kObstacle = 25;
-inline constexpr int kHero = 30;      // the hero uses 30 to 36
+inline constexpr int kHero = 30;  // the hero uses 30 to 36
 }  // namespace order
 
 engine::GameObject* Child(engine::GameObject& parent, const std::string& name, engine::Vec2 localPosition = {});
@@ -36,4 +38,6 @@ std::shared_ptr<const engine::AnimatorController> TriggerStates(std::initializer
 // A template whose root is named `name` and tagged `tag`.
 engine::Prefab Template(std::string name, std::string tag, std::function<void(engine::GameObject&)> build);
 
-}  // namespace prefabs
+}  // namespace templates
+
+}  // namespace items

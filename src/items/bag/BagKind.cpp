@@ -1,13 +1,15 @@
 // The bag the hero wants: a round sack with a dynamic body from the start, and the bubble that
 // carries it on water levels (BagSnap shows it there).
-#include "items/ItemKinds.h"
-#include "items/bag/BagSnap.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "items/ItemKinds.h"
 #include "items/art/LevelArt.h"
 #include "items/art/PrefabParts.h"
+#include "items/bag/BagSnap.h"
 
-namespace prefabs {
+namespace items {
+
+namespace templates {
 namespace {
 
 void Build(engine::GameObject& root) {
@@ -31,22 +33,27 @@ void Build(engine::GameObject& root) {
 
 engine::Prefab Bag() { return Template("Bag", "Bag", Build); }
 
-}  // namespace prefabs
+}  // namespace templates
 
 namespace kinds {
 
 namespace {
-void Apply(const HelixBagData& record, engine::GameObject& bag) {
+void Apply(const leveldata::HelixBagData& record, engine::GameObject& bag) {
     placing::Place(record, bag);
     if (auto* snap = bag.GetComponent<BagSnap>()) snap->isWaitForBag = record.isWaitForBag;
 }
-HelixBagData Read(const engine::GameObject& bag) {
-    HelixBagData record = placing::ReadPlace<HelixBagData>(bag);
+leveldata::HelixBagData Read(const engine::GameObject& bag) {
+    leveldata::HelixBagData record = placing::ReadPlace<leveldata::HelixBagData>(bag);
     if (auto* snap = bag.GetComponent<BagSnap>()) record.isWaitForBag = snap->isWaitForBag;
     return record;
 }
 }  // namespace
 
-LevelKind Bag() { return SingleKind<HelixBagData>({"Bag", "bag", "Bag", prefabs::Bag}, &LevelData::bag, Apply, Read); }
+LevelKind Bag() {
+    return SingleKind<leveldata::HelixBagData>({"Bag", "bag", "Bag", templates::Bag}, &leveldata::LevelData::bag, Apply,
+                                               Read);
+}
 
 }  // namespace kinds
+
+}  // namespace items

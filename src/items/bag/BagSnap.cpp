@@ -1,10 +1,12 @@
 #include "items/bag/BagSnap.h"
 
-#include "drawing/ZentrikDrawController.h"
+#include "drawing/StrokeController.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "foundation/Logger.h"
 #include "play/PlayEvents.h"
 #include "play/PlayState.h"
+
+namespace items {
 
 void BagSnap::Start() {
     _collider = GetComponent<engine::CircleCollider2D>();
@@ -20,7 +22,7 @@ void BagSnap::Start() {
 }
 
 void BagSnap::Update() {
-    const auto* draw = Zentrik::UI::ZentrikDrawController::Instance();
+    const auto* draw = drawing::StrokeController::Instance();
     if (isHovering && draw && draw->isStartFailing) {
         isHovering = false;
         if (auto* body = GetComponent<engine::Rigidbody2D>()) {
@@ -32,7 +34,8 @@ void BagSnap::Update() {
     // Above the view a waiting bag is out of the hero's reach, whatever carried it there.
     if (isWaitForBag && transform().Position().y > FLY_AWAY_HEIGHT) {
         play::ReportOutcome(false);
-        Zentrik::Logger::Important(isWaterLevel ? "Lose water level: Ball fly away" : "Lose the level: the bag flew away");
+        foundation::Logger::Important(isWaterLevel ? "Lose water level: Ball fly away"
+                                                   : "Lose the level: the bag flew away");
     }
 }
 
@@ -49,3 +52,5 @@ void BagSnap::OnTriggerEnter2D(engine::Collider2D* other) {
     }
     if (_collider) _collider->SetRadius(BAG_RADIUS);
 }
+
+}  // namespace items

@@ -6,6 +6,8 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/scene/GameObject.h"
 
+namespace items {
+
 class BagSnap : public engine::Component {
 public:
     static constexpr float FLY_AWAY_HEIGHT = 7.5f;  // a waiting bag above it is lost
@@ -25,3 +27,5 @@ public:
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
 };
+
+}  // namespace items

@@ -1,13 +1,15 @@
 // A balloon on a string: its body hangs still (kinematic) until it catches something; what it
 // catches hangs from the end of the string.
-#include "items/ItemKinds.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "items/balloon/GameItemBalloon.h"
+#include "items/ItemKinds.h"
 #include "items/art/LevelArt.h"
 #include "items/art/PrefabParts.h"
+#include "items/balloon/GameItemBalloon.h"
 
-namespace prefabs {
+namespace items {
+
+namespace templates {
 namespace {
 
 constexpr float kRadius = 0.42f;
@@ -34,12 +36,16 @@ void Build(engine::GameObject& root) {
 
 engine::Prefab Balloon() { return Template("Balloon", "Balloon", Build); }
 
-}  // namespace prefabs
+}  // namespace templates
 
 namespace kinds {
 
 LevelKind Balloon() {
-    return ItemKind<BalloonObject, GameItemBalloon>({"Balloon", "listBalloonObject", "Balloon", prefabs::Balloon}, &LevelData::listBalloonObject, &GameItemBalloon::SetBalloonData, &GameItemBalloon::GetBalloonData);
+    return ItemKind<leveldata::BalloonObject, GameItemBalloon>(
+        {"Balloon", "listBalloonObject", "Balloon", templates::Balloon}, &leveldata::LevelData::listBalloonObject,
+        &GameItemBalloon::SetBalloonData, &GameItemBalloon::GetBalloonData);
 }
 
 }  // namespace kinds
+
+}  // namespace items

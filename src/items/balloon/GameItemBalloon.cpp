@@ -8,7 +8,9 @@
 #include "items/art/LevelArt.h"
 #include "locale_audio/SoundCues.h"
 
-void GameItemBalloon::SetBalloonData(const BalloonObject& data) {
+namespace items {
+
+void GameItemBalloon::SetBalloonData(const leveldata::BalloonObject& data) {
     isFlyUp = data.isFlyUp;
     if (balloonRigid) balloonRigid->SetBodyType(engine::RigidbodyType2D::Dynamic);
     if (tfAngles) tfAngles->transform().SetRotation(data.GetRotate().z);
@@ -19,8 +21,8 @@ void GameItemBalloon::SetBalloonData(const BalloonObject& data) {
     velocity = data.velocity;
 }
 
-BalloonObject GameItemBalloon::GetBalloonData() const {
-    BalloonObject data;
+leveldata::BalloonObject GameItemBalloon::GetBalloonData() const {
+    leveldata::BalloonObject data;
     data.isFlyUp = isFlyUp;
     data.velocity = velocity;
     if (tfPosition) {
@@ -38,24 +40,25 @@ void GameItemBalloon::Start() {
 void GameItemBalloon::OnCollisionEnter2D(const engine::Collision2D& collision) {
     engine::GameObject* other = collision.gameObject;
     if (!other || !other->ActiveInHierarchy() || other->Name().empty() || other->tag.empty()) return;
-    if (!zentrikObject) {
-        if (items::NameHas(*other, "stickman")) Catch(*other, HERO_OFFSET);
-        else if (items::NameHas(*other, "bag") || items::Lower(other->tag).find("mouse") != std::string::npos)
+    if (!carried) {
+        if (NameHas(*other, "stickman"))
+            Catch(*other, HERO_OFFSET);
+        else if (NameHas(*other, "bag") || Lower(other->tag).find("mouse") != std::string::npos)
             Catch(*other, 0);
     }
-    if (items::Lower(other->tag) == "obstacle") Pop();
+    if (Lower(other->tag) == "obstacle") Pop();
 }
 
 void GameItemBalloon::Catch(engine::GameObject& object, float offset) {
     if (!childGroup) return;
-    zentrikObject = &object;
-    zentrikObjectRigid2D = object.GetComponent<engine::Rigidbody2D>();
+    carried = &object;
+    carriedBody = object.GetComponent<engine::Rigidbody2D>();
     // Caught, it hangs: its own motion (a hero's walk) would go on relative to the balloon.
     scene().Tweens().Cancel(&object);
     object.transform().SetRotation(childGroup->transform().Rotation());
-    if (zentrikObjectRigid2D) {
-        zentrikObjectRigid2D->SetVelocity({});
-        zentrikObjectRigid2D->SetSimulated(false);
+    if (carriedBody) {
+        carriedBody->SetVelocity({});
+        carriedBody->SetSimulated(false);
     }
     const engine::Vec2 hang = childGroup->transform().Position() + engine::Vec2{0, offset};
     engine::Ref<engine::GameObject> caught = &object;
@@ -63,7 +66,8 @@ void GameItemBalloon::Catch(engine::GameObject& object, float offset) {
     engine::Ref<engine::CircleCollider2D> collider = balloonCollider;
     engine::Ref<engine::Rigidbody2D> body = balloonRigid;
     const bool up = isFlyUp;
-    scene().Tweens()
+    scene()
+        .Tweens()
         .Move(&object, hang, CATCH_SECONDS)
         .OnStart([collider] {
             if (collider) collider->SetEnabled(false);
@@ -83,15 +87,17 @@ void GameItemBalloon::Catch(engine::GameObject& object, float offset) {
 void GameItemBalloon::Pop() {
     // Every running motion stops: moving platforms and the walking hero with the rest.
     scene().Tweens().CancelAll();
-    if (zentrikObject) {
-        zentrikObject->transform().SetParent(transform().Parent());
-        if (zentrikObjectRigid2D) {
-            zentrikObjectRigid2D->SetVelocity({});
-            zentrikObjectRigid2D->SetSimulated(true);
+    if (carried) {
+        carried->transform().SetParent(transform().Parent());
+        if (carriedBody) {
+            carriedBody->SetVelocity({});
+            carriedBody->SetSimulated(true);
         }
     }
-    sound::Play("waterbublePop");
-    prefabs::Burst(*gameObject(), transform().Position() + engine::Vec2{0, 0.25f},
-                   {prefabs::art::kPop, 1.1f, engine::Color::Hex(0xE5484D), 14, 2.5f, 0.45f});
+    locale_audio::sound::Play("waterbublePop");
+    templates::Burst(*gameObject(), transform().Position() + engine::Vec2{0, 0.25f},
+                     {art::kPop, 1.1f, engine::Color::Hex(0xE5484D), 14, 2.5f, 0.45f});
     scene().Destroy(gameObject());
 }
+
+}  // namespace items

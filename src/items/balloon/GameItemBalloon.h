@@ -1,10 +1,12 @@
 #pragma once
 // A balloon: hangs still until it catches the hero, a mouse or the bag, then rises or sinks
 // with it until an obstacle pops it.
-#include "leveldata/LevelData.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
+#include "leveldata/LevelData.h"
+
+namespace items {
 
 class GameItemBalloon : public engine::Component {
 public:
@@ -13,13 +15,13 @@ public:
     engine::Ref<engine::Rigidbody2D> balloonRigid;
     engine::Ref<engine::CircleCollider2D> balloonCollider;
     engine::Ref<engine::GameObject> childGroup;  // where a caught object hangs
-    engine::Ref<engine::GameObject> zentrikObject;
-    engine::Ref<engine::Rigidbody2D> zentrikObjectRigid2D;
+    engine::Ref<engine::GameObject> carried;
+    engine::Ref<engine::Rigidbody2D> carriedBody;
     bool isFlyUp = true;
     float velocity = 0.01f;  // carried from the file; the flight does not use it
 
-    void SetBalloonData(const BalloonObject& data);
-    BalloonObject GetBalloonData() const;
+    void SetBalloonData(const leveldata::BalloonObject& data);
+    leveldata::BalloonObject GetBalloonData() const;
 
     static constexpr float HERO_OFFSET = -0.75f;  // the hero hangs lower than a mouse or the bag
     static constexpr float CATCH_SECONDS = 0.1f;
@@ -34,3 +36,5 @@ private:
     void Catch(engine::GameObject& object, float offset);
     void Pop();
 };
+
+}  // namespace items

@@ -1,14 +1,16 @@
 // A bee: a small kinematic trigger that flies at the hero once the first shape is placed.
 #include <cmath>
 
-#include "items/ItemKinds.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "items/bee/GameItemBee.h"
+#include "items/ItemKinds.h"
 #include "items/art/LevelArt.h"
 #include "items/art/PrefabParts.h"
+#include "items/bee/GameItemBee.h"
 
-namespace prefabs {
+namespace items {
+
+namespace templates {
 namespace {
 
 // The wings beat fast, squashed towards their root and back.
@@ -16,10 +18,15 @@ std::shared_ptr<const engine::AnimatorController> Flapping() {
     static const auto states = [] {
         auto controller = std::make_shared<engine::AnimatorController>();
         constexpr float kBeat = 0.08f;
-        controller->AddState("fly", engine::AnimationClip{kBeat, true, [](engine::GameObject& bee, float t) {
-            if (engine::Transform* wings = bee.transform().Find("Wings"))
-                wings->localScale = {1, 0.3f + 0.7f * std::fabs(std::cos(t / kBeat * 3.14159265f))};
-        }, {}});
+        controller->AddState(
+            "fly", engine::AnimationClip{
+                       kBeat,
+                       true,
+                       [](engine::GameObject& bee, float t) {
+                           if (engine::Transform* wings = bee.transform().Find("Wings"))
+                               wings->localScale = {1, 0.3f + 0.7f * std::fabs(std::cos(t / kBeat * 3.14159265f))};
+                       },
+                       {}});
         return controller;
     }();
     return states;
@@ -41,13 +48,15 @@ engine::Prefab Bee() {
     });
 }
 
-}  // namespace prefabs
+}  // namespace templates
 
 namespace kinds {
 
 LevelKind Bee() {
-    return ListKind<BeeData>({"Bee", "listBee", "Bee", prefabs::Bee}, &LevelData::listBee, placing::PlaceTurned,
-                             placing::ReadTurned<BeeData>);
+    return ListKind<leveldata::BeeData>({"Bee", "listBee", "Bee", templates::Bee}, &leveldata::LevelData::listBee,
+                                        placing::PlaceTurned, placing::ReadTurned<leveldata::BeeData>);
 }
 
 }  // namespace kinds
+
+}  // namespace items

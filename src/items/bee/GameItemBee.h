@@ -3,10 +3,12 @@
 // holds it while they overlap; reaching the hero loses the level (wins a destructive one).
 #include "engine/scene/GameObject.h"
 
+namespace items {
+
 class GameItemBee : public engine::Component {
 public:
-    static constexpr float STEP = 0.06f;         // units a frame
-    static constexpr float CLOSE = 0.2f;         // this near the hero is caught
+    static constexpr float STEP = 0.06f;  // units a frame
+    static constexpr float CLOSE = 0.2f;  // this near the hero is caught
     static constexpr float STEP_WAIT = 0.01f;
 
     engine::Vec2 direction;  // unit direction of flight, fixed when the flight starts
@@ -25,3 +27,5 @@ public:
 private:
     engine::Sequence Flight();
 };
+
+}  // namespace items

@@ -2,13 +2,15 @@
 // plays the bounce.
 #include <cmath>
 
-#include "items/ItemKinds.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "items/bouncy/BouncyWallObject.h"
+#include "items/ItemKinds.h"
 #include "items/art/LevelArt.h"
 #include "items/art/PrefabParts.h"
+#include "items/bouncy/BouncyWallObject.h"
 
-namespace prefabs {
+namespace items {
+
+namespace templates {
 namespace {
 
 constexpr engine::Vec2 kSize{1.6f, 0.3f};
@@ -20,11 +22,15 @@ std::shared_ptr<const engine::AnimatorController> Spring() {
         auto rest = [](engine::GameObject& pad, float) { pad.transform().localScale = {1, 1}; };
         controller->AddState("idle", engine::AnimationClip{1, true, rest, {}});
         constexpr float kBounce = 0.35f;
-        controller->AddState("active", engine::AnimationClip{kBounce, false, [](engine::GameObject& pad, float t) {
-            const float u = t / kBounce;
-            const float y = 1 - 0.45f * std::sin(u * 6.2831853f) * (1 - u);
-            pad.transform().localScale = {1 + (1 - y) * 0.3f, y};
-        }, {}});
+        controller->AddState("active", engine::AnimationClip{kBounce,
+                                                             false,
+                                                             [](engine::GameObject& pad, float t) {
+                                                                 const float u = t / kBounce;
+                                                                 const float y =
+                                                                     1 - 0.45f * std::sin(u * 6.2831853f) * (1 - u);
+                                                                 pad.transform().localScale = {1 + (1 - y) * 0.3f, y};
+                                                             },
+                                                             {}});
         controller->OnTrigger(engine::kAnyState, "active", "active");
         controller->OnClipEnd("active", "idle");
         return controller;
@@ -48,13 +54,16 @@ void Build(engine::GameObject& root) {
 
 engine::Prefab Bouncy() { return Template("Bouncy", "Bouncy", Build); }
 
-}  // namespace prefabs
+}  // namespace templates
 
 namespace kinds {
 
 LevelKind Bouncy() {
-    return ListKind<BouncyWallData>({"Bouncy", "listBouncy", "Bouncy", prefabs::Bouncy}, &LevelData::listBouncy,
-                                    placing::PlaceTurned, placing::ReadTurned<BouncyWallData>);
+    return ListKind<leveldata::BouncyWallData>({"Bouncy", "listBouncy", "Bouncy", templates::Bouncy},
+                                               &leveldata::LevelData::listBouncy, placing::PlaceTurned,
+                                               placing::ReadTurned<leveldata::BouncyWallData>);
 }
 
 }  // namespace kinds
+
+}  // namespace items

@@ -3,6 +3,8 @@
 #include "engine/render/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 
+namespace items {
+
 class BouncyObject : public engine::Component {
 public:
     engine::Ref<engine::Animator> ani;
@@ -17,3 +19,5 @@ public:
 
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 };
+
+}  // namespace items

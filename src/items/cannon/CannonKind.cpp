@@ -1,17 +1,19 @@
 // The cannon: a carriage, a barrel that aims (pointing up at angle 0) with its ball hidden in
 // the muzzle, the spot its mice run to, and two sleeping mice. Facing right; the level file
 // mirrors it.
-#include "items/ItemKinds.h"
-#include "items/cannon/MouseAnimation.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "items/cannon/GameItemCannon.h"
+#include "items/ItemKinds.h"
 #include "items/art/LevelArt.h"
 #include "items/art/PrefabParts.h"
+#include "items/cannon/GameItemCannon.h"
+#include "items/cannon/MouseAnimation.h"
 
-namespace prefabs {
+namespace items {
+
+namespace templates {
 namespace {
 
 constexpr engine::Vec2 kBarrelPivot{0, 0.1f};
@@ -31,7 +33,8 @@ engine::GameObject* Mouse(engine::GameObject& cannon, GameItemCannon& item, engi
     capsule->SetSize({0.55f, 0.32f});
     capsule->SetDirection(engine::CapsuleDirection2D::Horizontal);
     AddSprite(*mouse, art::kMouseAsleep, {0.6f, 0.45f}, order::kItem + 2);
-    static const auto states = MouseAnimation::States({art::kMouseAsleep, art::kMouse, art::kMouseRun, art::kMouseCheer});
+    static const auto states =
+        MouseAnimation::States({art::kMouseAsleep, art::kMouse, art::kMouseRun, art::kMouseCheer});
     mouse->AddComponent<engine::Animator>(states);
     engine::GameObject* question = Child(*mouse, "Question", {0, 0.45f});
     AddSprite(*question, art::kQuestion, {0.3f, 0.3f}, order::kItem + 3);
@@ -79,12 +82,16 @@ void Build(engine::GameObject& root) {
 
 engine::Prefab Cannon() { return Template("Cannon", "Cannon", Build); }
 
-}  // namespace prefabs
+}  // namespace templates
 
 namespace kinds {
 
 LevelKind Cannon() {
-    return ItemKind<CannonObject, GameItemCannon>({"Cannon", "listCannonObject", "Cannon", prefabs::Cannon, Appear::AtOnce}, &LevelData::listCannonObject, &GameItemCannon::SetCannonData, &GameItemCannon::GetCannonData);
+    return ItemKind<leveldata::CannonObject, GameItemCannon>(
+        {"Cannon", "listCannonObject", "Cannon", templates::Cannon, Appear::AtOnce},
+        &leveldata::LevelData::listCannonObject, &GameItemCannon::SetCannonData, &GameItemCannon::GetCannonData);
 }
 
 }  // namespace kinds
+
+}  // namespace items

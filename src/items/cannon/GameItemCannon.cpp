@@ -12,7 +12,9 @@
 #include "play/PlayEvents.h"
 #include "play/PlayState.h"
 
-void GameItemCannon::SetCannonData(const CannonObject& data) {
+namespace items {
+
+void GameItemCannon::SetCannonData(const leveldata::CannonObject& data) {
     if (_bulletRigid2D) _bulletRigid2D->SetSimulated(false);
     if (_tfPosition) {
         _tfPosition->transform().SetPosition(data.GetPosition().ToVec2());
@@ -25,8 +27,8 @@ void GameItemCannon::SetCannonData(const CannonObject& data) {
         if (_listMouses[i]) _listMouses[i]->transform().SetPosition(data.listMouseObjects[i].GetPosition().ToVec2());
 }
 
-CannonObject GameItemCannon::GetCannonData() const {
-    CannonObject data;
+leveldata::CannonObject GameItemCannon::GetCannonData() const {
+    leveldata::CannonObject data;
     if (_tfPosition) {
         data.SetPosition(_tfPosition->transform().Position());
         data.scaleX = _tfPosition->transform().localScale.x;
@@ -47,7 +49,7 @@ engine::Vec2 GameItemCannon::Aim() const {
 
 void GameItemCannon::ShootingCannon() {
     if (!_isReadyShoot || !_bulletRigid2D) return;
-    sound::Play("mouseShoot");
+    locale_audio::sound::Play("mouseShoot");
     engine::GameObject* ball = _bulletRigid2D->gameObject();
     ball->SetActive(true);
     _bulletRigid2D->SetSimulated(true);
@@ -89,3 +91,5 @@ void GameItemCannonBullet::OnCollisionEnter2D(const engine::Collision2D& collisi
     play::ReportOutcome(true);
     engine::Log(engine::LogLevel::Info, "Win this level");
 }
+
+}  // namespace items

@@ -3,15 +3,17 @@
 // mirrors it and moves its mice.
 #include <vector>
 
-#include "leveldata/LevelData.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
+#include "leveldata/LevelData.h"
+
+namespace items {
 
 class GameItemCannon : public engine::Component {
 public:
     engine::Ref<engine::Rigidbody2D> _bulletRigid2D;
-    engine::Ref<engine::GameObject> _tfAngle;     // the barrel: its angle aims the shot
-    engine::Ref<engine::GameObject> _tfPosition;  // the root: placed and mirrored by the file
+    engine::Ref<engine::GameObject> _tfAngle;                  // the barrel: its angle aims the shot
+    engine::Ref<engine::GameObject> _tfPosition;               // the root: placed and mirrored by the file
     std::vector<engine::Ref<engine::GameObject>> _listMouses;  // in the file's mouse order
     float _force = 400;
     bool _isReadyShoot = true;
@@ -21,8 +23,8 @@ public:
     static constexpr float RECOIL = 0.14f;     // how far the barrel kicks back, in units
 
     // Mouse positions beyond the template's mice are ignored.
-    void SetCannonData(const CannonObject& data);
-    CannonObject GetCannonData() const;
+    void SetCannonData(const leveldata::CannonObject& data);
+    leveldata::CannonObject GetCannonData() const;
     // Once per level: the first mouse to fire shoots, later calls do nothing.
     void ShootingCannon();
     // The unit direction the barrel points in the world (straight up at angle 0).
@@ -38,3 +40,5 @@ class GameItemCannonBullet : public engine::Component {
 public:
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 };
+
+}  // namespace items

@@ -13,6 +13,8 @@
 #include "locale_audio/SoundCues.h"
 #include "play/PlayEvents.h"
 
+namespace items {
+
 namespace {
 
 constexpr const char* kStuck = "Mice stuck - Lose this level";
@@ -96,14 +98,17 @@ void MouseAnimation::OnCollisionExit2D(const engine::Collision2D& collision) {
 }
 
 void MouseAnimation::OnAnimationEvent(const engine::AnimationEvent& event) {
-    if (event.function == "Run") Run();
-    else if (event.function == "Fire") Fire();
-    else if (event.function == "Cheers") Cheers();
+    if (event.function == "Run")
+        Run();
+    else if (event.function == "Fire")
+        Fire();
+    else if (event.function == "Cheers")
+        Cheers();
 }
 
 void MouseAnimation::Run() {
     run = true;
-    sound::Play("mouseWakeup");
+    locale_audio::sound::Play("mouseWakeup");
 }
 
 void MouseAnimation::Fire() {
@@ -120,14 +125,15 @@ bool MouseAnimation::CheckMiceMoveOutCamera() const {
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return false;
     const bool out = transform().Position().y < camera->ViewRect().y;
-    if (out) Zentrik::Logger::Important("Mice move out main camera - Lose this level");
+    if (out) foundation::Logger::Important("Mice move out main camera - Lose this level");
     return out;
 }
 
 void MouseAnimation::Face(bool right) { transform().localScale = {right ? 1.f : -1.f, 1}; }
 
 void MouseAnimation::MoveTowards(engine::Vec2 target) {
-    transform().SetPosition(engine::Vec2::MoveTowards(transform().Position(), target, RUN_SPEED * scene().time.deltaTime));
+    transform().SetPosition(
+        engine::Vec2::MoveTowards(transform().Position(), target, RUN_SPEED * scene().time.deltaTime));
 }
 
 void MouseAnimation::StopMouse() {
@@ -149,7 +155,7 @@ void MouseAnimation::LoseStuck() {
 
 engine::Sequence MouseAnimation::StopCheck() {
     co_await engine::WaitSeconds(CHECK_SECONDS);
-    Zentrik::Logger::Important("Stop animation");
+    foundation::Logger::Important("Stop animation");
     StopMouse();
     if (CheckMiceMoveOutCamera()) LoseStuck();
 }
@@ -173,7 +179,7 @@ engine::AnimationClip Look(const std::string& picture, float duration, bool loop
     clip.events = std::move(events);
     clip.pose = [picture, duration, wave, questioned](engine::GameObject& mouse, float t) {
         if (auto* sprite = mouse.GetComponent<engine::SpriteRenderer>()) {
-            sprite->texture = prefabs::art::Get(picture);
+            sprite->texture = art::Get(picture);
             const float phase = std::sin(t / duration * 2 * 3.14159265f);
             sprite->size = {0.6f * (1 - 0.5f * wave * phase), 0.45f * (1 + wave * phase)};
         }
@@ -204,3 +210,5 @@ std::shared_ptr<const engine::AnimatorController> MouseAnimation::States(const L
         states->AddTransition(AnimatorTransition{from, "stopped", {{"Stop", ConditionMode::IsTrue}}});
     return states;
 }
+
+}  // namespace items

@@ -11,15 +11,17 @@
 #include "engine/render/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 
+namespace items {
+
 class GameItemCannon;
 
 class MouseAnimation : public engine::Component, public engine::AnimationEventReceiver {
 public:
-    static constexpr float RUN_SPEED = 2;          // units a second
-    static constexpr float ARRIVE_X = 0.01f;       // strict bounds around the trigger point
+    static constexpr float RUN_SPEED = 2;     // units a second
+    static constexpr float ARRIVE_X = 0.01f;  // strict bounds around the trigger point
     static constexpr float ARRIVE_Y = 0.2f;
-    static constexpr float GROUND_GRACE = 0.05f;   // seconds it still stands after leaving a platform
-    static constexpr float CHECK_SECONDS = 5;      // after a landing, the stop and stuck checks
+    static constexpr float GROUND_GRACE = 0.05f;  // seconds it still stands after leaving a platform
+    static constexpr float CHECK_SECONDS = 5;     // after a landing, the stop and stuck checks
 
     bool surprise = false;
     bool trigger = false;
@@ -74,3 +76,5 @@ private:
     engine::Ref<engine::Animator> animator_;
     engine::Ref<engine::Rigidbody2D> body_;
 };
+
+}  // namespace items

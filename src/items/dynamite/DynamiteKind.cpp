@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "items/ItemKinds.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "items/dynamite/GameItemDynamite.h"
+#include "items/ItemKinds.h"
 #include "items/art/LevelArt.h"
 #include "items/art/PrefabParts.h"
+#include "items/dynamite/GameItemDynamite.h"
 
-namespace prefabs {
+namespace items {
+
+namespace templates {
 namespace {
 
 constexpr float kFuseRadius = 0.35f;
@@ -19,22 +21,33 @@ constexpr float kBlastRadius = 1.6f;
 std::shared_ptr<const engine::AnimatorController> FuseStates() {
     static const auto states = [] {
         auto controller = std::make_shared<engine::AnimatorController>();
-        controller->AddState("idle", engine::AnimationClip{0.3f, true, [](engine::GameObject& root, float t) {
-            if (engine::Transform* spark = root.transform().Find("Spark")) {
-                const float flicker = 0.75f + 0.25f * std::sin(t / 0.3f * 6.2831853f * 2);
-                spark->localScale = {flicker, flicker};
-                spark->localRotation = t * 600;
-            }
-        }, {}});
-        controller->AddState("explode", engine::AnimationClip{0.5f, false, [](engine::GameObject& root, float t) {
-            if (auto* sticks = root.GetComponent<engine::SpriteRenderer>()) sticks->color.a = 0;
-            if (engine::Transform* spark = root.transform().Find("Spark")) spark->gameObject()->SetActive(false);
-            if (engine::Transform* blast = root.transform().Find("Explode")) {
-                const float grow = 0.4f + 0.6f * std::min(t / 0.15f, 1.f);
-                blast->localScale = {grow, grow};
-                blast->localRotation = t * 90;
-            }
-        }, {}});
+        controller->AddState("idle",
+                             engine::AnimationClip{0.3f,
+                                                   true,
+                                                   [](engine::GameObject& root, float t) {
+                                                       if (engine::Transform* spark = root.transform().Find("Spark")) {
+                                                           const float flicker =
+                                                               0.75f + 0.25f * std::sin(t / 0.3f * 6.2831853f * 2);
+                                                           spark->localScale = {flicker, flicker};
+                                                           spark->localRotation = t * 600;
+                                                       }
+                                                   },
+                                                   {}});
+        controller->AddState(
+            "explode", engine::AnimationClip{0.5f,
+                                             false,
+                                             [](engine::GameObject& root, float t) {
+                                                 if (auto* sticks = root.GetComponent<engine::SpriteRenderer>())
+                                                     sticks->color.a = 0;
+                                                 if (engine::Transform* spark = root.transform().Find("Spark"))
+                                                     spark->gameObject()->SetActive(false);
+                                                 if (engine::Transform* blast = root.transform().Find("Explode")) {
+                                                     const float grow = 0.4f + 0.6f * std::min(t / 0.15f, 1.f);
+                                                     blast->localScale = {grow, grow};
+                                                     blast->localRotation = t * 90;
+                                                 }
+                                             },
+                                             {}});
         return controller;
     }();
     return states;
@@ -65,12 +78,16 @@ void Build(engine::GameObject& root) {
 
 engine::Prefab Dynamite() { return Template("Dynamite", "Dynamite", Build); }
 
-}  // namespace prefabs
+}  // namespace templates
 
 namespace kinds {
 
 LevelKind Dynamite() {
-    return ItemKind<DynamiteObject, GameItemDynamite>({"Dynamite", "listDynamite", "Dynamite", prefabs::Dynamite}, &LevelData::listDynamite, &GameItemDynamite::SetData, &GameItemDynamite::GetData);
+    return ItemKind<leveldata::DynamiteObject, GameItemDynamite>(
+        {"Dynamite", "listDynamite", "Dynamite", templates::Dynamite}, &leveldata::LevelData::listDynamite,
+        &GameItemDynamite::SetData, &GameItemDynamite::GetData);
 }
 
 }  // namespace kinds
+
+}  // namespace items

@@ -1,6 +1,6 @@
 #include "items/dynamite/GameItemDynamite.h"
 
-#include "drawing/ZentrikDrawObject.h"
+#include "drawing/DrawnShape.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Scene.h"
@@ -9,12 +9,14 @@
 #include "items/art/LevelArt.h"
 #include "locale_audio/SoundCues.h"
 
-void GameItemDynamite::SetData(const DynamiteObject& data) {
+namespace items {
+
+void GameItemDynamite::SetData(const leveldata::DynamiteObject& data) {
     if (_tfPosition) _tfPosition->transform().SetPosition(data.GetPosition().ToVec2());
 }
 
-DynamiteObject GameItemDynamite::GetData() const {
-    DynamiteObject data;
+leveldata::DynamiteObject GameItemDynamite::GetData() const {
+    leveldata::DynamiteObject data;
     if (_tfPosition) data.SetPosition(_tfPosition->transform().Position());
     return data;
 }
@@ -23,13 +25,13 @@ void GameItemDynamite::OnTriggerEnter2D(engine::Collider2D* other) {
     if (isActive || !other) return;
     const engine::Rigidbody2D* body = other->AttachedRigidbody();
     if (!body || body->IsKinematic()) return;
-    HapticFeedback::Generate(UIFeedbackType::ImpactHeavy);
+    foundation::HapticFeedback::Generate(foundation::UIFeedbackType::ImpactHeavy);
     isActive = true;
     if (explode) explode->SetActive(true);
     if (animator) animator->Play("explode");
-    sound::Play("bomb");
-    prefabs::Burst(*gameObject(), transform().Position(),
-                   {prefabs::art::kFuseSpark, 0.8f, engine::Color::Hex(0x5B5B5B), 24, 4, 0.8f});
+    locale_audio::sound::Play("bomb");
+    templates::Burst(*gameObject(), transform().Position(),
+                     {art::kFuseSpark, 0.8f, engine::Color::Hex(0x5B5B5B), 24, 4, 0.8f});
     StartSequence(GoOff());
 }
 
@@ -49,11 +51,11 @@ void GameItemDynamiteAction::OnTriggerStay2D(engine::Collider2D* other) {
         if (seen == other) return;
     engine::Rigidbody2D* body = other->AttachedRigidbody();
     // Not marked: once placed, the shape is thrown if the blast still reaches it.
-    if (body && Zentrik::UI::ZentrikDrawObject::IsStrokeInProgress(body->gameObject())) return;
+    if (body && drawing::DrawnShape::IsStrokeInProgress(body->gameObject())) return;
     _listCollision.emplace_back(other);
     if (!body) return;
     engine::Vec2 target = body->Position();
-    if (auto* shape = body->gameObject()->GetComponent<Zentrik::UI::ZentrikDrawObject>()) {
+    if (auto* shape = body->gameObject()->GetComponent<drawing::DrawnShape>()) {
         // Where the stroke began, as the shape lies now (it has fallen since it was drawn).
         target = shape->transform().TransformPoint(shape->GetStartPoint());
         const bool thrown = shape->isForce;
@@ -62,3 +64,5 @@ void GameItemDynamiteAction::OnTriggerStay2D(engine::Collider2D* other) {
     }
     body->AddForce((target - transform().Position()).Normalized() * FORCE);
 }
+
+}  // namespace items

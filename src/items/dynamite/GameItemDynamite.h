@@ -2,11 +2,13 @@
 // Dynamite: goes off when a moving body enters it and throws nearby bodies away.
 #include <vector>
 
-#include "leveldata/LevelData.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/anim/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "leveldata/LevelData.h"
+
+namespace items {
 
 class GameItemDynamite : public engine::Component {
 public:
@@ -16,14 +18,14 @@ public:
     engine::Ref<engine::SpriteRenderer> sprite;
     bool isActive = false;  // has gone off
 
-    static constexpr float BLAST_SECONDS = 0.5f;   // the blast reaches for this long
-    static constexpr float REMOVE_SECONDS = 5;     // then the spent dynamite goes
+    static constexpr float BLAST_SECONDS = 0.5f;  // the blast reaches for this long
+    static constexpr float REMOVE_SECONDS = 5;    // then the spent dynamite goes
 
     // Its blast is out, throwing what it reaches.
     bool IsBlasting() const { return isActive && explode && explode->ActiveSelf(); }
 
-    void SetData(const DynamiteObject& data);
-    DynamiteObject GetData() const;
+    void SetData(const leveldata::DynamiteObject& data);
+    leveldata::DynamiteObject GetData() const;
 
     // A moving (dynamic or static) body sets it off; a kinematic one does not.
     void OnTriggerEnter2D(engine::Collider2D* other) override;
@@ -44,3 +46,5 @@ public:
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void OnTriggerStay2D(engine::Collider2D* other) override;
 };
+
+}  // namespace items

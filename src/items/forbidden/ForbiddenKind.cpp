@@ -7,7 +7,9 @@
 #include "items/art/PrefabParts.h"
 #include "items/forbidden/GameItemForbiddenArea.h"
 
-namespace prefabs {
+namespace items {
+
+namespace templates {
 namespace {
 
 constexpr engine::Vec2 kStartSize{1, 2};
@@ -28,25 +30,28 @@ void Build(engine::GameObject& root) {
 
 engine::Prefab ForbiddenArea() { return Template("ForbiddenArea", "ForbiddenArea", Build); }
 
-}  // namespace prefabs
+}  // namespace templates
 
 namespace kinds {
 
 namespace {
-void Apply(const ForbiddenObject& record, engine::GameObject& area) {
+void Apply(const leveldata::ForbiddenObject& record, engine::GameObject& area) {
     placing::PlaceTurned(record, area);
     if (auto* item = area.GetComponent<GameItemForbiddenArea>()) item->SetSize(record.GetSize());
 }
-ForbiddenObject Read(const engine::GameObject& area) {
-    ForbiddenObject record = placing::ReadTurned<ForbiddenObject>(area);
+leveldata::ForbiddenObject Read(const engine::GameObject& area) {
+    leveldata::ForbiddenObject record = placing::ReadTurned<leveldata::ForbiddenObject>(area);
     if (auto* item = area.GetComponent<GameItemForbiddenArea>()) record.SetSize(item->GetSize());
     return record;
 }
 }  // namespace
 
 LevelKind ForbiddenArea() {
-    return ListKind<ForbiddenObject>({"ForbiddenArea", "listForbiddenObject", "ForbiddenArea", prefabs::ForbiddenArea},
-                                     &LevelData::listForbiddenObject, Apply, Read);
+    return ListKind<leveldata::ForbiddenObject>(
+        {"ForbiddenArea", "listForbiddenObject", "ForbiddenArea", templates::ForbiddenArea},
+        &leveldata::LevelData::listForbiddenObject, Apply, Read);
 }
 
 }  // namespace kinds
+
+}  // namespace items

@@ -5,6 +5,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 
+namespace items {
+
 class GameItemForbiddenArea : public engine::Component {
 public:
     engine::Ref<engine::BoxCollider2D> _boxColidder;
@@ -13,3 +15,5 @@ public:
     void SetSize(engine::Vec2 size);
     engine::Vec2 GetSize() const;
 };
+
+}  // namespace items

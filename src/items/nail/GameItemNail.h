@@ -3,6 +3,8 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/scene/GameObject.h"
 
+namespace items {
+
 class GameItemNail : public engine::Component {
 public:
     engine::Ref<engine::HingeJoint2D> hingeJoint2D;  // off until it pins a shape
@@ -12,3 +14,5 @@ public:
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void OnTriggerStay2D(engine::Collider2D* other) override;
 };
+
+}  // namespace items

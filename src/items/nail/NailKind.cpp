@@ -1,14 +1,16 @@
 // A nail: a fixed point whose hinge pins the first drawn shape that touches it. The hinge stays
 // off until then.
-#include "items/ItemKinds.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "items/nail/GameItemNail.h"
+#include "items/ItemKinds.h"
 #include "items/art/LevelArt.h"
 #include "items/art/PrefabParts.h"
+#include "items/nail/GameItemNail.h"
 
-namespace prefabs {
+namespace items {
+
+namespace templates {
 
 engine::Prefab Nail() {
     return Template("Nail", "Nail", [](engine::GameObject& root) {
@@ -24,13 +26,16 @@ engine::Prefab Nail() {
     });
 }
 
-}  // namespace prefabs
+}  // namespace templates
 
 namespace kinds {
 
 LevelKind Nail() {
-    return ListKind<NailObjectData>({"Nail", "listNail", "Nail", prefabs::Nail}, &LevelData::listNail, placing::Place,
-                                    placing::ReadPlace<NailObjectData>);
+    return ListKind<leveldata::NailObjectData>({"Nail", "listNail", "Nail", templates::Nail},
+                                               &leveldata::LevelData::listNail, placing::Place,
+                                               placing::ReadPlace<leveldata::NailObjectData>);
 }
 
 }  // namespace kinds
+
+}  // namespace items

@@ -1,22 +1,23 @@
 #include "items/obstacle/DropObjectWaitingFalling.h"
 
-#include "drawing/ZentrikDrawController.h"
-#include "drawing/ZentrikDrawObject.h"
+#include "drawing/DrawnShape.h"
+#include "drawing/StrokeController.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/scene/Scene.h"
 #include "foundation/Logger.h"
 #include "play/PlayEvents.h"
 #include "play/PlayState.h"
 
+namespace items {
+
 void DropObjectWaitingFalling::Update() {
-    const auto* draw = Zentrik::UI::ZentrikDrawController::Instance();
-    if (draw && draw->isStartFailing && !_rigidbody && !play::PlayState::Current().IsEnded())
-        StartFalling();
+    const auto* draw = drawing::StrokeController::Instance();
+    if (draw && draw->isStartFailing && !_rigidbody && !play::PlayState::Current().IsEnded()) StartFalling();
 
     const bool fallen = transform().Position().y < FALLEN_HEIGHT;
     if (play::PlayState::Current().destructive) {
         if (fallen) {
-            Zentrik::Logger::Important("Can't protect?");
+            foundation::Logger::Important("Can't protect?");
             scene().Destroy(gameObject());
         }
         return;
@@ -40,7 +41,7 @@ bool DropObjectWaitingFalling::IsWinPending() const {
 }
 
 void DropObjectWaitingFalling::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    if (!Zentrik::UI::ZentrikDrawObject::IsDrawnShape(collision.gameObject)) return;
+    if (!drawing::DrawnShape::IsDrawnShape(collision.gameObject)) return;
     if (countingWinLose > 0 && collision.relativeVelocity.Length() < retouchSpeed) return;
     countingWinLose = TOUCH_COUNT;
 }
@@ -58,6 +59,8 @@ void DropObjectWaitingFalling::StartFalling() {
 }
 
 void DropObjectWaitingFalling::ReportWin() {
-    Zentrik::Logger::Important("Pass the level by save the nubbo");
+    foundation::Logger::Important("Pass the level by save the nubbo");
     play::ReportOutcome(true, play::GAME_MECHANIC::PROTECT_NUBBO);
 }
+
+}  // namespace items

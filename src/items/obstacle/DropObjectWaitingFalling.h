@@ -6,6 +6,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 
+namespace items {
+
 class DropObjectWaitingFalling : public engine::Component {
 public:
     static constexpr float FALLEN_HEIGHT = -9;     // below this it has fallen out of the level
@@ -30,3 +32,5 @@ private:
     void StartFalling();
     void ReportWin();
 };
+
+}  // namespace items

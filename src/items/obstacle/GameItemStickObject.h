@@ -2,6 +2,8 @@
 // On the stick obstacle: takes the first drawn shape that touches it as a rigid part of itself.
 #include "engine/scene/GameObject.h"
 
+namespace items {
+
 class GameItemStickObject : public engine::Component {
 public:
     bool isHinge = false;
@@ -11,3 +13,5 @@ public:
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void OnTriggerStay2D(engine::Collider2D* other) override;
 };
+
+}  // namespace items

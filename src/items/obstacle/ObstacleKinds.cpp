@@ -1,20 +1,22 @@
 // Obstacles: boulders and the stick hang without a body until the first shape is placed, then
 // fall (DropObjectWaitingFalling gives them one). The wall is a crate of any size that hangs on a
 // held body until something heavy hits it.
-#include "engine/render/SpriteRenderer.h"
-#include "items/ItemKinds.h"
-#include "items/obstacle/DropObjectWaitingFalling.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "items/obstacle/GameItemStickObject.h"
-#include "items/platform/PlatformTexture.h"
-#include "items/obstacle/WallRectResize.h"
+#include "engine/render/SpriteRenderer.h"
+#include "items/ItemKinds.h"
 #include "items/art/LevelArt.h"
 #include "items/art/PrefabParts.h"
+#include "items/obstacle/DropObjectWaitingFalling.h"
+#include "items/obstacle/GameItemStickObject.h"
+#include "items/obstacle/WallRectResize.h"
+#include "items/platform/PlatformTexture.h"
 
-namespace prefabs {
+namespace items {
+
+namespace templates {
 namespace {
 
 constexpr engine::Vec2 kStickSize{2.0f, 0.24f};
@@ -84,17 +86,17 @@ engine::Prefab ObstacleCircleMedium() { return Boulder("obstacle_circle_medium",
 engine::Prefab ObstacleStickMedium() { return Template("obstacle_stick_medium", "Obstacle", BuildStick); }
 engine::Prefab ObstacleRect() { return Template("obstacle_rect", "Wall", BuildWall); }
 
-}  // namespace prefabs
+}  // namespace templates
 
 namespace kinds {
 
 namespace {
-void ApplyWall(const ObstacleRecMedium& record, engine::GameObject& wall) {
+void ApplyWall(const leveldata::ObstacleRecMedium& record, engine::GameObject& wall) {
     placing::PlaceTurned(record, wall);
     if (auto* sprite = wall.GetComponent<engine::SpriteRenderer>()) sprite->size = record.GetSize().ToVec2();
 }
-ObstacleRecMedium ReadWall(const engine::GameObject& wall) {
-    ObstacleRecMedium record = placing::ReadTurned<ObstacleRecMedium>(wall);
+leveldata::ObstacleRecMedium ReadWall(const engine::GameObject& wall) {
+    leveldata::ObstacleRecMedium record = placing::ReadTurned<leveldata::ObstacleRecMedium>(wall);
     if (auto* sprite = wall.GetComponent<engine::SpriteRenderer>()) {
         record.width = sprite->size.x;
         record.height = sprite->size.y;
@@ -104,24 +106,30 @@ ObstacleRecMedium ReadWall(const engine::GameObject& wall) {
 }  // namespace
 
 LevelKind ObstacleCircleSmall() {
-    return ListKind<::ObstacleCircleSmall>(
-        {"obstacle_circle_small", "listObtacleSmall", "Obstacle", prefabs::ObstacleCircleSmall, Appear::Grow, false, true},
-        &LevelData::listObtacleSmall, placing::Place, placing::ReadPlace<::ObstacleCircleSmall>);
+    return ListKind<leveldata::ObstacleCircleSmall>({"obstacle_circle_small", "listObtacleSmall", "Obstacle",
+                                                     templates::ObstacleCircleSmall, Appear::Grow, false, true},
+                                                    &leveldata::LevelData::listObstacleSmall, placing::Place,
+                                                    placing::ReadPlace<leveldata::ObstacleCircleSmall>);
 }
 LevelKind ObstacleCircleMedium() {
-    return ListKind<::ObstacleCircleMedium>(
-        {"obstacle_circle_medium", "listObtacleMedium", "Obstacle", prefabs::ObstacleCircleMedium, Appear::Grow, false, true},
-        &LevelData::listObtacleMedium, placing::Place, placing::ReadPlace<::ObstacleCircleMedium>);
+    return ListKind<leveldata::ObstacleCircleMedium>({"obstacle_circle_medium", "listObtacleMedium", "Obstacle",
+                                                      templates::ObstacleCircleMedium, Appear::Grow, false, true},
+                                                     &leveldata::LevelData::listObstacleMedium, placing::Place,
+                                                     placing::ReadPlace<leveldata::ObstacleCircleMedium>);
 }
 LevelKind ObstacleStickMedium() {
-    return ListKind<::ObstacleStickMedium>(
-        {"obstacle_stick_medium", "listObstacleStickMedium", "Obstacle", prefabs::ObstacleStickMedium, Appear::Grow, false, true},
-        &LevelData::listObstacleStickMedium, placing::PlaceTurned, placing::ReadTurned<::ObstacleStickMedium>);
+    return ListKind<leveldata::ObstacleStickMedium>({"obstacle_stick_medium", "listObstacleStickMedium", "Obstacle",
+                                                     templates::ObstacleStickMedium, Appear::Grow, false, true},
+                                                    &leveldata::LevelData::listObstacleStickMedium,
+                                                    placing::PlaceTurned,
+                                                    placing::ReadTurned<leveldata::ObstacleStickMedium>);
 }
 LevelKind ObstacleRect() {
-    return ListKind<ObstacleRecMedium>(
-        {"obstacle_rect", "listObstacleRecMedium", "Wall", prefabs::ObstacleRect, Appear::Grow, false, true},
-        &LevelData::listObstacleRecMedium, ApplyWall, ReadWall);
+    return ListKind<leveldata::ObstacleRecMedium>(
+        {"obstacle_rect", "listObstacleRecMedium", "Wall", templates::ObstacleRect, Appear::Grow, false, true},
+        &leveldata::LevelData::listObstacleRecMedium, ApplyWall, ReadWall);
 }
 
 }  // namespace kinds
+
+}  // namespace items

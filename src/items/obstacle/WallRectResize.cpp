@@ -2,6 +2,8 @@
 
 #include "engine/physics/Collision2D.h"
 
+namespace items {
+
 void WallRectResize::Start() {
     if (_rigidbody) _rigidbody->SetGravityScale(0);
 }
@@ -14,3 +16,5 @@ void WallRectResize::OnCollisionEnter2D(const engine::Collision2D& collision) {
     _rigidbody->SetGravityScale(1);
     _rigidbody->WakeUp();
 }
+
+}  // namespace items

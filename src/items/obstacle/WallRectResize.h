@@ -6,6 +6,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 
+namespace items {
+
 class WallRectResize : public engine::Component {
 public:
     engine::Ref<engine::BoxCollider2D> _boxCollider;
@@ -15,3 +17,5 @@ public:
     void Start() override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 };
+
+}  // namespace items

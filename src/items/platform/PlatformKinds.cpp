@@ -5,16 +5,18 @@
 // and four quarter-unit corner discs (PlatformTexture), an inner panel scaled to three
 // quarters of the size (the mask) and the plank seams over it (the fill). The collider is a box
 // half a unit smaller, rounded by a quarter unit, so it matches the picture's outline.
-#include "engine/render/SpriteRenderer.h"
-#include "items/ItemKinds.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "items/platform/PlatformScale.h"
-#include "items/platform/PlatformTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "items/ItemKinds.h"
 #include "items/art/LevelArt.h"
 #include "items/art/PrefabParts.h"
+#include "items/platform/PlatformScale.h"
+#include "items/platform/PlatformTexture.h"
 
-namespace prefabs {
+namespace items {
+
+namespace templates {
 namespace {
 
 const engine::Color kFrame = engine::Color::Hex(0x8B5A2B);
@@ -25,7 +27,8 @@ constexpr float kFriction = 0.6f;
 
 void PlatformPiece(engine::GameObject& root, engine::SpriteRenderer* size, engine::BoxCollider2D* box,
                    PlatformTexture::Shape shape) {
-    const bool band = shape == PlatformTexture::Shape::SquareHorizontal || shape == PlatformTexture::Shape::SquareVerticle;
+    const bool band =
+        shape == PlatformTexture::Shape::SquareHorizontal || shape == PlatformTexture::Shape::SquareVerticle;
     engine::GameObject* piece = Child(root, band ? "Band" : "Corner");
     // Bands are half-unit squares scaled up; corners are discs of the corner radius.
     if (band)
@@ -81,18 +84,18 @@ engine::Prefab PlatformCircleTiny() { return RoundStone("platform_circle_tiny", 
 engine::Prefab PlatformCircleSmall() { return RoundStone("platform_circle_small", 0.45f); }
 engine::Prefab PlatformCircleMedium() { return RoundStone("platform_circle_medium", 0.75f); }
 
-}  // namespace prefabs
+}  // namespace templates
 
 namespace kinds {
 
 namespace {
-void ApplyRect(const PlatformData& record, engine::GameObject& platform) {
+void ApplyRect(const leveldata::PlatformData& record, engine::GameObject& platform) {
     placing::PlaceTurned(record, platform);
     if (auto* sprite = platform.GetComponent<engine::SpriteRenderer>()) sprite->size = {record.width, record.height};
     if (auto* scale = platform.GetComponent<PlatformScale>()) scale->SetData(record);
 }
-PlatformData ReadRect(const engine::GameObject& platform) {
-    PlatformData record = placing::ReadTurned<PlatformData>(platform);
+leveldata::PlatformData ReadRect(const engine::GameObject& platform) {
+    leveldata::PlatformData record = placing::ReadTurned<leveldata::PlatformData>(platform);
     if (auto* sprite = platform.GetComponent<engine::SpriteRenderer>()) {
         record.width = sprite->size.x;
         record.height = sprite->size.y;
@@ -108,20 +111,29 @@ PlatformData ReadRect(const engine::GameObject& platform) {
 }  // namespace
 
 LevelKind PlatformRect() {
-    return ListKind<PlatformData>({"platform_rect", "listPlatform", "Platform", prefabs::PlatformRect, Appear::Widen, true},
-                                  &LevelData::listPlatform, ApplyRect, ReadRect);
+    return ListKind<leveldata::PlatformData>(
+        {"platform_rect", "listPlatform", "Platform", templates::PlatformRect, Appear::Widen, true},
+        &leveldata::LevelData::listPlatform, ApplyRect, ReadRect);
 }
 LevelKind PlatformCircleTiny() {
-    return ListKind<::PlatformCircleTiny>({"platform_circle_tiny", "listPlatformCircleTiny", "Platform", prefabs::PlatformCircleTiny},
-                                          &LevelData::listPlatformCircleTiny, placing::Place, placing::ReadPlace<::PlatformCircleTiny>);
+    return ListKind<leveldata::PlatformCircleTiny>(
+        {"platform_circle_tiny", "listPlatformCircleTiny", "Platform", templates::PlatformCircleTiny},
+        &leveldata::LevelData::listPlatformCircleTiny, placing::Place,
+        placing::ReadPlace<leveldata::PlatformCircleTiny>);
 }
 LevelKind PlatformCircleSmall() {
-    return ListKind<::PlatformCircleSmall>({"platform_circle_small", "listPlatformCircleSmall", "Platform", prefabs::PlatformCircleSmall},
-                                           &LevelData::listPlatformCircleSmall, placing::Place, placing::ReadPlace<::PlatformCircleSmall>);
+    return ListKind<leveldata::PlatformCircleSmall>(
+        {"platform_circle_small", "listPlatformCircleSmall", "Platform", templates::PlatformCircleSmall},
+        &leveldata::LevelData::listPlatformCircleSmall, placing::Place,
+        placing::ReadPlace<leveldata::PlatformCircleSmall>);
 }
 LevelKind PlatformCircleMedium() {
-    return ListKind<::PlatformCircleMedium>({"platform_circle_medium", "listPlatformCircleMedium", "Platform", prefabs::PlatformCircleMedium},
-                                            &LevelData::listPlatformCircleMedium, placing::Place, placing::ReadPlace<::PlatformCircleMedium>);
+    return ListKind<leveldata::PlatformCircleMedium>(
+        {"platform_circle_medium", "listPlatformCircleMedium", "Platform", templates::PlatformCircleMedium},
+        &leveldata::LevelData::listPlatformCircleMedium, placing::Place,
+        placing::ReadPlace<leveldata::PlatformCircleMedium>);
 }
 
 }  // namespace kinds
+
+}  // namespace items

@@ -8,11 +8,13 @@
 #include "engine/tween/TweenManager.h"
 #include "play/PlayState.h"
 
+namespace items {
+
 namespace {
 bool NearlyZero(float v) { return std::fabs(v) < 1e-5f; }
 }  // namespace
 
-void PlatformScale::SetData(const PlatformData& platform) {
+void PlatformScale::SetData(const leveldata::PlatformData& platform) {
     speed = platform.speed;
     timeMoving = platform.timeMoving;
     speedRotate = platform.speedRotate;
@@ -90,3 +92,5 @@ void PlatformScale::StartMoving() {
             .SetPingPong();
     }
 }
+
+}  // namespace items

@@ -3,14 +3,16 @@
 // once the level plays. Its collider is rounded by a quarter unit (the template's edge radius),
 // so the collider's box is half a unit smaller than the drawn size each way; a platform thinner
 // than half a unit is rounded by less and keeps its outline.
-#include "leveldata/LevelData.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "leveldata/LevelData.h"
+
+namespace items {
 
 class PlatformScale : public engine::Component {
 public:
-    static constexpr float kRounding = 0.5f;     // drawn size minus the collider's box
+    static constexpr float kRounding = 0.5f;  // drawn size minus the collider's box
     static constexpr float kMaskFraction = 0.75f;
     // The thinnest box under the rounding: the levels are tuned to a platform's; a crate needs
     // a thicker one, as things sink into a hair-thin box under a thick rounding.
@@ -35,7 +37,7 @@ public:
     engine::Vec2 PictureSize() const;
 
     // Takes the motion from the level file.
-    void SetData(const PlatformData& platform);
+    void SetData(const leveldata::PlatformData& platform);
     // Fits a rounded box to a drawn size, the rule every stretchable outline's collider keeps:
     // a shape thinner than the rounding is rounded by less, and one too small to collide with
     // has its collider off.
@@ -50,3 +52,5 @@ private:
     engine::Ref<engine::BoxCollider2D> boxCollider_;
     engine::Ref<engine::SpriteRenderer> sprite_;
 };
+
+}  // namespace items

@@ -2,6 +2,8 @@
 
 #include "items/platform/PlatformScale.h"
 
+namespace items {
+
 void PlatformTexture::Update() {
     if (!spriteRenderer) return;
     // The collider follows every size, a thin one too; the pieces follow the picture, and only
@@ -19,11 +21,25 @@ void PlatformTexture::Update() {
     if (shape != Shape::SquareHorizontal && shape != Shape::SquareVerticle) t.localScale = {1, 1};
     // Corners sit a quarter unit in from each edge; the bands are half-unit sprites scaled up.
     switch (shape) {
-        case Shape::CircleTopRight: t.localPosition = {w / 2 - 0.25f, h / 2 - 0.25f}; break;
-        case Shape::CircleTopLeft: t.localPosition = {0.25f - w / 2, h / 2 - 0.25f}; break;
-        case Shape::CircleBottomRight: t.localPosition = {w / 2 - 0.25f, 0.25f - h / 2}; break;
-        case Shape::CircleBottomLeft: t.localPosition = {0.25f - w / 2, 0.25f - h / 2}; break;
-        case Shape::SquareHorizontal: t.localScale = {2 * w, 2 * h - 1}; break;
-        case Shape::SquareVerticle: t.localScale = {2 * w - 1, 2 * h}; break;
+        case Shape::CircleTopRight:
+            t.localPosition = {w / 2 - 0.25f, h / 2 - 0.25f};
+            break;
+        case Shape::CircleTopLeft:
+            t.localPosition = {0.25f - w / 2, h / 2 - 0.25f};
+            break;
+        case Shape::CircleBottomRight:
+            t.localPosition = {w / 2 - 0.25f, 0.25f - h / 2};
+            break;
+        case Shape::CircleBottomLeft:
+            t.localPosition = {0.25f - w / 2, 0.25f - h / 2};
+            break;
+        case Shape::SquareHorizontal:
+            t.localScale = {2 * w, 2 * h - 1};
+            break;
+        case Shape::SquareVerticle:
+            t.localScale = {2 * w - 1, 2 * h};
+            break;
     }
 }
+
+}  // namespace items

@@ -3,9 +3,11 @@
 // bands), kept in place as the platform's picture changes size; it also keeps the platform's
 // rounded collider fitted to the drawn size (PlatformScale::FitCollider).
 #include "engine/physics/BoxCollider2D.h"
-#include "items/platform/PlatformScale.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "items/platform/PlatformScale.h"
+
+namespace items {
 
 class PlatformTexture : public engine::Component {
 public:
@@ -27,3 +29,5 @@ public:
 
     void Update() override;
 };
+
+}  // namespace items

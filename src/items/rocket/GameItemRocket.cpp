@@ -6,14 +6,17 @@
 #include "items/HeroBody.h"
 #include "locale_audio/SoundCues.h"
 
+namespace items {
+
 void GameItemRocket::OnTriggerStay2D(engine::Collider2D* other) {
     if (isHinge || !other || !hingeJoint2D) return;
     engine::Rigidbody2D* body = other->AttachedRigidbody();
-    if (!body || body->IsKinematic() || !items::NameHas(*body->gameObject(), "drawhoder")) return;
+    if (!body || body->IsKinematic() || !NameHas(*body->gameObject(), "drawhoder")) return;
     hingeJoint2D->SetAutoConfigureConnectedAnchor(false);
     hingeJoint2D->SetConnectedBody(body);
     // Where the shape is now, so that grabbing it does not yank it.
-    hingeJoint2D->SetConnectedAnchor(body->transform().InverseTransformPoint(transform().TransformPoint(hingeJoint2D->Anchor())));
+    hingeJoint2D->SetConnectedAnchor(
+        body->transform().InverseTransformPoint(transform().TransformPoint(hingeJoint2D->Anchor())));
     hingeJoint2D->SetEnabled(true);
     isHinge = true;
     StartSequence(Launch());
@@ -21,16 +24,16 @@ void GameItemRocket::OnTriggerStay2D(engine::Collider2D* other) {
 
 engine::Sequence GameItemRocket::Launch() {
     if (objEffect) objEffect->SetActive(true);
-    sound::Play("rocketLaunch");
+    locale_audio::sound::Play("rocketLaunch");
     co_await engine::WaitSeconds(IGNITION_SECONDS);
     const float angle = transform().localRotation * engine::kDegToRad;
     const engine::Vec2 direction{std::cos(angle), std::sin(angle)};
-    sound::Play("rocketThrushLoop", true);
+    locale_audio::sound::Play("rocketThrushLoop", true);
     while (true) {
         const engine::Vec2 at = transform().localPosition;
         if (std::fabs(at.x) > BOUNDS.x || std::fabs(at.y) > BOUNDS.y) {
-            sound::Stop("rocketThrushLoop");
-            sound::Play("rocketThrushTail");
+            locale_audio::sound::Stop("rocketThrushLoop");
+            locale_audio::sound::Play("rocketThrushTail");
             landed_ = true;
             co_return;
         }
@@ -38,3 +41,5 @@ engine::Sequence GameItemRocket::Launch() {
         co_await engine::NextFrame();
     }
 }
+
+}  // namespace items

@@ -4,6 +4,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 
+namespace items {
+
 class GameItemRocket : public engine::Component {
 public:
     engine::Ref<engine::HingeJoint2D> hingeJoint2D;  // off until it grabs a shape
@@ -11,8 +13,8 @@ public:
     engine::Ref<engine::Rigidbody2D> _rigidbody;
     bool isHinge = false;
 
-    static constexpr float STEP = 0.04f;             // units a frame
-    static constexpr engine::Vec2 BOUNDS{3, 8};      // of its parent: beyond them it stops
+    static constexpr float STEP = 0.04f;         // units a frame
+    static constexpr engine::Vec2 BOUNDS{3, 8};  // of its parent: beyond them it stops
     static constexpr float IGNITION_SECONDS = 0.1f;
 
     // Grabbed a shape and not yet stopped at its bounds.
@@ -26,3 +28,5 @@ private:
 
     bool landed_ = false;
 };
+
+}  // namespace items

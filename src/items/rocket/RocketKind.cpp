@@ -2,15 +2,17 @@
 // drawn shape touching it with a hinge at its tail, then flies with its flame lit.
 #include <cmath>
 
-#include "items/ItemKinds.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "items/rocket/GameItemRocket.h"
+#include "items/ItemKinds.h"
 #include "items/art/LevelArt.h"
 #include "items/art/PrefabParts.h"
+#include "items/rocket/GameItemRocket.h"
 
-namespace prefabs {
+namespace items {
+
+namespace templates {
 namespace {
 
 constexpr engine::Vec2 kSize{1.0f, 0.5f};
@@ -20,10 +22,14 @@ std::shared_ptr<const engine::AnimatorController> Flicker() {
     static const auto states = [] {
         auto controller = std::make_shared<engine::AnimatorController>();
         constexpr float kPeriod = 0.12f;
-        controller->AddState("burn", engine::AnimationClip{kPeriod, true, [](engine::GameObject& flame, float t) {
-            const float lick = std::sin(t / kPeriod * 6.2831853f);
-            flame.transform().localScale = {1.1f + 0.35f * lick, 1 - 0.12f * lick};
-        }, {}});
+        controller->AddState(
+            "burn", engine::AnimationClip{kPeriod,
+                                          true,
+                                          [](engine::GameObject& flame, float t) {
+                                              const float lick = std::sin(t / kPeriod * 6.2831853f);
+                                              flame.transform().localScale = {1.1f + 0.35f * lick, 1 - 0.12f * lick};
+                                          },
+                                          {}});
         return controller;
     }();
     return states;
@@ -55,13 +61,16 @@ void Build(engine::GameObject& root) {
 
 engine::Prefab Rocket() { return Template("Rocket", "Rocket", Build); }
 
-}  // namespace prefabs
+}  // namespace templates
 
 namespace kinds {
 
 LevelKind Rocket() {
-    return ListKind<RocketObjectData>({"Rocket", "listRocket", "Rocket", prefabs::Rocket}, &LevelData::listRocket,
-                                      placing::PlaceTurned, placing::ReadTurned<RocketObjectData>);
+    return ListKind<leveldata::RocketObjectData>({"Rocket", "listRocket", "Rocket", templates::Rocket},
+                                                 &leveldata::LevelData::listRocket, placing::PlaceTurned,
+                                                 placing::ReadTurned<leveldata::RocketObjectData>);
 }
 
 }  // namespace kinds
+
+}  // namespace items

@@ -2,8 +2,8 @@
 // rotation 0) and an iron ball at its end. Turned, it is raised to one side and held there
 // until the first shape is placed; the ball then swings down and hurts whoever it hits, as an
 // obstacle does.
-#include "items/ItemKinds.h"
 #include <string>
+#include "items/ItemKinds.h"
 
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -14,7 +14,9 @@
 #include "items/obstacle/DropObjectWaitingFalling.h"
 #include "items/rope/RopeSwing.h"
 
-namespace prefabs {
+namespace items {
+
+namespace templates {
 namespace {
 
 constexpr int kLinks = 6;
@@ -73,14 +75,17 @@ void Build(engine::GameObject& root) {
 
 engine::Prefab Rope() { return Template("Rope", "Rope", Build); }
 
-}  // namespace prefabs
+}  // namespace templates
 
 namespace kinds {
 
 // The loader turns ropes, so their rotation is kept too.
 LevelKind Rope() {
-    return ListKind<RopeObjectData>({"Rope", "listRope", "Rope", prefabs::Rope, Appear::AtOnce}, &LevelData::listRope,
-                                    placing::PlaceTurned, placing::ReadTurned<RopeObjectData>);
+    return ListKind<leveldata::RopeObjectData>({"Rope", "listRope", "Rope", templates::Rope, Appear::AtOnce},
+                                               &leveldata::LevelData::listRope, placing::PlaceTurned,
+                                               placing::ReadTurned<leveldata::RopeObjectData>);
 }
 
 }  // namespace kinds
+
+}  // namespace items

@@ -1,10 +1,12 @@
 #include "items/rope/RopeSwing.h"
 
-#include "drawing/ZentrikDrawController.h"
+#include "drawing/StrokeController.h"
 #include "play/PlayState.h"
 
+namespace items {
+
 void RopeSwing::Update() {
-    const auto* draw = Zentrik::UI::ZentrikDrawController::Instance();
+    const auto* draw = drawing::StrokeController::Instance();
     if (!isHeld || !draw || !draw->isStartFailing || play::PlayState::Current().IsEnded()) return;
     isHeld = false;
     for (auto& body : bodies) {
@@ -13,3 +15,5 @@ void RopeSwing::Update() {
         body->WakeUp();
     }
 }
+
+}  // namespace items

@@ -6,6 +6,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 
+namespace items {
+
 class RopeSwing : public engine::Component {
 public:
     // The links, root first, then the ball: kinematic (held) until the swing starts.
@@ -14,3 +16,5 @@ public:
 
     void Update() override;
 };
+
+}  // namespace items

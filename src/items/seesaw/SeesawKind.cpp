@@ -1,14 +1,16 @@
 // A seesaw: a plank on a hinge at the root's origin (so growing in from scale 0 leaves the
 // hinge in place) over a fixed wedge.
-#include "items/ItemKinds.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "items/ItemKinds.h"
 #include "items/art/LevelArt.h"
 #include "items/art/PrefabParts.h"
 
-namespace prefabs {
+namespace items {
+
+namespace templates {
 namespace {
 
 constexpr engine::Vec2 kPlankSize{3.0f, 0.2f};
@@ -42,26 +44,28 @@ void Build(engine::GameObject& root) {
 
 engine::Prefab Seesaw() { return Template("Seesaw", "Seesaw", Build); }
 
-}  // namespace prefabs
+}  // namespace templates
 
 namespace kinds {
 
 namespace {
 // The rotation is the root's own, under whatever parent the level gives it.
-void Apply(const SeesawObject& record, engine::GameObject& seesaw) {
+void Apply(const leveldata::SeesawObject& record, engine::GameObject& seesaw) {
     placing::Place(record, seesaw);
     seesaw.transform().localRotation = record.rotate;
 }
-SeesawObject Read(const engine::GameObject& seesaw) {
-    SeesawObject record = placing::ReadPlace<SeesawObject>(seesaw);
+leveldata::SeesawObject Read(const engine::GameObject& seesaw) {
+    leveldata::SeesawObject record = placing::ReadPlace<leveldata::SeesawObject>(seesaw);
     record.rotate = seesaw.transform().localRotation;
     return record;
 }
 }  // namespace
 
 LevelKind Seesaw() {
-    return ListKind<SeesawObject>({"Seesaw", "listSeesawObject", "Seesaw", prefabs::Seesaw}, &LevelData::listSeesawObject,
-                                  Apply, Read);
+    return ListKind<leveldata::SeesawObject>({"Seesaw", "listSeesawObject", "Seesaw", templates::Seesaw},
+                                             &leveldata::LevelData::listSeesawObject, Apply, Read);
 }
 
 }  // namespace kinds
+
+}  // namespace items

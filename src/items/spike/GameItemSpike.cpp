@@ -1,6 +1,8 @@
 #include "items/spike/GameItemSpike.h"
 
-void GameItemSpike::SetData(const SpikeObject& spike) {
+namespace items {
+
+void GameItemSpike::SetData(const leveldata::SpikeObject& spike) {
     transform().SetPosition(spike.GetPosition().ToVec2());
     transform().SetRotation(spike.GetRotate().z);
     engine::Vec2 size = spike.GetSize().ToVec2();
@@ -8,8 +10,8 @@ void GameItemSpike::SetData(const SpikeObject& spike) {
     if (_boxColidder) _boxColidder->SetSize(size);
 }
 
-SpikeObject GameItemSpike::GetData() const {
-    SpikeObject spike;
+leveldata::SpikeObject GameItemSpike::GetData() const {
+    leveldata::SpikeObject spike;
     spike.SetPosition(transform().Position());
     spike.rotate = transform().Rotation();
     if (_spriteRenderer) {
@@ -18,3 +20,5 @@ SpikeObject GameItemSpike::GetData() const {
     }
     return spike;
 }
+
+}  // namespace items

@@ -1,11 +1,13 @@
 // A strip of spikes of any size; its trigger pops the bag's bubble.
-#include "items/ItemKinds.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "items/spike/GameItemSpike.h"
+#include "items/ItemKinds.h"
 #include "items/art/LevelArt.h"
 #include "items/art/PrefabParts.h"
+#include "items/spike/GameItemSpike.h"
 
-namespace prefabs {
+namespace items {
+
+namespace templates {
 namespace {
 
 constexpr engine::Vec2 kStartSize{1.5f, 0.4f};
@@ -26,12 +28,16 @@ void Build(engine::GameObject& root) {
 
 engine::Prefab Spike() { return Template("Spike", "Spike", Build); }
 
-}  // namespace prefabs
+}  // namespace templates
 
 namespace kinds {
 
 LevelKind Spike() {
-    return ItemKind<SpikeObject, GameItemSpike>({"Spike", "listSpikeObject", "Spike", prefabs::Spike}, &LevelData::listSpikeObject, &GameItemSpike::SetData, &GameItemSpike::GetData);
+    return ItemKind<leveldata::SpikeObject, GameItemSpike>({"Spike", "listSpikeObject", "Spike", templates::Spike},
+                                                           &leveldata::LevelData::listSpikeObject,
+                                                           &GameItemSpike::SetData, &GameItemSpike::GetData);
 }
 
 }  // namespace kinds
+
+}  // namespace items

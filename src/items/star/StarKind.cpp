@@ -3,19 +3,26 @@
 #include "items/art/LevelArt.h"
 #include "items/art/PrefabParts.h"
 
-namespace prefabs {
+namespace items {
+
+namespace templates {
 
 engine::Prefab Star() {
-    return Template("Star", "Star", [](engine::GameObject& root) { AddSprite(root, art::kStar, {0.6f, 0.6f}, order::kItem); });
+    return Template("Star", "Star", [](engine::GameObject& root) {
+        AddSprite(root, art::kStar, {0.6f, 0.6f}, order::kItem);
+    });
 }
 
-}  // namespace prefabs
+}  // namespace templates
 
 namespace kinds {
 
 LevelKind Star() {
-    return ListKind<StarData>({"Star", "listStars", "Star", prefabs::Star}, &LevelData::listStars, placing::Place,
-                              placing::ReadPlace<StarData>);
+    return ListKind<leveldata::StarData>({"Star", "listStars", "Star", templates::Star},
+                                         &leveldata::LevelData::listStars, placing::Place,
+                                         placing::ReadPlace<leveldata::StarData>);
 }
 
 }  // namespace kinds
+
+}  // namespace items

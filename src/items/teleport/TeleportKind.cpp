@@ -2,13 +2,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "items/ItemKinds.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "items/teleport/TeleportObject.h"
+#include "items/ItemKinds.h"
 #include "items/art/LevelArt.h"
 #include "items/art/PrefabParts.h"
+#include "items/teleport/TeleportObject.h"
 
-namespace prefabs {
+namespace items {
+
+namespace templates {
 namespace {
 
 constexpr float kRingRadius = 0.4f;
@@ -20,7 +22,8 @@ std::shared_ptr<const engine::AnimatorController> RingStates() {
         auto pose = [](float spin, float open) {
             return [spin, open](engine::GameObject& end, float t) {
                 const float swell = 1 + open * std::sin(std::min(t / 0.35f, 1.f) * 3.14159265f);
-                if (auto* ring = end.GetComponent<engine::SpriteRenderer>()) ring->size = engine::Vec2{1, 1} * (2 * kRingRadius * swell);
+                if (auto* ring = end.GetComponent<engine::SpriteRenderer>())
+                    ring->size = engine::Vec2{1, 1} * (2 * kRingRadius * swell);
                 if (engine::Transform* swirl = end.transform().Find("Swirl")) {
                     swirl->localRotation = -spin * t;
                     swirl->localScale = engine::Vec2{1, 1} * swell;
@@ -30,7 +33,8 @@ std::shared_ptr<const engine::AnimatorController> RingStates() {
         auto controller = std::make_shared<engine::AnimatorController>();
         controller->AddState("idle", engine::AnimationClip{4, true, pose(90, 0), {}});
         for (const char* name : {"up", "down"}) {
-            controller->AddState(name, engine::AnimationClip{0.35f, false, pose(name[0] == 'u' ? 900 : -900, 0.4f), {}});
+            controller->AddState(name,
+                                 engine::AnimationClip{0.35f, false, pose(name[0] == 'u' ? 900 : -900, 0.4f), {}});
             controller->OnTrigger(engine::kAnyState, name, name);
             controller->OnClipEnd(name, "idle");
         }
@@ -65,12 +69,16 @@ void Build(engine::GameObject& root) {
 
 engine::Prefab Teleport() { return Template("Teleport", "Teleport", Build); }
 
-}  // namespace prefabs
+}  // namespace templates
 
 namespace kinds {
 
 LevelKind Teleport() {
-    return ItemKind<TeleportObjectData, TeleportObject>({"Teleport", "listTeleport", "Teleport", prefabs::Teleport, Appear::AtOnce}, &LevelData::listTeleport, &TeleportObject::SetData, &TeleportObject::GetData);
+    return ItemKind<leveldata::TeleportObjectData, TeleportObject>(
+        {"Teleport", "listTeleport", "Teleport", templates::Teleport, Appear::AtOnce},
+        &leveldata::LevelData::listTeleport, &TeleportObject::SetData, &TeleportObject::GetData);
 }
 
 }  // namespace kinds
+
+}  // namespace items

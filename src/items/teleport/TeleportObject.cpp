@@ -2,33 +2,35 @@
 
 #include <algorithm>
 
-#include "drawing/ZentrikDrawObject.h"
+#include "drawing/DrawnShape.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "items/HeroBody.h"
 #include "locale_audio/SoundCues.h"
 
-void TeleportInput::SetData(const TeleportData& td) {
+namespace items {
+
+void TeleportInput::SetData(const leveldata::TeleportData& td) {
     _data = td;
     transform().SetPosition(td.GetPosition().ToVec2());
     transform().SetRotation(td.GetRotate().z);
 }
 
-TeleportData TeleportInput::GetData() const {
-    TeleportData td;
+leveldata::TeleportData TeleportInput::GetData() const {
+    leveldata::TeleportData td;
     td.SetPosition(transform().Position());
     td.SetRotate({0, 0, transform().Rotation()});
     return td;
 }
 
-void TeleportObject::SetData(const TeleportObjectData& data) {
+void TeleportObject::SetData(const leveldata::TeleportObjectData& data) {
     _teleportData = data;
     if (_inputObject) _inputObject->SetData(data.inputObject);
     if (_outputObject) _outputObject->SetData(data.outputObject);
 }
 
-TeleportObjectData TeleportObject::GetData() const {
-    TeleportObjectData data;
+leveldata::TeleportObjectData TeleportObject::GetData() const {
+    leveldata::TeleportObjectData data;
     if (_inputObject) data.inputObject = _inputObject->GetData();
     if (_outputObject) data.outputObject = _outputObject->GetData();
     return data;
@@ -68,8 +70,8 @@ bool TeleportObject::TryTransport(engine::Collider2D* collider) {
     engine::Rigidbody2D* body = collider->AttachedRigidbody();
     if (!body) return false;
     engine::GameObject* obj = body->gameObject();
-    if (items::Lower(obj->tag) != "obstacle" && !items::NameHas(*obj, "bag")) return false;
-    if (Zentrik::UI::ZentrikDrawObject::IsStrokeInProgress(obj)) return false;
+    if (Lower(obj->tag) != "obstacle" && !NameHas(*obj, "bag")) return false;
+    if (drawing::DrawnShape::IsStrokeInProgress(obj)) return false;
     const bool isUp = body->Velocity().y <= 0;
     return OnTransportObject(obj, isUp);
 }
@@ -77,7 +79,7 @@ bool TeleportObject::TryTransport(engine::Collider2D* collider) {
 bool TeleportObject::OnTransportObject(engine::GameObject* obj, bool isUp) {
     if (!gameObject()->ActiveInHierarchy() || isTransport || !obj || !obj->ActiveInHierarchy()) return false;
     isTransport = true;
-    sound::Play("teleport");
+    locale_audio::sound::Play("teleport");
     StartSequence(Transport(obj, isUp));
     return true;
 }
@@ -95,7 +97,7 @@ engine::Sequence TeleportObject::Transport(engine::Ref<engine::GameObject> obj, 
     obj->SetActive(false);
     engine::Vec2 target = outPosition->transform().Position();
     // A drawn shape's points are where it was drawn: its start point comes out at the exit.
-    if (const auto* shape = obj->GetComponent<Zentrik::UI::ZentrikDrawObject>()) target = target - shape->GetStartPoint();
+    if (const auto* shape = obj->GetComponent<drawing::DrawnShape>()) target = target - shape->GetStartPoint();
     body->SetPosition(target);
     obj->transform().SetPosition(target);
     co_await engine::WaitSeconds(STEP_SECONDS);
@@ -104,6 +106,10 @@ engine::Sequence TeleportObject::Transport(engine::Ref<engine::GameObject> obj, 
     if (_outputObject) _outputObject->OnShowUp(!isUp);
     if (obj) body->SetConstraints(engine::RigidbodyConstraints2D::None);
     // What came out may come out inside an end: it goes again only once it has left and entered anew.
-    std::erase_if(inside_, [&obj](const auto& in) { return !in || (in->AttachedRigidbody() && in->AttachedRigidbody()->gameObject() == obj.Get()); });
+    std::erase_if(inside_, [&obj](const auto& in) {
+        return !in || (in->AttachedRigidbody() && in->AttachedRigidbody()->gameObject() == obj.Get());
+    });
     isTransport = false;
 }
+
+}  // namespace items

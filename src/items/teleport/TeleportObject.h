@@ -2,22 +2,24 @@
 // A teleport pair: what enters either end comes out at the exit point.
 #include <vector>
 
-#include "leveldata/LevelData.h"
 #include "engine/render/anim/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "leveldata/LevelData.h"
+
+namespace items {
 
 class TeleportObject;
 
 // One end of a teleport.
 class TeleportInput : public engine::Component {
 public:
-    TeleportData _data;
+    leveldata::TeleportData _data;
     bool isIn = false;
     engine::Ref<TeleportObject> parentObject;
     engine::Ref<engine::Animator> _anim;
 
-    void SetData(const TeleportData& td);
-    TeleportData GetData() const;
+    void SetData(const leveldata::TeleportData& td);
+    leveldata::TeleportData GetData() const;
     // The ring opens: "up" for true, "down" for false.
     void OnShowUp(bool isUp);
 
@@ -29,7 +31,7 @@ public:
 
 class TeleportObject : public engine::Component {
 public:
-    TeleportObjectData _teleportData;
+    leveldata::TeleportObjectData _teleportData;
     engine::Ref<TeleportInput> _inputObject;
     engine::Ref<TeleportInput> _outputObject;
     engine::Ref<engine::GameObject> outPosition;  // where transported objects come out
@@ -37,8 +39,8 @@ public:
 
     static constexpr float STEP_SECONDS = 0.1f;  // a transport takes three of them
 
-    void SetData(const TeleportObjectData& data);
-    TeleportObjectData GetData() const;
+    void SetData(const leveldata::TeleportObjectData& data);
+    leveldata::TeleportObjectData GetData() const;
     // One object at a time; false when a transport is under way or the object cannot go.
     bool OnTransportObject(engine::GameObject* obj, bool isUp);
 
@@ -54,3 +56,5 @@ private:
 
     std::vector<engine::Ref<engine::Collider2D>> inside_;  // inside either end
 };
+
+}  // namespace items

@@ -7,15 +7,17 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Scene.h"
 
-void GameItemWind::SetData(const WindObject& data) {
+namespace items {
+
+void GameItemWind::SetData(const leveldata::WindObject& data) {
     transform().SetPosition(data.GetPosition().ToVec2());
     if (_windImg) _windImg->size = data.GetSize();
     if (_boxColidder) _boxColidder->SetSize(data.GetSize());
     transform().SetRotation(data.GetRotate().z);
 }
 
-WindObject GameItemWind::getData() const {
-    WindObject data;
+leveldata::WindObject GameItemWind::getData() const {
+    leveldata::WindObject data;
     data.SetPosition(transform().Position());
     if (_windImg) data.SetSize(_windImg->size);
     data.rotate = transform().Rotation();
@@ -43,3 +45,5 @@ void WindStreaks::Update() {
         streaks[i]->color.a = std::sin(phase * 3.14159265f) * 0.8f;
     }
 }
+
+}  // namespace items

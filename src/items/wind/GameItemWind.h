@@ -2,10 +2,12 @@
 #include <vector>
 
 // A wind zone: a sized trigger box that pushes what is inside it upward.
-#include "leveldata/LevelData.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "leveldata/LevelData.h"
+
+namespace items {
 
 class GameItemWind : public engine::Component {
 public:
@@ -13,9 +15,9 @@ public:
     engine::Ref<engine::SpriteRenderer> _windImg;  // tiled; its drawn size is the zone's size
     engine::Ref<engine::BoxCollider2D> _boxColidder;
 
-    void SetData(const WindObject& data);
+    void SetData(const leveldata::WindObject& data);
     // scaleX and scaleY are not the zone's: they keep their defaults.
-    WindObject getData() const;
+    leveldata::WindObject getData() const;
 };
 
 // On the zone: the push itself, straight up in the world whatever the zone's turn.
@@ -35,3 +37,5 @@ public:
 
     void Update() override;
 };
+
+}  // namespace items

@@ -1,11 +1,13 @@
 // The wind zone, which lifts what is inside it.
-#include "items/ItemKinds.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "items/wind/GameItemWind.h"
+#include "items/ItemKinds.h"
 #include "items/art/LevelArt.h"
 #include "items/art/PrefabParts.h"
+#include "items/wind/GameItemWind.h"
 
-namespace prefabs {
+namespace items {
+
+namespace templates {
 namespace {
 
 constexpr engine::Vec2 kStartSize{1, 2};
@@ -35,12 +37,16 @@ void BuildWind(engine::GameObject& root) {
 
 engine::Prefab Wind() { return Template("Wind", "Wind", BuildWind); }
 
-}  // namespace prefabs
+}  // namespace templates
 
 namespace kinds {
 
 LevelKind Wind() {
-    return ItemKind<WindObject, GameItemWind>({"Wind", "listWindObject", "Wind", prefabs::Wind}, &LevelData::listWindObject, &GameItemWind::SetData, &GameItemWind::getData);
+    return ItemKind<leveldata::WindObject, GameItemWind>({"Wind", "listWindObject", "Wind", templates::Wind},
+                                                         &leveldata::LevelData::listWindObject, &GameItemWind::SetData,
+                                                         &GameItemWind::getData);
 }
 
 }  // namespace kinds
+
+}  // namespace items

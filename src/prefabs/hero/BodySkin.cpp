@@ -7,7 +7,9 @@
 #include "prefabs/hero/HeroLooks.h"
 #include "prefabs/hero/StickmanRig.h"
 
-namespace prefabs::hero {
+namespace prefabs {
+
+namespace hero {
 void BodySkin::SetFrame(int body) {
     if (body < 0 || body >= kBodyCount) {
         engine::Log(engine::LogLevel::Error, "No hero body " + std::to_string(body) + ": wearing body 0");
@@ -35,4 +37,6 @@ void BodySkin::SetFrame(int body) {
     dress(legFront, colors.thigh, colors.shin);
 }
 
-}  // namespace prefabs::hero
+}  // namespace hero
+
+}  // namespace prefabs

@@ -3,13 +3,15 @@
 // sheet. Puts the torso and cape pictures on and colours the limbs, the far ones a shade darker.
 #include <vector>
 
-#include "engine/render/SpriteRenderer.h"
 #include "core/HeroSkin.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 
-namespace prefabs::hero {
+namespace prefabs {
 
-class BodySkin : public HeroSkin {
+namespace hero {
+
+class BodySkin : public core::HeroSkin {
 public:
     static constexpr float kFarShade = 0.18f;  // how much darker the far limbs are
 
@@ -29,4 +31,6 @@ private:
     int frame_ = 0;
 };
 
-}  // namespace prefabs::hero
+}  // namespace hero
+
+}  // namespace prefabs

@@ -7,7 +7,9 @@
 #include "engine/scene/GameObject.h"
 #include "prefabs/hero/StickmanRig.h"
 
-namespace prefabs::hero {
+namespace prefabs {
+
+namespace hero {
 namespace {
 
 using engine::AnimationClip;
@@ -47,7 +49,8 @@ void Pose(StickmanRig& rig, const std::vector<Key>& keys, float t) {
 // out from then on.
 AnimationClip Clip(std::vector<Key> keys, bool loop, float stainFrom = -1) {
     const float duration = keys.back().time;
-    return {duration, loop,
+    return {duration,
+            loop,
             [keys = std::move(keys), stainFrom](engine::GameObject& object, float t) {
                 StickmanRig* rig = object.GetComponent<StickmanRig>();
                 if (!rig) return;
@@ -68,10 +71,24 @@ const StickPose kStand{};
 
 // Thrown back by the hit, then slumped on bent knees.
 std::vector<Key> Knocked() {
-    StickPose recoil{.tilt = -8, .head = 10, .shoulderBack = -115, .elbowBack = -35, .shoulderFront = 115,
-                     .elbowFront = 35, .hipBack = -10, .hipFront = 10};
-    StickPose slump{.lift = {0, -0.09f}, .lean = -6, .head = 22, .shoulderBack = -18, .elbowBack = 0,
-                    .shoulderFront = 14, .elbowFront = 0, .hipBack = -25, .kneeBack = 50, .hipFront = 28,
+    StickPose recoil{.tilt = -8,
+                     .head = 10,
+                     .shoulderBack = -115,
+                     .elbowBack = -35,
+                     .shoulderFront = 115,
+                     .elbowFront = 35,
+                     .hipBack = -10,
+                     .hipFront = 10};
+    StickPose slump{.lift = {0, -0.09f},
+                    .lean = -6,
+                    .head = 22,
+                    .shoulderBack = -18,
+                    .elbowBack = 0,
+                    .shoulderFront = 14,
+                    .elbowFront = 0,
+                    .hipBack = -25,
+                    .kneeBack = 50,
+                    .hipFront = 28,
                     .kneeFront = -55};
     return {{0, kStand, kOh}, {0.12f, recoil, kOh}, {0.55f, slump, kOut}, {1.2f, slump, kOut}};
 }
@@ -108,12 +125,31 @@ std::shared_ptr<const engine::AnimatorController> Build() {
                               false));
 
     // A little hop on the spot, knees out.
-    StickPose crouch{.lift = {0, -0.05f}, .shoulderBack = -25, .elbowBack = 0, .shoulderFront = 25, .elbowFront = 0,
-                     .hipBack = -22, .kneeBack = 45, .hipFront = 22, .kneeFront = -45};
-    StickPose air{.lift = {0, 0.17f}, .shoulderBack = -135, .elbowBack = -20, .shoulderFront = 135, .elbowFront = 20,
-                  .hipBack = -10, .kneeBack = 20, .hipFront = 10, .kneeFront = -20};
-    StickPose land{.lift = {0, -0.035f}, .shoulderBack = -40, .shoulderFront = 40, .hipBack = -15, .kneeBack = 30,
-                   .hipFront = 15, .kneeFront = -30};
+    StickPose crouch{.lift = {0, -0.05f},
+                     .shoulderBack = -25,
+                     .elbowBack = 0,
+                     .shoulderFront = 25,
+                     .elbowFront = 0,
+                     .hipBack = -22,
+                     .kneeBack = 45,
+                     .hipFront = 22,
+                     .kneeFront = -45};
+    StickPose air{.lift = {0, 0.17f},
+                  .shoulderBack = -135,
+                  .elbowBack = -20,
+                  .shoulderFront = 135,
+                  .elbowFront = 20,
+                  .hipBack = -10,
+                  .kneeBack = 20,
+                  .hipFront = 10,
+                  .kneeFront = -20};
+    StickPose land{.lift = {0, -0.035f},
+                   .shoulderBack = -40,
+                   .shoulderFront = 40,
+                   .hipBack = -15,
+                   .kneeBack = 30,
+                   .hipFront = 15,
+                   .kneeFront = -30};
     c->AddState("idle3", Clip({{0, kStand, kSmile},
                                {0.2f, crouch, kSmile},
                                {0.45f, air, kJoy},
@@ -123,8 +159,8 @@ std::shared_ptr<const engine::AnimatorController> Build() {
                               false));
 
     // A stretch with a yawn.
-    StickPose stretch{.lift = {0, 0.015f}, .shoulderBack = -130, .elbowBack = -10, .shoulderFront = 130,
-                      .elbowFront = 10};
+    StickPose stretch{
+        .lift = {0, 0.015f}, .shoulderBack = -130, .elbowBack = -10, .shoulderFront = 130, .elbowFront = 10};
     c->AddState("idle4", Clip({{0, kStand, kSmile},
                                {0.5f, stretch, kYawn},
                                {1.3f, stretch, kYawn},
@@ -133,14 +169,44 @@ std::shared_ptr<const engine::AnimatorController> Build() {
                               false));
 
     // Seen from the side the hero walks to: contact, passing, contact on the other foot, passing.
-    StickPose contact{.lean = 4, .shoulderBack = 22, .elbowBack = 20, .shoulderFront = -22, .elbowFront = 20,
-                      .hipBack = -26, .kneeBack = -22, .hipFront = 28, .kneeFront = -4};
-    StickPose passing{.lift = {0, 0.02f}, .lean = 4, .shoulderBack = 0, .elbowBack = 15, .shoulderFront = 0,
-                      .elbowFront = 15, .hipBack = 14, .kneeBack = -50, .hipFront = 0, .kneeFront = 0};
-    StickPose contact2{.lean = 4, .shoulderBack = -22, .elbowBack = 20, .shoulderFront = 22, .elbowFront = 20,
-                       .hipBack = 28, .kneeBack = -4, .hipFront = -26, .kneeFront = -22};
-    StickPose passing2{.lift = {0, 0.02f}, .lean = 4, .shoulderBack = 0, .elbowBack = 15, .shoulderFront = 0,
-                       .elbowFront = 15, .hipBack = 0, .kneeBack = 0, .hipFront = 14, .kneeFront = -50};
+    StickPose contact{.lean = 4,
+                      .shoulderBack = 22,
+                      .elbowBack = 20,
+                      .shoulderFront = -22,
+                      .elbowFront = 20,
+                      .hipBack = -26,
+                      .kneeBack = -22,
+                      .hipFront = 28,
+                      .kneeFront = -4};
+    StickPose passing{.lift = {0, 0.02f},
+                      .lean = 4,
+                      .shoulderBack = 0,
+                      .elbowBack = 15,
+                      .shoulderFront = 0,
+                      .elbowFront = 15,
+                      .hipBack = 14,
+                      .kneeBack = -50,
+                      .hipFront = 0,
+                      .kneeFront = 0};
+    StickPose contact2{.lean = 4,
+                       .shoulderBack = -22,
+                       .elbowBack = 20,
+                       .shoulderFront = 22,
+                       .elbowFront = 20,
+                       .hipBack = 28,
+                       .kneeBack = -4,
+                       .hipFront = -26,
+                       .kneeFront = -22};
+    StickPose passing2{.lift = {0, 0.02f},
+                       .lean = 4,
+                       .shoulderBack = 0,
+                       .elbowBack = 15,
+                       .shoulderFront = 0,
+                       .elbowFront = 15,
+                       .hipBack = 0,
+                       .kneeBack = 0,
+                       .hipFront = 14,
+                       .kneeFront = -50};
     c->AddState("walk", Clip({{0, contact, kSmile},
                               {0.175f, passing, kSmile},
                               {0.35f, contact2, kSmile},
@@ -149,30 +215,58 @@ std::shared_ptr<const engine::AnimatorController> Build() {
                              true));
 
     // Treading water: a breaststroke of the arms, a frog kick, the body bobbing.
-    StickPose stroke{.shoulderBack = -75, .elbowBack = -30, .shoulderFront = 75, .elbowFront = 30, .hipBack = -20,
-                     .kneeBack = 40, .hipFront = 20, .kneeFront = -40};
-    StickPose glide{.lift = {0, 0.04f}, .shoulderBack = -105, .elbowBack = -50, .shoulderFront = 105, .elbowFront = 50,
-                    .hipBack = -8, .kneeBack = 10, .hipFront = 8, .kneeFront = -10};
+    StickPose stroke{.shoulderBack = -75,
+                     .elbowBack = -30,
+                     .shoulderFront = 75,
+                     .elbowFront = 30,
+                     .hipBack = -20,
+                     .kneeBack = 40,
+                     .hipFront = 20,
+                     .kneeFront = -40};
+    StickPose glide{.lift = {0, 0.04f},
+                    .shoulderBack = -105,
+                    .elbowBack = -50,
+                    .shoulderFront = 105,
+                    .elbowFront = 50,
+                    .hipBack = -8,
+                    .kneeBack = 10,
+                    .hipFront = 8,
+                    .kneeFront = -10};
     c->AddState("water", Clip({{0, stroke, kSmile}, {1.0f, glide, kSmile}, {2.0f, stroke, kSmile}}, true));
 
     // Jumping for joy, arms up, for as long as it lasts.
     StickPose cheer{.shoulderBack = -130, .elbowBack = -20, .shoulderFront = 130, .elbowFront = 20};
-    StickPose dip{.lift = {0, -0.04f}, .shoulderBack = -120, .elbowBack = -30, .shoulderFront = 120, .elbowFront = 30,
-                  .hipBack = -18, .kneeBack = 36, .hipFront = 18, .kneeFront = -36};
-    StickPose leap{.lift = {0, 0.24f}, .shoulderBack = -135, .elbowBack = -5, .shoulderFront = 135, .elbowFront = 5,
-                   .hipBack = -35, .kneeBack = 70, .hipFront = 35, .kneeFront = -70};
-    c->AddState("win",
-                Clip({{0, cheer, kJoy}, {0.15f, dip, kJoy}, {0.4f, leap, kJoy}, {0.65f, cheer, kJoy}, {0.8f, cheer, kJoy}},
-                     true));
+    StickPose dip{.lift = {0, -0.04f},
+                  .shoulderBack = -120,
+                  .elbowBack = -30,
+                  .shoulderFront = 120,
+                  .elbowFront = 30,
+                  .hipBack = -18,
+                  .kneeBack = 36,
+                  .hipFront = 18,
+                  .kneeFront = -36};
+    StickPose leap{.lift = {0, 0.24f},
+                   .shoulderBack = -135,
+                   .elbowBack = -5,
+                   .shoulderFront = 135,
+                   .elbowFront = 5,
+                   .hipBack = -35,
+                   .kneeBack = 70,
+                   .hipFront = 35,
+                   .kneeFront = -70};
+    c->AddState(
+        "win",
+        Clip({{0, cheer, kJoy}, {0.15f, dip, kJoy}, {0.4f, leap, kJoy}, {0.65f, cheer, kJoy}, {0.8f, cheer, kJoy}},
+             true));
 
     c->AddState("lose", Clip(Knocked(), false));
     c->AddState("blood", Clip(Knocked(), false, 0.05f));
 
     // Head hung to one side, arms limp.
-    StickPose glum{.lift = {0, -0.012f}, .head = -14, .shoulderBack = -3, .elbowBack = 0, .shoulderFront = 3,
-                   .elbowFront = 0};
-    StickPose sigh{.lift = {0, -0.02f}, .head = -18, .shoulderBack = -2, .elbowBack = 0, .shoulderFront = 2,
-                   .elbowFront = 0};
+    StickPose glum{
+        .lift = {0, -0.012f}, .head = -14, .shoulderBack = -3, .elbowBack = 0, .shoulderFront = 3, .elbowFront = 0};
+    StickPose sigh{
+        .lift = {0, -0.02f}, .head = -18, .shoulderBack = -2, .elbowBack = 0, .shoulderFront = 2, .elbowFront = 0};
     c->AddState("sad", Clip({{0, glum, kGlum}, {1.3f, sigh, kGlum}, {2.6f, glum, kGlum}}, true));
 
     // Who may follow whom, endings first so they win over a pending idle or walk.
@@ -198,4 +292,6 @@ std::shared_ptr<const engine::AnimatorController> StickmanAnimations() {
     return controller;
 }
 
-}  // namespace prefabs::hero
+}  // namespace hero
+
+}  // namespace prefabs

@@ -7,9 +7,13 @@
 
 #include "engine/render/anim/AnimatorController.h"
 
-namespace prefabs::hero {
+namespace prefabs {
+
+namespace hero {
 
 // Shared by every hero; the clips pose the StickmanRig on the animator's object.
 std::shared_ptr<const engine::AnimatorController> StickmanAnimations();
 
-}  // namespace prefabs::hero
+}  // namespace hero
+
+}  // namespace prefabs

@@ -2,23 +2,24 @@
 // is the body the rules touch (tag "Nubbo", the body, the capsule, the animator and
 // StickmanController), so the bee's "stickman" name test and the cannon ball's component test
 // both find it. Its picture, looks and clips live in prefabs/hero.
+#include "prefabs/hero/HeroKind.h"
 #include "core/NubboEye.h"
 #include "core/StickmanController.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "prefabs/hero/HeroKind.h"
 #include "items/art/PrefabParts.h"
 #include "prefabs/hero/BodySkin.h"
 #include "prefabs/hero/HeroAnimations.h"
 #include "prefabs/hero/StickmanRig.h"
 
 namespace prefabs {
+
 namespace {
 
 constexpr engine::Vec2 kBodySize{0.5f, 1.3f};
 
 void Build(engine::GameObject& root) {
-    engine::GameObject* stickman = Child(root, "Stickman");
+    engine::GameObject* stickman = items::templates::Child(root, "Stickman");
     stickman->tag = "Nubbo";
     auto* body = stickman->AddComponent<engine::Rigidbody2D>();
     body->SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
@@ -27,11 +28,11 @@ void Build(engine::GameObject& root) {
     capsule->SetSize(kBodySize);
 
     // The picture, mirrored as a whole to face the bag.
-    engine::GameObject* stick = Child(*stickman, "Stick");
+    engine::GameObject* stick = items::templates::Child(*stickman, "Stick");
     hero::StickmanParts parts = hero::BuildStickman(*stickman, *stick);
     auto* animator = stickman->AddComponent<engine::Animator>(hero::StickmanAnimations());
 
-    auto* controller = stickman->AddComponent<StickmanController>();
+    auto* controller = stickman->AddComponent<core::StickmanController>();
     controller->animator = animator;
     controller->capsuleCollider2 = capsule;
     controller->objStick = stick;
@@ -39,31 +40,29 @@ void Build(engine::GameObject& root) {
     controller->spSplatter = parts.stain;
     controller->tfSplatter = parts.stains;
     for (engine::GameObject* hat : parts.hats) controller->listHats.push_back(hat);
-    for (engine::GameObject* eye : parts.eyes) eye->AddComponent<NubboEye>()->nubbo = stickman;
+    for (engine::GameObject* eye : parts.eyes) eye->AddComponent<core::NubboEye>()->nubbo = stickman;
 }
 
 }  // namespace
 
-engine::Prefab Nubbo() { return Template("Nubbo", "Untagged", Build); }
-
-}  // namespace prefabs
+engine::Prefab Nubbo() { return items::templates::Template("Nubbo", "Untagged", Build); }
 
 namespace kinds {
 namespace {
 
 // The record places the root and sets the walk.
-void Apply(const HelixData& record, engine::GameObject& hero) {
-    placing::Place(record, hero);
-    if (auto* stickman = hero.GetComponentInChildren<StickmanController>(true)) {
+void Apply(const leveldata::HelixData& record, engine::GameObject& hero) {
+    items::placing::Place(record, hero);
+    if (auto* stickman = hero.GetComponentInChildren<core::StickmanController>(true)) {
         stickman->timeMoving = record.timeMoving;
         stickman->speed = record.speed;
     }
 }
 
 // The scene writer finds the hero by its body, the object tagged "Nubbo".
-HelixData Read(const engine::GameObject& body) {
-    HelixData record = placing::ReadPlace<HelixData>(body);
-    if (auto* stickman = body.GetComponent<StickmanController>()) {
+leveldata::HelixData Read(const engine::GameObject& body) {
+    leveldata::HelixData record = items::placing::ReadPlace<leveldata::HelixData>(body);
+    if (auto* stickman = body.GetComponent<core::StickmanController>()) {
         record.timeMoving = stickman->timeMoving;
         record.speed = stickman->speed;
     }
@@ -72,8 +71,11 @@ HelixData Read(const engine::GameObject& body) {
 
 }  // namespace
 
-LevelKind Hero() {
-    return SingleKind<HelixData>({"Nubbo", "helix", "Nubbo", prefabs::Nubbo, Appear::AtOnce}, &LevelData::helix, Apply, Read);
+items::LevelKind Hero() {
+    return items::SingleKind<leveldata::HelixData>({"Nubbo", "helix", "Nubbo", Nubbo, items::Appear::AtOnce},
+                                                   &leveldata::LevelData::helix, Apply, Read);
 }
 
 }  // namespace kinds
+
+}  // namespace prefabs

@@ -4,9 +4,11 @@
 #include "items/LevelKind.h"
 
 namespace prefabs {
+
 engine::Prefab Nubbo();
-}
 
 namespace kinds {
-LevelKind Hero();
+items::LevelKind Hero();
 }
+
+}  // namespace prefabs

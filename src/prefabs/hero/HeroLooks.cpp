@@ -8,7 +8,9 @@
 #include "engine/render/paint/Painting.h"
 #include "prefabs/hero/FigureSize.h"
 
-namespace prefabs::hero {
+namespace prefabs {
+
+namespace hero {
 namespace {
 
 using engine::Color;
@@ -62,9 +64,7 @@ const Rect kCapeArea{-0.42f, -0.3f, 0.56f, 0.68f};
 
 Shape Tee() { return Box({0, 0.14f}, {0.1f, 0.165f}, 0.05f); }
 Shape Coat() { return Box({0, 0.09f}, {0.105f, 0.215f}, 0.05f); }
-Shape Dress() {
-    return Grow(Polygon({{-0.07f, 0.29f}, {0.07f, 0.29f}, {0.15f, -0.13f}, {-0.15f, -0.13f}}), 0.02f);
-}
+Shape Dress() { return Grow(Polygon({{-0.07f, 0.29f}, {0.07f, 0.29f}, {0.15f, -0.13f}, {-0.15f, -0.13f}}), 0.02f); }
 // Bands across `within`, each of half height `half`, at the given heights.
 Shape Bands(const Shape& within, std::initializer_list<float> heights, float half) {
     Shape bands = Box({0, *heights.begin()}, {0.2f, half});
@@ -88,7 +88,10 @@ struct BodyLook {
 const BodyLook& Body(int body) {
     static const BodyLook kBodies[kBodyCount] = {
         // 0 the plain stick figure
-        {{kInk, kInk, kInk, kInk}, [](Painting& s) { Outline(s, Bar({0, 0}, {0, fig::kSpine}, fig::kLimbWidth / 2), kInk); }},
+        {{kInk, kInk, kInk, kInk},
+         [](Painting& s) {
+             Outline(s, Bar({0, 0}, {0, fig::kSpine}, fig::kLimbWidth / 2), kInk);
+         }},
         // 1 red tee
         {{kRed, kInk, kInk, kInk}, [](Painting& s) { Outline(s, Tee(), kRed); }},
         // 2 white tee and jeans
@@ -207,7 +210,8 @@ const BodyLook& Body(int body) {
          [](Painting& s) {
              Outline(s, Tee(), kOrange);
              for (Vec2 c : {Vec2{-0.05f, 0.24f}, Vec2{0.04f, 0.18f}, Vec2{-0.03f, 0.08f}, Vec2{0.06f, 0.03f}}) {
-                 for (int k = 0; k < 5; ++k) s.Fill(Disc(c + engine::Rotate({0, 0.02f}, 72.f * k), 0.015f) & Tee(), kPink);
+                 for (int k = 0; k < 5; ++k)
+                     s.Fill(Disc(c + engine::Rotate({0, 0.02f}, 72.f * k), 0.015f) & Tee(), kPink);
                  s.Fill(Disc(c, 0.012f), kYellow);
              }
          }},
@@ -264,8 +268,13 @@ const Painter& Hat(int hat) {
         },
         // 4 crown
         [](Painting& s) {
-            Shape crown = Polygon({{-0.17f, 0.17f}, {0.17f, 0.17f}, {0.19f, 0.43f}, {0.09f, 0.3f}, {0, 0.46f},
-                                   {-0.09f, 0.3f}, {-0.19f, 0.43f}});
+            Shape crown = Polygon({{-0.17f, 0.17f},
+                                   {0.17f, 0.17f},
+                                   {0.19f, 0.43f},
+                                   {0.09f, 0.3f},
+                                   {0, 0.46f},
+                                   {-0.09f, 0.3f},
+                                   {-0.19f, 0.43f}});
             Outline(s, crown, kGold);
             for (Vec2 tip : {Vec2{-0.19f, 0.44f}, Vec2{0, 0.47f}, Vec2{0.19f, 0.44f}})
                 s.Outlined(Disc(tip, 0.028f), kGold, Rim(kGold), fig::kRim);
@@ -285,16 +294,18 @@ const Painter& Hat(int hat) {
         // 6 cowboy hat
         [](Painting& s) {
             Shape crown = Box({0, 0.31f}, {0.15f, 0.13f}, 0.07f) - Ellipse({0, 0.46f}, {0.05f, 0.05f});
-            Shape brim = (Ellipse({0, 0.2f}, {0.34f, 0.07f}) & Above(0.185f)) |
-                         Ellipse({0, 0.19f}, {0.24f, 0.03f});
+            Shape brim = (Ellipse({0, 0.2f}, {0.34f, 0.07f}) & Above(0.185f)) | Ellipse({0, 0.19f}, {0.24f, 0.03f});
             Outline(s, crown | brim, kBrown);
             s.Fill(Box({0, 0.225f}, {0.15f, 0.025f}) & crown, Shade(kBrown, 0.4f));
         },
         // 7 horned helmet
         [](Painting& s) {
             for (float side : {-1.f, 1.f}) {
-                Shape horn = Polygon({{side * 0.16f, 0.16f}, {side * 0.29f, 0.25f}, {side * 0.34f, 0.44f},
-                                      {side * 0.25f, 0.3f}, {side * 0.15f, 0.26f}});
+                Shape horn = Polygon({{side * 0.16f, 0.16f},
+                                      {side * 0.29f, 0.25f},
+                                      {side * 0.34f, 0.44f},
+                                      {side * 0.25f, 0.3f},
+                                      {side * 0.15f, 0.26f}});
                 Outline(s, horn, kCream);
             }
             Outline(s, Dome(), kSteel);
@@ -347,8 +358,14 @@ const Painter& Hat(int hat) {
         },
         // 14 pirate hat
         [](Painting& s) {
-            Shape hat = Polygon({{-0.3f, 0.26f}, {-0.15f, 0.18f}, {0.15f, 0.18f}, {0.3f, 0.26f}, {0.2f, 0.36f},
-                                 {0.08f, 0.42f}, {-0.08f, 0.42f}, {-0.2f, 0.36f}});
+            Shape hat = Polygon({{-0.3f, 0.26f},
+                                 {-0.15f, 0.18f},
+                                 {0.15f, 0.18f},
+                                 {0.3f, 0.26f},
+                                 {0.2f, 0.36f},
+                                 {0.08f, 0.42f},
+                                 {-0.08f, 0.42f},
+                                 {-0.2f, 0.36f}});
             Outline(s, Grow(hat, 0.012f), kBlack);
             s.Fill(Grow(hat, 0.012f) - Grow(hat, -0.008f), kGold);
             s.Fill(Disc({0, 0.32f}, 0.038f) | Box({0, 0.29f}, {0.022f, 0.018f}), kWhite);
@@ -422,14 +439,20 @@ Picture HeadPicture() {
 Picture EyePicture(Eyes eyes) {
     const Rect area{-0.06f, -0.06f, 0.12f, 0.12f};
     switch (eyes) {
-        case Eyes::Open: return Cached("Hero_EyeOpen", area, [](Painting& s) { s.Fill(Ellipse({0, 0}, {0.036f, 0.042f}), kInk); });
+        case Eyes::Open:
+            return Cached("Hero_EyeOpen", area, [](Painting& s) { s.Fill(Ellipse({0, 0}, {0.036f, 0.042f}), kInk); });
         case Eyes::Happy:
-            return Cached("Hero_EyeHappy", area, [](Painting& s) { s.Fill(Arc({0, -0.025f}, 0.04f, 0.013f, 25, 155), kInk); });
+            return Cached("Hero_EyeHappy", area, [](Painting& s) {
+                s.Fill(Arc({0, -0.025f}, 0.04f, 0.013f, 25, 155), kInk);
+            });
         case Eyes::Shut:
-            return Cached("Hero_EyeShut", area, [](Painting& s) { s.Fill(Bar({-0.035f, 0}, {0.035f, 0}, 0.012f), kInk); });
+            return Cached("Hero_EyeShut", area, [](Painting& s) {
+                s.Fill(Bar({-0.035f, 0}, {0.035f, 0}, 0.012f), kInk);
+            });
         case Eyes::Crossed:
             return Cached("Hero_EyeCrossed", area, [](Painting& s) {
-                s.Fill(Bar({-0.034f, -0.034f}, {0.034f, 0.034f}, 0.012f) | Bar({-0.034f, 0.034f}, {0.034f, -0.034f}, 0.012f),
+                s.Fill(Bar({-0.034f, -0.034f}, {0.034f, 0.034f}, 0.012f) |
+                           Bar({-0.034f, 0.034f}, {0.034f, -0.034f}, 0.012f),
                        kInk);
             });
     }
@@ -440,7 +463,9 @@ Picture MouthPicture(Mouth mouth) {
     const Rect area{-0.1f, -0.08f, 0.2f, 0.16f};
     switch (mouth) {
         case Mouth::Smile:
-            return Cached("Hero_MouthSmile", area, [](Painting& s) { s.Fill(Arc({0, 0.05f}, 0.07f, 0.013f, 230, 310), kInk); });
+            return Cached("Hero_MouthSmile", area, [](Painting& s) {
+                s.Fill(Arc({0, 0.05f}, 0.07f, 0.013f, 230, 310), kInk);
+            });
         case Mouth::Grin:
             return Cached("Hero_MouthGrin", area, [](Painting& s) {
                 Shape mouth = Disc({0, 0.025f}, 0.075f) - Above(0.025f);
@@ -448,7 +473,9 @@ Picture MouthPicture(Mouth mouth) {
                 s.Fill(Disc({0.01f, -0.045f}, 0.035f) & Grow(mouth, -0.012f), kRed);
             });
         case Mouth::Frown:
-            return Cached("Hero_MouthFrown", area, [](Painting& s) { s.Fill(Arc({0, -0.06f}, 0.07f, 0.013f, 50, 130), kInk); });
+            return Cached("Hero_MouthFrown", area, [](Painting& s) {
+                s.Fill(Arc({0, -0.06f}, 0.07f, 0.013f, 50, 130), kInk);
+            });
         case Mouth::Open:
             return Cached("Hero_MouthOpen", area, [](Painting& s) {
                 s.Fill(Ellipse({0, 0}, {0.034f, 0.046f}), kInk);
@@ -473,8 +500,10 @@ Picture StainPicture() {
     return Cached(
         "Hero_Stain", {-1.3f, -1.3f, 2.6f, 2.6f},
         [](Painting& s) {
-            Shape blob = Disc({0, 0}, 0.62f) | Ellipse({0.35f, 0.25f}, {0.45f, 0.32f}) | Ellipse({-0.3f, -0.2f}, {0.4f, 0.3f});
-            for (Vec2 drop : {Vec2{0.95f, 0.55f}, Vec2{-0.85f, 0.6f}, Vec2{0.7f, -0.8f}, Vec2{-0.6f, -0.95f}, Vec2{1.05f, -0.2f}})
+            Shape blob =
+                Disc({0, 0}, 0.62f) | Ellipse({0.35f, 0.25f}, {0.45f, 0.32f}) | Ellipse({-0.3f, -0.2f}, {0.4f, 0.3f});
+            for (Vec2 drop :
+                 {Vec2{0.95f, 0.55f}, Vec2{-0.85f, 0.6f}, Vec2{0.7f, -0.8f}, Vec2{-0.6f, -0.95f}, Vec2{1.05f, -0.2f}})
                 blob = blob | Disc(drop, 0.16f);
             blob = blob | Bar({0.5f, -0.2f}, {0.55f, -1.0f}, 0.1f) | Disc({0.55f, -1.0f}, 0.15f);
             s.Fill(blob, kBlood);
@@ -483,4 +512,6 @@ Picture StainPicture() {
         kPixelsPerUnit * fig::kStainSpaceScale);
 }
 
-}  // namespace prefabs::hero
+}  // namespace hero
+
+}  // namespace prefabs

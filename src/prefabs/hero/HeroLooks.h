@@ -5,7 +5,9 @@
 #include "engine/math/Vec2.h"
 #include "engine/render/Texture.h"
 
-namespace prefabs::hero {
+namespace prefabs {
+
+namespace hero {
 
 inline constexpr int kBodyCount = 20;
 inline constexpr int kHatCount = 20;  // hat 0 is bare-headed
@@ -33,8 +35,8 @@ Picture HatPicture(int hat);
 enum class Eyes { Open, Happy, Shut, Crossed };
 enum class Mouth { Smile, Grin, Frown, Open };
 
-Picture HeadPicture();            // head space
-Picture EyePicture(Eyes eyes);    // centred on the eye
+Picture HeadPicture();              // head space
+Picture EyePicture(Eyes eyes);      // centred on the eye
 Picture MouthPicture(Mouth mouth);  // centred on the mouth
 // A bone lying along x, kBoneLength long between its joints, centred on the origin; white,
 // to be tinted by the body's colours.
@@ -43,4 +45,6 @@ inline constexpr float kBoneLength = 0.2f;
 // The blood stain, in the stains' own space (see StickmanRig).
 Picture StainPicture();
 
-}  // namespace prefabs::hero
+}  // namespace hero
+
+}  // namespace prefabs

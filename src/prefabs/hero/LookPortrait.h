@@ -5,8 +5,12 @@
 
 #include "engine/ui/Collage.h"
 
-namespace prefabs::hero {
+namespace prefabs {
+
+namespace hero {
 
 std::vector<engine::CollagePiece> LookPortrait(int body, int hat);
 
-}  // namespace prefabs::hero
+}  // namespace hero
+
+}  // namespace prefabs

@@ -7,7 +7,9 @@
 #include "prefabs/hero/BodySkin.h"
 #include "prefabs/hero/FigureSize.h"
 
-namespace prefabs::hero {
+namespace prefabs {
+
+namespace hero {
 namespace {
 
 using engine::GameObject;
@@ -16,18 +18,18 @@ using engine::Vec2;
 namespace fig = figure;
 
 // Sorting orders inside the hero's band, back to front.
-constexpr int kFar = order::kHero;          // cape, far arm, both legs
-constexpr int kTorso = order::kHero + 1;
-constexpr int kNearArm = order::kHero + 2;
-constexpr int kHead = order::kHero + 3;
-constexpr int kFace = order::kHero + 4;
-constexpr int kStain = order::kHero + 5;
-constexpr int kHat = order::kHero + 6;
+constexpr int kFar = items::templates::order::kHero;  // cape, far arm, both legs
+constexpr int kTorso = items::templates::order::kHero + 1;
+constexpr int kNearArm = items::templates::order::kHero + 2;
+constexpr int kHead = items::templates::order::kHero + 3;
+constexpr int kFace = items::templates::order::kHero + 4;
+constexpr int kStain = items::templates::order::kHero + 5;
+constexpr int kHat = items::templates::order::kHero + 6;
 
 // Mirroring the hero turns its look. The eyes' node is scaled down so that the pupils, which
 // NubboEye moves by up to a tenth, stay above the mouth.
-using fig::kEyes;
 using fig::kEyeApart;
+using fig::kEyes;
 using fig::kMouth;
 constexpr float kEyeTravel = 0.5f;
 
@@ -53,7 +55,7 @@ private:
 
 // A bone hanging from its joint, `length` long.
 SpriteRenderer* Bone(GameObject& joint, float length, int sortingOrder) {
-    GameObject* bone = Child(joint, "Bone", {0, -length / 2});
+    GameObject* bone = items::templates::Child(joint, "Bone", {0, -length / 2});
     bone->transform().localRotation = 90;
     SpriteRenderer* sprite = Sprite(*bone, BonePicture(), sortingOrder);
     sprite->size.x += length - kBoneLength;  // the picture is centred: it stretches both ways
@@ -61,10 +63,10 @@ SpriteRenderer* Bone(GameObject& joint, float length, int sortingOrder) {
 }
 
 // Upper bone from `parent` at `at`, lower bone from its end.
-StickmanRig::Limb Limb(GameObject& parent, const std::string& name, Vec2 at, float upper, float lower,
-                       int sortingOrder, BodySkin::Limb& skin) {
-    GameObject* top = Child(parent, name, at);
-    GameObject* bottom = Child(*top, name + "Lower", {0, -upper});
+StickmanRig::Limb Limb(GameObject& parent, const std::string& name, Vec2 at, float upper, float lower, int sortingOrder,
+                       BodySkin::Limb& skin) {
+    GameObject* top = items::templates::Child(parent, name, at);
+    GameObject* bottom = items::templates::Child(*top, name + "Lower", {0, -upper});
     skin.upper = Bone(*top, upper, sortingOrder);
     skin.lower = Bone(*bottom, lower, sortingOrder);
     return {top, bottom};
@@ -147,51 +149,54 @@ StickmanParts BuildStickman(GameObject& owner, GameObject& stick) {
     skin->armBack.far = true;
     skin->legBack.far = true;
 
-    GameObject* figure = Child(stick, "Figure", {0, fig::kFeet});
-    GameObject* spine = Child(*figure, "Spine", {0, fig::kHip});
+    GameObject* figure = items::templates::Child(stick, "Figure", {0, fig::kFeet});
+    GameObject* spine = items::templates::Child(*figure, "Spine", {0, fig::kHip});
     rig->figure = figure;
     rig->spine = spine;
 
     // Back to front within the same order: what is made first is drawn first.
-    GameObject* cape = Child(*spine, "Cape");
+    GameObject* cape = items::templates::Child(*spine, "Cape");
     skin->cape = Sprite(*cape, CapePicture(0), kFar);
     // The far limbs are on the side the hero turns away from.
     rig->legBack = Limb(*figure, "LegBack", {-fig::kHipApart, fig::kHip}, fig::kThigh, fig::kShin, kFar, skin->legBack);
-    rig->legFront = Limb(*figure, "LegFront", {fig::kHipApart, fig::kHip}, fig::kThigh, fig::kShin, kFar, skin->legFront);
+    rig->legFront =
+        Limb(*figure, "LegFront", {fig::kHipApart, fig::kHip}, fig::kThigh, fig::kShin, kFar, skin->legFront);
     rig->armBack = Limb(*spine, "ArmBack", {-fig::kShoulderApart, fig::kShoulder}, fig::kUpperArm, fig::kForearm, kFar,
                         skin->armBack);
-    GameObject* torso = Child(*spine, "Torso");
+    GameObject* torso = items::templates::Child(*spine, "Torso");
     skin->torso = Sprite(*torso, TorsoPicture(0), kTorso);
     rig->armFront = Limb(*spine, "ArmFront", {fig::kShoulderApart, fig::kShoulder}, fig::kUpperArm, fig::kForearm,
                          kNearArm, skin->armFront);
 
-    GameObject* head = Child(*spine, "Head", {0, fig::kHeadCentre});
+    GameObject* head = items::templates::Child(*spine, "Head", {0, fig::kHeadCentre});
     rig->head = head;
     Sprite(*head, HeadPicture(), kHead);
-    GameObject* eyes = Child(*head, "Eyes", kEyes);
+    GameObject* eyes = items::templates::Child(*head, "Eyes", kEyes);
     eyes->transform().localScale = {kEyeTravel, kEyeTravel};
     for (int i = 0; i < 2; ++i) {
-        GameObject* eye = Child(*eyes, i == 0 ? "EyeBack" : "EyeFront", {(i - 0.5f) * kEyeApart / kEyeTravel, 0});
+        GameObject* eye =
+            items::templates::Child(*eyes, i == 0 ? "EyeBack" : "EyeFront", {(i - 0.5f) * kEyeApart / kEyeTravel, 0});
         SpriteRenderer* sprite = Sprite(*eye, EyePicture(Eyes::Open), kFace);
         ShowEye(*sprite, EyePicture(Eyes::Open));
         rig->eyes.push_back(sprite);
         parts.eyes[i] = eye;
     }
-    GameObject* mouth = Child(*head, "Mouth", kMouth);
+    GameObject* mouth = items::templates::Child(*head, "Mouth", kMouth);
     rig->mouth = Sprite(*mouth, MouthPicture(Mouth::Smile), kFace);
 
-    GameObject* hats = Child(*head, "Hats");
+    GameObject* hats = items::templates::Child(*head, "Hats");
     for (int i = 0; i < kHatCount; ++i) {
-        GameObject* hat = Child(*hats, "Hat" + std::to_string(i));
+        GameObject* hat = items::templates::Child(*hats, "Hat" + std::to_string(i));
         hat->SetActive(false);
         hat->AddComponent<HatOnFirstWear>(i);
         parts.hats.push_back(hat);
     }
 
-    GameObject* stainSpace = Child(*figure, "SplatterSpace", {0, fig::kStainSpaceHeight - fig::kFeet});
+    GameObject* stainSpace =
+        items::templates::Child(*figure, "SplatterSpace", {0, fig::kStainSpaceHeight - fig::kFeet});
     stainSpace->transform().localScale = {fig::kStainSpaceScale, fig::kStainSpaceScale};
-    parts.stains = Child(*stainSpace, "Splatters");
-    GameObject* stain = Child(*stainSpace, "Splatter");
+    parts.stains = items::templates::Child(*stainSpace, "Splatters");
+    GameObject* stain = items::templates::Child(*stainSpace, "Splatter");
     rig->stain = Sprite(*stain, StainPicture(), kStain);
     stain->SetActive(false);
     parts.stain = stain;
@@ -201,4 +206,6 @@ StickmanParts BuildStickman(GameObject& owner, GameObject& stick) {
     return parts;
 }
 
-}  // namespace prefabs::hero
+}  // namespace hero
+
+}  // namespace prefabs

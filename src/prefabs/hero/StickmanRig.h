@@ -7,7 +7,9 @@
 #include "engine/scene/GameObject.h"
 #include "prefabs/hero/HeroLooks.h"
 
-namespace prefabs::hero {
+namespace prefabs {
+
+namespace hero {
 
 class BodySkin;
 
@@ -67,4 +69,6 @@ StickmanParts BuildStickman(engine::GameObject& owner, engine::GameObject& stick
 // A sprite showing the picture over the rectangle it was painted for.
 void ShowPicture(engine::SpriteRenderer& sprite, const Picture& picture);
 
-}  // namespace prefabs::hero
+}  // namespace hero
+
+}  // namespace prefabs

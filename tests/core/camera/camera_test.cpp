@@ -4,6 +4,8 @@
 #include "core/CameraScale.h"
 #include "engine/scene/Scene.h"
 
+using namespace core;
+
 TEST(CameraScale, FitsNarrowScreensAndKeepsWideOnes) {
     struct Case {
         float w, h, expected;

@@ -13,31 +13,36 @@ class HeroFixture : public SessionFixture {
 protected:
     HeroFixture() : SessionFixture("hero") {
         // Each touch cues a random pick of its list first; that pick names the touch.
-        sound::Use({[this](const std::string& cue, bool) {
-                        static const std::map<std::string, std::string> touches = {
-                            {"listStickSeed", "seed"}, {"listwaterseed", "water seed"},
-                            {"listStickSound", "hit"}, {"listwatercollides", "water hit"}};
-                        if (auto touch = touches.find(cue); touch != touches.end()) ++sounds[touch->second];
-                    },
-                    {}});
+        locale_audio::sound::Use({[this](const std::string& cue, bool) {
+                                      static const std::map<std::string, std::string> touches = {
+                                          {"listStickSeed", "seed"},
+                                          {"listwaterseed", "water seed"},
+                                          {"listStickSound", "hit"},
+                                          {"listwatercollides", "water hit"}};
+                                      if (auto touch = touches.find(cue); touch != touches.end())
+                                          ++sounds[touch->second];
+                                  },
+                                  {}});
         UntilScreensAreMade();
     }
-    ~HeroFixture() override { sound::Use({}); }
+    ~HeroFixture() override { locale_audio::sound::Use({}); }
 
     // Plays `level` in the mode asked for until its load is done.
     void Play(int level, bool destructive = false) {
         PlayUntilLoaded(level, destructive);
-        ASSERT_EQ(game->GameStatus(), GameController::STATUS_PLAYING);
+        ASSERT_EQ(game->GameStatus(), core::GameController::STATUS_PLAYING);
         ASSERT_NE(Hero(), nullptr);
     }
 
-    StickmanController* Hero() const {
-        return loader->_LevelNubbo ? loader->_LevelNubbo->GetComponentInChildren<StickmanController>(true) : nullptr;
+    core::StickmanController* Hero() const {
+        return loader->_LevelNubbo ? loader->_LevelNubbo->GetComponentInChildren<core::StickmanController>(true)
+                                   : nullptr;
     }
 
     // Runs until the level has ended, at most `seconds`.
     void UntilEnded(double seconds) {
-        for (int i = 0; i < std::lround(seconds / kFrame) && game->GameStatus() != GameController::STATUS_ENDED; ++i)
+        for (int i = 0; i < std::lround(seconds / kFrame) && game->GameStatus() != core::GameController::STATUS_ENDED;
+             ++i)
             Frame();
     }
 
@@ -54,7 +59,7 @@ protected:
         return thing;
     }
 
-    size_t Marks() const { return GameDataController::GetListSplatters().size(); }
+    size_t Marks() const { return progress::GameDataController::GetListSplatters().size(); }
 
     std::map<std::string, int> sounds;
 };

@@ -1,10 +1,14 @@
 // The pupils that follow the bag, and the bag's bubble on water levels.
 #include "HeroFixture.h"
-#include "items/bag/BagSnap.h"
 #include "core/NubboEye.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "items/bag/BagSnap.h"
+
+using namespace core;
+using namespace items;
+using namespace locale_audio;
 
 TEST(NubboEyeTest, LooksDownAtALowBagAndDriftsBackFromAHighOne) {
     struct Case {
@@ -13,10 +17,10 @@ TEST(NubboEyeTest, LooksDownAtALowBagAndDriftsBackFromAHighOne) {
     };
     const Case cases[] = {
         {5.5f, 0.1f, 1 / 60.f, 0.1f - 0.5f / 60},  // drifting at half a unit a second
-        {5.5f, 0.1f, 0.25f, 0},                   // and there it stays
-        {-2.5f, 0, 1 / 60.f, -0.1f},              // -1.75 held at the bottom
-        {2.25f, 0, 1 / 60.f, 0.15f},              // at the top
-        {3, 0, 1 / 60.f, 0.1f},                   // past it: snaps back a little
+        {5.5f, 0.1f, 0.25f, 0},                    // and there it stays
+        {-2.5f, 0, 1 / 60.f, -0.1f},               // -1.75 held at the bottom
+        {2.25f, 0, 1 / 60.f, 0.15f},               // at the top
+        {3, 0, 1 / 60.f, 0.1f},                    // past it: snaps back a little
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "bag " << c.bagAbove << " above, after " << c.seconds << " s");

@@ -1,9 +1,13 @@
 // Whole fixture levels played as a player would: what falls on the hero, and what becomes of
 // the bag, decide the level.
 #include "HeroFixture.h"
-#include "drawing/ZentrikDrawObject.h"
+#include "drawing/DrawnShape.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+
+using namespace core;
+using namespace locale_audio;
+using namespace progress;
 
 namespace {
 constexpr const char* kCantSave = "Lose the level cos can't save nubbo";

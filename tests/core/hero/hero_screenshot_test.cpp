@@ -14,11 +14,16 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/anim/Animator.h"
 #include "engine/scene/Scene.h"
-#include "items/art/LevelArt.h"
 #include "items/ItemKinds.h"
+#include "items/art/LevelArt.h"
 #include "prefabs/hero/HeroKind.h"
 #include "progress/GameDataController.h"
 #include "support/ScreenShot.h"
+
+using namespace core;
+using namespace items;
+using namespace prefabs;
+using namespace progress;
 
 namespace {
 
@@ -59,7 +64,7 @@ protected:
         sprite->color = kGround;
     }
     void Bag(Vec2 at, bool bubble) {
-        engine::GameObject* bag = scene.Instantiate(prefabs::Bag());
+        engine::GameObject* bag = scene.Instantiate(items::templates::Bag());
         bag->transform().SetPosition(at);
         if (bubble) bag->transform().Find("Bubble")->gameObject()->SetActive(true);
     }

@@ -4,6 +4,10 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 
+using namespace core;
+using namespace locale_audio;
+using namespace progress;
+
 class Stickman : public HeroFixture {};
 
 TEST_F(Stickman, EveryRuleThatLooksForTheHeroFindsIt) {

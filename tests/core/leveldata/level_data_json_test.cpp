@@ -10,6 +10,9 @@
 #include "leveldata/LevelLimits.h"
 #include "support/LogCapture.h"
 
+using namespace foundation;
+using namespace leveldata;
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -25,17 +28,27 @@ LevelData Parse(const std::string& text) {
 struct Filler {
     int next = 0;
     template <class T>
-    void operator()(const char*, T& value) { Fill(value); }
+    void operator()(const char*, T& value) {
+        Fill(value);
+    }
 
     void Fill(std::string& s) { s = "n\u00e9" + std::to_string(++next); }
     void Fill(bool& b) { b = !b; }
     void Fill(int& i) { i = -1000 - ++next; }
     void Fill(float& f) { f = 0.1f * float(++next) + 0.37f; }  // not exact in binary
-    void Fill(engine::Vec2& v) { Fill(v.x); Fill(v.y); }
+    void Fill(engine::Vec2& v) {
+        Fill(v.x);
+        Fill(v.y);
+    }
     template <class T>
-    void Fill(std::vector<T>& list) { list.resize(2); for (T& r : list) Fill(r); }
+    void Fill(std::vector<T>& list) {
+        list.resize(2);
+        for (T& r : list) Fill(r);
+    }
     template <class T>
-    void Fill(T& record) { T::Fields(record, *this); }
+    void Fill(T& record) {
+        T::Fields(record, *this);
+    }
 };
 
 LevelData EveryFieldFilled() {
@@ -80,12 +93,12 @@ TEST(LevelDataJson, MissingKeysKeepTheirDefaults) {
 
 TEST(LevelDataJson, ObstacleListsUseTheirHistoricKeys) {
     LevelData level = Parse(R"({"listObtacleSmall":[{"x":1}],"listObtacleMedium":[{"x":2},{"x":3}]})");
-    EXPECT_EQ(level.listObtacleSmall.size(), 1u);
-    EXPECT_EQ(level.listObtacleMedium.size(), 2u);
+    EXPECT_EQ(level.listObstacleSmall.size(), 1u);
+    EXPECT_EQ(level.listObstacleMedium.size(), 2u);
 
     // The correct spelling is not the file's key: such objects are lost.
     level = Parse(R"({"listObstacleSmall":[{"x":1}],"listObstacleMedium":[{"x":2}]})");
-    EXPECT_TRUE(level.listObtacleSmall.empty() && level.listObtacleMedium.empty());
+    EXPECT_TRUE(level.listObstacleSmall.empty() && level.listObstacleMedium.empty());
 
     std::string written = LevelDataToJson(EveryFieldFilled());
     EXPECT_NE(written.find("\"listObtacleSmall\""), std::string::npos);
@@ -113,11 +126,35 @@ TEST(LevelDataJson, WriterEmitsKeysInDeclarationOrder) {
     };
     const Case cases[] = {
         {written,
-         {"name", "levelID", "episodeId", "levelShape", "isWaterLevel", "listStars", "helix", "bag", "listPlatform",
-          "listPlatformCircleTiny", "listPlatformCircleSmall", "listPlatformCircleMedium", "listObtacleSmall",
-          "listObtacleMedium", "listObstacleStickMedium", "listObstacleRecMedium", "listCannonObject",
-          "listSeesawObject", "listWindObject", "listForbiddenObject", "listBalloonObject", "listSpikeObject",
-          "listDynamite", "listTeleport", "listBee", "listBouncy", "listNail", "listRocket", "listRope"}},
+         {"name",
+          "levelID",
+          "episodeId",
+          "levelShape",
+          "isWaterLevel",
+          "listStars",
+          "helix",
+          "bag",
+          "listPlatform",
+          "listPlatformCircleTiny",
+          "listPlatformCircleSmall",
+          "listPlatformCircleMedium",
+          "listObtacleSmall",
+          "listObtacleMedium",
+          "listObstacleStickMedium",
+          "listObstacleRecMedium",
+          "listCannonObject",
+          "listSeesawObject",
+          "listWindObject",
+          "listForbiddenObject",
+          "listBalloonObject",
+          "listSpikeObject",
+          "listDynamite",
+          "listTeleport",
+          "listBee",
+          "listBouncy",
+          "listNail",
+          "listRocket",
+          "listRope"}},
         {written["listStars"][0], base},
         {written["helix"], with({"timeMoving", "speed"})},
         {written["helix"]["speed"], {"x", "y"}},
@@ -163,7 +200,7 @@ TEST(LevelDataJson, ReadsKeysInAnyOrderAndIgnoresUnknownOnes) {
     ASSERT_EQ(cannon.listMouseObjects.size(), 2u);
     EXPECT_EQ(cannon.listMouseObjects[1].GetPosition(), Vector3(2.5f, -1.5f, 0));
     EXPECT_EQ(level.listTeleport.at(0).outputObject.GetRotate(), Vector3(0, 0, 90));
-    EXPECT_EQ(level.listObtacleSmall.size(), 1u);
+    EXPECT_EQ(level.listObstacleSmall.size(), 1u);
 }
 
 TEST(LevelDataJson, WrongTypesKeepTheDefaultAndSayWhere) {
@@ -222,7 +259,8 @@ TEST(LevelDataJson, NumbersOutOfTheirRangeKeepTheDefaultAndSayWhere) {
          [](auto& l) { return l.listCannonObject.at(0).scaleX == 1 && l.listCannonObject.at(0).force == 400; }},
         {R"({"listRope":[{"x":3.4e38,"y":2}]})", "listRope[0].x",
          [](auto& l) { return l.listRope.at(0).GetPosition() == Vector3(0, 2, 0); }},
-        {R"({"listSpikeObject":[{"width":-3}]})", "listSpikeObject[0].width", [](auto& l) { return l.listSpikeObject.at(0).width == 0; }},
+        {R"({"listSpikeObject":[{"width":-3}]})", "listSpikeObject[0].width",
+         [](auto& l) { return l.listSpikeObject.at(0).width == 0; }},
         {R"({"helix":{"timeMoving":-1,"speed":{"x":1e6,"y":1}}})", "helix.speed.x",
          [](auto& l) { return l.helix.timeMoving == 0 && l.helix.speed == engine::Vec2(0, 1); }},
         {R"({"listTeleport":[{"outputObject":{"rotate":1e30}}]})", "listTeleport[0].outputObject.rotate",
@@ -251,14 +289,14 @@ struct FloatKeys {
     }
     template <class T>
     void operator()(const char*, std::vector<T>&) {
-        if constexpr (requires(T& t) { T::Fields(t, *this); }) {
+        if constexpr (requires(T & t) { T::Fields(t, *this); }) {
             T item;
             T::Fields(item, *this);
         }
     }
     template <class T>
     void operator()(const char*, T& value) {
-        if constexpr (requires(T& t) { T::Fields(t, *this); }) T::Fields(value, *this);
+        if constexpr (requires(T & t) { T::Fields(t, *this); }) T::Fields(value, *this);
     }
 };
 }  // namespace
@@ -268,7 +306,7 @@ TEST(LevelDataJson, EveryFloatOfALevelHasARange) {
     FloatKeys found;
     LevelData::Fields(level, found);
     ASSERT_GT(found.keys.size(), 10u);
-    for (const std::string& key : found.keys) EXPECT_TRUE(level_limits::FloatRange(key)) << key;
+    for (const std::string& key : found.keys) EXPECT_TRUE(leveldata::level_limits::FloatRange(key)) << key;
 }
 
 // JSON allows it, a float does not hold it: the text is refused as a whole, without an exception.
@@ -297,12 +335,15 @@ TEST(LevelDataJson, ObjectsPastWhatALevelHoldsAreDroppedLastFirst) {
         {Json{{"listSeesawObject", many(101, "{}")}}.dump(), "listSeesawObject holds 101",
          [](auto& l) { return l.listSeesawObject.size() == 40; }},
         // Earlier lists take their share first; mice count as well.
-        {Json{{"listStars", many(75, "{}")}, {"listRope", many(3, "{}")},
-              {"listCannonObject", many(2, R"({"listMouseObjects":[{},{},{}]})")}}.dump(),
+        {Json{{"listStars", many(75, "{}")},
+              {"listRope", many(3, "{}")},
+              {"listCannonObject", many(2, R"({"listMouseObjects":[{},{},{}]})")}}
+             .dump(),
          "listCannonObject[1].listMouseObjects holds 3",
          [](auto& l) {
              return l.listStars.size() == 75 && l.listRope.empty() && l.listCannonObject.size() == 2 &&
-                    l.listCannonObject[0].listMouseObjects.size() == 1 && l.listCannonObject[1].listMouseObjects.empty();
+                    l.listCannonObject[0].listMouseObjects.size() == 1 &&
+                    l.listCannonObject[1].listMouseObjects.empty();
          }},
     };
     for (const Case& c : cases) {

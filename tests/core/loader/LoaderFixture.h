@@ -6,27 +6,27 @@
 #include <memory>
 #include <string>
 
-#include "loader/LevelManager.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "foundation/OfflineData.h"
+#include "loader/LevelManager.h"
 #include "progress/GameDataController.h"
 #include "support/TempDir.h"
 
 class LoaderTest : public ::testing::Test {
 protected:
     LoaderTest() : store(dir / "prefs.db") {
-        Zentrik::OfflineData::Use(&store);
+        foundation::OfflineData::Use(&store);
         engine::Resources::SetRoots({NUBBO_SOURCE_DIR "/tests/fixtures/levels"});
-        GameDataController::LoadData();
+        progress::GameDataController::LoadData();
         world = std::make_unique<engine::PhysicsWorld>(scene);
-        loader = scene.CreateObject("Loader")->AddComponent<LevelManager>();
+        loader = scene.CreateObject("Loader")->AddComponent<::loader::LevelManager>();
     }
     ~LoaderTest() override {
         world.reset();
-        Zentrik::OfflineData::Use(nullptr);
+        foundation::OfflineData::Use(nullptr);
     }
 
     void Tick(int frames = 1) {
@@ -52,5 +52,5 @@ protected:
     engine::KeyValueStore store;
     engine::Scene scene;
     std::unique_ptr<engine::PhysicsWorld> world;
-    LevelManager* loader = nullptr;
+    ::loader::LevelManager* loader = nullptr;
 };

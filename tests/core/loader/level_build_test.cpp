@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "LoaderFixture.h"
-#include "items/bag/BagSnap.h"
 #include "core/StickmanController.h"
 #include "engine/render/SpriteRenderer.h"
+#include "items/bag/BagSnap.h"
 #include "items/cannon/GameItemCannon.h"
 #include "items/teleport/TeleportObject.h"
 #include "loader/LevelKinds.h"
+
+using namespace core;
+using namespace items;
+using namespace leveldata;
+using namespace loader;
 
 namespace {
 
@@ -179,7 +184,7 @@ TEST_F(LoaderTest, SceneWriterRecordsTheLiveLevel) {
     ExpectSamePlaces(written.listObstacleRecMedium, file.listObstacleRecMedium);
     EXPECT_EQ(written.listObstacleRecMedium[0].GetSize(), file.listObstacleRecMedium[0].GetSize());
     ExpectSamePlaces(written.listObstacleStickMedium, file.listObstacleStickMedium);
-    ExpectSamePlaces(written.listObtacleSmall, file.listObtacleSmall);
+    ExpectSamePlaces(written.listObstacleSmall, file.listObstacleSmall);
     ExpectSamePlaces(written.listPlatformCircleTiny, file.listPlatformCircleTiny);
     EXPECT_EQ(written.listWindObject, file.listWindObject);
     EXPECT_EQ(written.listForbiddenObject, file.listForbiddenObject);

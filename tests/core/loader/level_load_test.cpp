@@ -9,6 +9,9 @@
 #include "progress/Constant.h"
 #include "support/LogCapture.h"
 
+using namespace core;
+using namespace progress;
+
 namespace {
 int Lines(const testsupport::LogCapture& log, const std::string& part) {
     int count = 0;

@@ -3,15 +3,19 @@
 #include "LoaderFixture.h"
 #include "core/GameController.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "items/ItemKinds.h"
 #include "items/platform/PlatformScale.h"
 #include "items/platform/PlatformTexture.h"
-#include "items/ItemKinds.h"
+
+using namespace core;
+using namespace items;
+using namespace leveldata;
 
 namespace {
 class PlatformTest : public LoaderTest {
 protected:
     PlatformTest() {
-        platform = scene.Instantiate(prefabs::PlatformRect());
+        platform = scene.Instantiate(items::templates::PlatformRect());
         sprite = platform->GetComponent<engine::SpriteRenderer>();
         scale = platform->GetComponent<PlatformScale>();
     }
@@ -69,9 +73,10 @@ TEST_F(PlatformTest, AThinPlatformStillCarriesWhatStandsOnIt) {
 // A wall keeps its collider in step through its corner pieces alone: at any size, thin ones
 // and half-unit ones included, the rounded box covers exactly the drawn crate.
 TEST_F(PlatformTest, AWallOfAnySizeCollidesWithItsWholeDrawnSize) {
-    for (engine::Vec2 size : {engine::Vec2{0.8f, 1.2f}, engine::Vec2{0.5f, 2}, engine::Vec2{2, 0.3f}, engine::Vec2{0.2f, 0.2f}}) {
+    for (engine::Vec2 size :
+         {engine::Vec2{0.8f, 1.2f}, engine::Vec2{0.5f, 2}, engine::Vec2{2, 0.3f}, engine::Vec2{0.2f, 0.2f}}) {
         SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
-        engine::GameObject* wall = scene.Instantiate(prefabs::ObstacleRect());
+        engine::GameObject* wall = scene.Instantiate(items::templates::ObstacleRect());
         wall->GetComponent<engine::SpriteRenderer>()->size = size;
         Tick();
         auto* box = wall->GetComponent<engine::BoxCollider2D>();

@@ -6,6 +6,9 @@
 #include "progress/Constant.h"
 #include "support/LogCapture.h"
 
+using namespace leveldata;
+using namespace progress;
+
 // Every shipped level, 1 to 100 in both modes, builds cleanly, keeps to the playfield, and has
 // the hero and the bag resting on something.
 TEST_F(LoaderTest, ShippedLevelsBuildCleanlyWithHeroAndBagAtRest) {
@@ -24,7 +27,8 @@ TEST_F(LoaderTest, ShippedLevelsBuildCleanlyWithHeroAndBagAtRest) {
 
             for (engine::Transform* child : loader->_containerTransform->transform().Children()) {
                 engine::Vec2 at = child->Position();
-                EXPECT_TRUE(at.x >= -3.2f && at.x <= 3.2f && at.y >= -5.8f && at.y <= 5.8f) << child->gameObject()->Name();
+                EXPECT_TRUE(at.x >= -3.2f && at.x <= 3.2f && at.y >= -5.8f && at.y <= 5.8f)
+                    << child->gameObject()->Name();
             }
             const engine::Vec2 heroStart = scene.FindWithTag("Nubbo")->transform().Position();
             const engine::Vec2 bagStart = loader->_LevelNubboBag->transform().Position();

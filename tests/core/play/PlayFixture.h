@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "ads/ScriptedMediation.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "progress/GameDataController.h"
-#include "ads/ScriptedMediation.h"
 #include "services/TrackingManager.h"
 #include "support/SessionFixture.h"
 #include "ui/MenuController.h"
 
 // Counts the frames on which the play controller lets the player draw.
-class CountingDrawController : public Zentrik::UI::ZentrikDrawController {
+class CountingDrawController : public ::drawing::StrokeController {
 public:
     void GameUpdate(float) override { ++updates; }
     int updates = 0;
@@ -22,7 +22,7 @@ public:
 
 // Made before the session that uses it, and gone after it.
 struct ScriptedAds {
-    ScriptedMediation ads;  // no ad is ready until a test says so
+    ::ads::ScriptedMediation ads;  // no ad is ready until a test says so
 };
 
 class PlayFixture : protected ScriptedAds, public SessionFixture {
@@ -36,7 +36,7 @@ protected:
     void StartWithoutLoader() {
         Frame();  // the controller's start-up: progression loaded
         menuController->GameStart();
-        menu = MenuInGame::Instance();
+        menu = ui::MenuInGame::Instance();
         ASSERT_NE(menu, nullptr);
         screens->PushState(menu);
     }
@@ -45,9 +45,9 @@ protected:
     void StartAndPlay(int level) {
         loader = session->AddLoader();
         UntilScreensAreMade();
-        menu = MenuInGame::Instance();
-        PlayUntilLoaded(level, Constant::IS_DESTRUCTIVE());
-        ASSERT_EQ(game->GameStatus(), GameController::STATUS_PLAYING);
+        menu = ui::MenuInGame::Instance();
+        PlayUntilLoaded(level, progress::Constant::IS_DESTRUCTIVE());
+        ASSERT_EQ(game->GameStatus(), core::GameController::STATUS_PLAYING);
     }
 
     // The player's one shape, a bar held still under (0, 3), placed as a finished stroke is.
@@ -60,7 +60,7 @@ protected:
         draw->placedShapeCount = 1;
     }
 
-    std::vector<std::string> Events() const { return Zentrik::SDK::TrackingManager::Instance()->QueuedEventNames(); }
+    std::vector<std::string> Events() const { return services::TrackingManager::Instance()->QueuedEventNames(); }
     bool Sent(const std::string& name) const {
         const auto events = Events();
         return std::find(events.begin(), events.end(), name) != events.end();
@@ -68,20 +68,20 @@ protected:
     // Events whose name starts with `prefix`.
     int SentStartingWith(const std::string& prefix) const {
         const auto events = Events();
-        return static_cast<int>(std::count_if(events.begin(), events.end(),
-                                              [&](const std::string& e) { return e.rfind(prefix, 0) == 0; }));
+        return static_cast<int>(
+            std::count_if(events.begin(), events.end(), [&](const std::string& e) { return e.rfind(prefix, 0) == 0; }));
     }
     static bool Shown(const engine::Ref<engine::GameObject>& panel) { return panel && panel->ActiveInHierarchy(); }
 
     // The session's drawing controller, which only counts.
     CountingDrawController* draw = nullptr;
-    MenuController* menuController = nullptr;
-    MenuInGame* menu = nullptr;
+    ui::MenuController* menuController = nullptr;
+    ui::MenuInGame* menu = nullptr;
 
 private:
     // No loader until a test starts one; a drawing controller that counts its updates.
-    static PlaySessionDef CountingSession(ScriptedMediation& ads) {
-        PlaySessionDef def;
+    static app::PlaySessionDef CountingSession(::ads::ScriptedMediation& ads) {
+        app::PlaySessionDef def;
         def.adMediation = &ads;
         def.withLoader = false;
         def.drawing = [](engine::Scene& scene) {

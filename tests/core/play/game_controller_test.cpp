@@ -3,6 +3,11 @@
 #include "PlayFixture.h"
 #include "locale_audio/SoundCues.h"
 
+using namespace core;
+using namespace locale_audio;
+using namespace play;
+using namespace progress;
+
 class GameControllerTest : public PlayFixture {
 protected:
     void SetUp() override {
@@ -32,11 +37,15 @@ TEST_F(GameControllerTest, OnlyTheFirstOfTwoReportsInOneFrameEndsTheLevel) {
 
 TEST_F(GameControllerTest, TheAcceptedReportSilencesTheDrawingSound) {
     std::vector<bool> drawing;
-    sound::Use({[&](const std::string& name, bool) { if (name == "draw") drawing.push_back(true); },
-                [&](const std::string& name) { if (name == "draw") drawing.push_back(false); }});
+    locale_audio::sound::Use({[&](const std::string& name, bool) {
+                                  if (name == "draw") drawing.push_back(true);
+                              },
+                              [&](const std::string& name) {
+                                  if (name == "draw") drawing.push_back(false);
+                              }});
     game->OnPassLevel(true, GAME_MECHANIC::GET_BAG);
     game->OnPassLevel(false, GAME_MECHANIC::GET_BAG);  // ignored, and so silent
-    sound::Use({});
+    locale_audio::sound::Use({});
     EXPECT_EQ(drawing, std::vector<bool>{false});
 }
 
@@ -51,8 +60,8 @@ TEST_F(GameControllerTest, TheEndWaitsOneSecond) {
 }
 
 TEST_F(GameControllerTest, AReportFromALevelBeingTornDownDoesNotEndTheNextOne) {
-    game->OnRestartLevel();                               // the old level's objects go now
-    game->OnPassLevel(false, GAME_MECHANIC::GET_BAG);     // one of them reports on its way out
+    game->OnRestartLevel();                            // the old level's objects go now
+    game->OnPassLevel(false, GAME_MECHANIC::GET_BAG);  // one of them reports on its way out
     EXPECT_EQ(game->GameStatus(), GameController::STATUS_NOT_PLAYING);
     game->SetGameStatus(GameController::STATUS_PLAYING);  // the new level is built
     Seconds(1.5);

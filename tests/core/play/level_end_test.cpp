@@ -2,8 +2,14 @@
 // through the falling-obstacle watcher and left for the next one.
 #include "PlayFixture.h"
 #include "items/bag/BagSnap.h"
-#include "locale_audio/Localization.h"
 #include "items/obstacle/DropObjectWaitingFalling.h"
+#include "locale_audio/Localization.h"
+
+using namespace core;
+using namespace items;
+using namespace locale_audio;
+using namespace play;
+using namespace progress;
 
 namespace {
 int StarsOfLevel(int pos) { return GameDataController::GetLevelDataAtPos(pos, 0)->stars; }

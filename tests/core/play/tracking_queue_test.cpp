@@ -7,12 +7,15 @@
 #include "services/TrackingManager.h"
 #include "support/TempDir.h"
 
-using Zentrik::SDK::TrackingManager;
+using namespace foundation;
+using namespace services;
+
+using services::TrackingManager;
 
 class TrackingQueueTest : public ::testing::Test {
 protected:
-    TrackingQueueTest() : store(dir / "prefs.db") { Zentrik::OfflineData::Use(&store); }
-    ~TrackingQueueTest() override { Zentrik::OfflineData::Use(nullptr); }
+    TrackingQueueTest() : store(dir / "prefs.db") { foundation::OfflineData::Use(&store); }
+    ~TrackingQueueTest() override { foundation::OfflineData::Use(nullptr); }
 
     testsupport::TempDir dir;
     engine::KeyValueStore store;

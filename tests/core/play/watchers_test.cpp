@@ -1,11 +1,15 @@
 // The small watchers that decide falling things, and the lose panel's restart.
 #include "PlayFixture.h"
-#include "items/obstacle/DropObjectWaitingFalling.h"
 #include "core/LoseCountDown.h"
-#include "items/obstacle/ZentrikDropObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "items/obstacle/DropObjectWaitingFalling.h"
+#include "items/obstacle/FallingObject.h"
+
+using namespace core;
+using namespace items;
+using namespace play;
 
 class WatcherTest : public PlayFixture {
 protected:
@@ -97,7 +101,7 @@ TEST_F(WatcherTest, AnObstacleRestingOnAnythingButADrawnShapeWinsNothing) {
 
 TEST_F(WatcherTest, AWaitingDropObjectFallsOnceTheFirstShapeIsPlaced) {
     engine::GameObject* rock = scene.CreateObject("Rock");
-    auto* drop = rock->AddComponent<ZentrikDropObject>();
+    auto* drop = rock->AddComponent<FallingObject>();
     drop->_isWaitingFallingObject = true;
     Frame();
     EXPECT_FALSE(drop->_rigidbody);

@@ -13,6 +13,8 @@
 #include "engine/render/TextureData.h"
 #include "support/LogCapture.h"
 
+using namespace drawing;
+
 namespace {
 
 constexpr int N = DrawMaterials::kTileSize;
@@ -31,7 +33,8 @@ double LineDifference(const std::vector<uint8_t>& px, int a, int b, bool columns
 // Share of texels in each of 4x4x4 colour bins.
 std::array<double, 64> Histogram(const std::vector<uint8_t>& px) {
     std::array<double, 64> bins{};
-    for (size_t i = 0; i < px.size(); i += 4) bins[(px[i] / 64) * 16 + (px[i + 1] / 64) * 4 + px[i + 2] / 64] += 1.0 / (N * N);
+    for (size_t i = 0; i < px.size(); i += 4)
+        bins[(px[i] / 64) * 16 + (px[i + 1] / 64) * 4 + px[i + 2] / 64] += 1.0 / (N * N);
     return bins;
 }
 
@@ -41,7 +44,9 @@ float Luminance(engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722
 
 // Seamless means the pattern continues into the next tile unchanged, in every direction.
 TEST(DrawMaterials, PatternRepeatsEveryWholeTile) {
-    struct Shift { float du, dv; };
+    struct Shift {
+        float du, dv;
+    };
     for (int m = 0; m < DrawMaterials::kCount; ++m) {
         SCOPED_TRACE(DrawMaterials::TextureName(m));
         for (Shift s : {Shift{1, 0}, Shift{0, 1}, Shift{-1, -1}, Shift{-2, 3}}) {
@@ -83,7 +88,8 @@ TEST(DrawMaterials, TilesAreOpaqueAndPairwiseDistinct) {
         for (int b = a + 1; b < DrawMaterials::kCount; ++b) {
             double distance = 0;  // 0 alike .. 2 no colour in common
             for (int k = 0; k < 64; ++k) distance += std::abs(histograms[a][k] - histograms[b][k]);
-            EXPECT_GT(distance, 1.0) << DrawMaterials::TextureName(a) << " looks like " << DrawMaterials::TextureName(b);
+            EXPECT_GT(distance, 1.0) << DrawMaterials::TextureName(a) << " looks like "
+                                     << DrawMaterials::TextureName(b);
         }
 }
 
@@ -111,7 +117,9 @@ TEST(DrawMaterials, RegisterPaintsTheSameTilesEveryTime) {
 }
 
 TEST(DrawMaterials, IndexOutOfRangeWrapsAroundWithAWarning) {
-    struct Case { int index, expected; };
+    struct Case {
+        int index, expected;
+    };
     for (Case c : {Case{10, 0}, Case{13, 3}, Case{-1, 9}, Case{-11, 9}, Case{INT32_MIN, 2}}) {
         SCOPED_TRACE(c.index);
         testsupport::LogCapture log;

@@ -32,7 +32,7 @@ TEST(Input, InjectedPointerIsDownHeldAndUpOnSuccessiveFrames) {
     in.OnFrameBegin();
     in.OnFrameBegin();
     EXPECT_EQ(Read(in), (PointerState{false, true, false}));  // held across frames
-    in.InjectPointerUp();                                    // where the pointer is
+    in.InjectPointerUp();                                     // where the pointer is
     in.OnFrameBegin();
     EXPECT_EQ(Read(in), (PointerState{false, false, true}));
     EXPECT_EQ(in.PointerPosition(), Vec2(1, 1));
@@ -144,7 +144,7 @@ protected:
 TEST_F(SdlInput, MouseAndFingerShareOnePointerWithoutDoubleCounting) {
     Mouse(SDL_MOUSEBUTTONDOWN, 5, 6);
     Mouse(SDL_MOUSEBUTTONDOWN, 7, 8, SDL_TOUCH_MOUSEID);  // SDL's copy of a touch: skipped
-    Finger(SDL_FINGERDOWN, 3);                              // the mouse owns the press
+    Finger(SDL_FINGERDOWN, 3);                            // the mouse owns the press
     Frame();
     EXPECT_TRUE(input.PointerDown());
     EXPECT_EQ(input.PointerPosition(), Vec2(5, 6));

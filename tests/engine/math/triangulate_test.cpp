@@ -50,11 +50,12 @@ TEST_P(SimpleOutlines, GivesNMinusTwoCounterClockwiseTrianglesCoveringTheArea) {
 
 INSTANTIATE_TEST_SUITE_P(
     Triangulate, SimpleOutlines,
-    ::testing::Values(SimpleOutline{"triangle", {{0, 0}, {1, 0}, {0, 1}}},
-                      SimpleOutline{"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
-                      SimpleOutline{"l_shape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}},
-                      SimpleOutline{"comb", {{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}},
-                      SimpleOutline{"star", Star(12)}),
+    ::testing::Values(
+        SimpleOutline{"triangle", {{0, 0}, {1, 0}, {0, 1}}}, SimpleOutline{"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+        SimpleOutline{"l_shape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}},
+        SimpleOutline{"comb",
+                      {{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}},
+        SimpleOutline{"star", Star(12)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Triangulate, SkipsRepeatedPointsAndKeepsIndicesIntoTheInput) {
@@ -106,7 +107,9 @@ std::vector<Vec2> ZigZagBand(int teeth) {
 }
 
 bool StrictlyInside(Vec2 a, Vec2 b, Vec2 c, Vec2 p) {
-    auto turn = [](Vec2 o, Vec2 u, Vec2 v) { return double(u.x - o.x) * (v.y - o.y) - double(u.y - o.y) * (v.x - o.x); };
+    auto turn = [](Vec2 o, Vec2 u, Vec2 v) {
+        return double(u.x - o.x) * (v.y - o.y) - double(u.y - o.y) * (v.x - o.x);
+    };
     return turn(a, b, p) > 1e-9 && turn(b, c, p) > 1e-9 && turn(c, a, p) > 1e-9;
 }
 

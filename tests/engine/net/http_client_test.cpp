@@ -57,7 +57,8 @@ TEST(HttpClient, TellsTheOutcomeClassesApart) {
     const std::vector<Case> cases = {
         {"success", [] {}, docs + "ok.json", 5, Outcome::Success, 200},
         {"missing document", [] {}, docs + "none", 5, Outcome::HttpError, 404},
-        {"error status", [&] { backend.SetFault(Fault::Status, "/docs/", 500); }, docs + "ok.json", 5, Outcome::HttpError, 500},
+        {"error status", [&] { backend.SetFault(Fault::Status, "/docs/", 500); }, docs + "ok.json", 5,
+         Outcome::HttpError, 500},
         {"slow past the time-out", [&] { backend.SetFault(Fault::Slow, "/docs/", 500, 3); }, docs + "ok.json", 1,
          Outcome::NetworkError, 0},
         {"down", [&] { backend.GoDown(); }, docs + "ok.json", 5, Outcome::NetworkError, 0},
@@ -131,12 +132,18 @@ TEST(HttpClient, RefusesUnsafeAddressesAndOversizedAnswers) {
 
 TEST(HttpClient, LoopbackIsAnAddressNotANamePrefix) {
     const std::vector<std::pair<const char*, bool>> cases = {
-        {"http://127.0.0.1:8080/", true},       {"http://127.9.8.7/", true},
-        {"http://LOCALHOST/", true},            {"http://[::1]:8080/", true},
-        {"http://[::ffff:127.0.0.1]/", true},   {"http://127.attacker.example/", false},
-        {"http://127.0.0.1.example.com/", false}, {"http://localhost.example/", false},
-        {"http://128.0.0.1/", false},           {"http://[::2]/", false},
-        {"http://user@127.0.0.1/", true},       {"http://127.0.0.1@attacker.example/", false},
+        {"http://127.0.0.1:8080/", true},
+        {"http://127.9.8.7/", true},
+        {"http://LOCALHOST/", true},
+        {"http://[::1]:8080/", true},
+        {"http://[::ffff:127.0.0.1]/", true},
+        {"http://127.attacker.example/", false},
+        {"http://127.0.0.1.example.com/", false},
+        {"http://localhost.example/", false},
+        {"http://128.0.0.1/", false},
+        {"http://[::2]/", false},
+        {"http://user@127.0.0.1/", true},
+        {"http://127.0.0.1@attacker.example/", false},
     };
     for (const auto& [url, loopback] : cases) EXPECT_EQ(HttpClient::IsLoopback(url), loopback) << url;
 }

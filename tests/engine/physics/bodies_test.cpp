@@ -76,12 +76,29 @@ TEST(Bodies, AutomaticMassIsAreaTimesDensity) {
         float area;
     };
     const Case cases[] = {
-        {"box", 3, {1, 1}, [](GameObject* o) { o->AddComponent<BoxCollider2D>()->SetSize({2, 1}); }, 2},
+        {"box",
+         3,
+         {1, 1},
+         [](GameObject* o) {
+             o->AddComponent<BoxCollider2D>()->SetSize({2, 1});
+         },
+         2},
         {"scaled box", 1, {2, 3}, [](GameObject* o) { o->AddComponent<BoxCollider2D>(); }, 6},
         {"circle", 2, {1, 1}, [](GameObject* o) { o->AddComponent<CircleCollider2D>(); }, kPi * 0.25f},
-        {"capsule", 1, {1, 1}, [](GameObject* o) { o->AddComponent<CapsuleCollider2D>()->SetSize({1, 3}); }, 2 + kPi * 0.25f},
-        {"concave polygon", 0.5f, {1, 1},
-         [](GameObject* o) { o->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}); }, 3},
+        {"capsule",
+         1,
+         {1, 1},
+         [](GameObject* o) {
+             o->AddComponent<CapsuleCollider2D>()->SetSize({1, 3});
+         },
+         2 + kPi * 0.25f},
+        {"concave polygon",
+         0.5f,
+         {1, 1},
+         [](GameObject* o) {
+             o->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+         },
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,14 +192,20 @@ TEST(Bodies, PlacementsAndJointSettingsThatAreNotNumbersStayOutOfBox2D) {
         std::function<void(GameObject* ball)> spoil;
     };
     const Case cases[] = {
-        {"made at a NaN", true, [](GameObject* b) { b->transform().localPosition = {NAN, 0}; }},
+        {"made at a NaN", true,
+         [](GameObject* b) {
+             b->transform().localPosition = {NAN, 0};
+         }},
         {"turned to infinity while off", false,
          [](GameObject* b) {
              b->SetActive(false);
              b->transform().localRotation = INFINITY;
              b->SetActive(true);
          }},
-        {"hinge anchor", false, [](GameObject* b) { b->AddComponent<HingeJoint2D>()->SetAnchor({INFINITY, 0}); }},
+        {"hinge anchor", false,
+         [](GameObject* b) {
+             b->AddComponent<HingeJoint2D>()->SetAnchor({INFINITY, 0});
+         }},
         {"hinge limits", false,
          [](GameObject* b) {
              auto* hinge = b->AddComponent<HingeJoint2D>();

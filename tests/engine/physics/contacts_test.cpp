@@ -149,8 +149,10 @@ struct DestroyOnLanding : Component {
     bool other = false;  // the ground instead of itself
     void OnCollisionEnter2D(const Collision2D& c) override {
         GameObject* victim = other ? c.gameObject : gameObject();
-        if (immediate) scene().DestroyImmediate(victim);
-        else scene().Destroy(victim);
+        if (immediate)
+            scene().DestroyImmediate(victim);
+        else
+            scene().Destroy(victim);
     }
 };
 
@@ -172,7 +174,7 @@ TEST(Contacts, ObjectsDestroyedInsideContactCallbacksAreSafe) {
         EXPECT_FALSE(selfDestroying);
         EXPECT_FALSE(ground);
         EXPECT_EQ(witnessLog->Count("CollisionEnter"), 1);
-        EXPECT_EQ(witnessLog->Count("CollisionExit"), 1);  // the ground went from under it
+        EXPECT_EQ(witnessLog->Count("CollisionExit"), 1);       // the ground went from under it
         EXPECT_LT(groundBreaker->transform().Position().y, 0);  // falls on through
     }
 }

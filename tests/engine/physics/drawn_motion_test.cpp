@@ -45,7 +45,11 @@ TEST(DrawnMotion, AMovingBodyIsDrawnSomewhereNewOnEveryFrameWhileLogicReadsTheSt
         float Vec2::*axis;
     };
     const Case cases[] = {
-        {"falling", [](PhysicsScene& s) { return s.Ball("Ball", {0, 10}, 0.5f); }, &Vec2::y},
+        {"falling",
+         [](PhysicsScene& s) {
+             return s.Ball("Ball", {0, 10}, 0.5f);
+         },
+         &Vec2::y},
         {"kinematic moved by MovePosition",
          [](PhysicsScene& s) {
              GameObject* o = s.Ball("Slider", {0, 0}, 0.5f);
@@ -105,10 +109,21 @@ TEST(DrawnMotion, ABodyPutSomewhereIsDrawnThereOnTheNextFrame) {
         std::function<GameObject*(PhysicsScene&, GameObject* ball)> put;  // returns what to look at
     };
     const Case cases[] = {
-        {"Transform set by code", [&](PhysicsScene&, GameObject* ball) { ball->transform().SetPosition(there); return ball; }},
+        {"Transform set by code",
+         [&](PhysicsScene&, GameObject* ball) {
+             ball->transform().SetPosition(there);
+             return ball;
+         }},
         {"Rigidbody2D position set",
-         [&](PhysicsScene&, GameObject* ball) { ball->GetComponent<Rigidbody2D>()->SetPosition(there); return ball; }},
-        {"moved in Update", [&](PhysicsScene&, GameObject* ball) { ball->GetComponent<Teleporter>()->to = there; return ball; }},
+         [&](PhysicsScene&, GameObject* ball) {
+             ball->GetComponent<Rigidbody2D>()->SetPosition(there);
+             return ball;
+         }},
+        {"moved in Update",
+         [&](PhysicsScene&, GameObject* ball) {
+             ball->GetComponent<Teleporter>()->to = there;
+             return ball;
+         }},
         {"switched off, moved and on again",
          [&](PhysicsScene&, GameObject* ball) {
              ball->SetActive(false);

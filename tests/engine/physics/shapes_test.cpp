@@ -37,7 +37,8 @@ TEST(ConvexDecomposition, AConcaveOutlineBecomesConvexPiecesOfAtMostEightCorners
         ASSERT_GE(piece.size(), 3u);
         EXPECT_LE(piece.size(), 8u);
         for (size_t i = 0; i < piece.size(); ++i)
-            EXPECT_GE(Turn(piece[i], piece[(i + 1) % piece.size()], piece[(i + 2) % piece.size()]), -1e-6) << "reflex corner";
+            EXPECT_GE(Turn(piece[i], piece[(i + 1) % piece.size()], piece[(i + 2) % piece.size()]), -1e-6)
+                << "reflex corner";
         area += SignedArea(piece);
     }
     EXPECT_NEAR(area, SignedArea(outline), 1e-4);

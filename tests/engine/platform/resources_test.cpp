@@ -45,8 +45,14 @@ TEST_F(ResourcesTest, FirstRootHoldingTheFileWins) {
 
 TEST_F(ResourcesTest, NamesThatLeaveTheRootsAreRefused) {
     Resources::SetRoots({overrideRoot / "Levels"});
-    const std::string names[] = {"../secret", "../../secret", "Levels/../../secret", "..", (base / "secret").string(),
-                                 "..\\secret", "", std::string("Level1\0x", 8)};
+    const std::string names[] = {"../secret",
+                                 "../../secret",
+                                 "Levels/../../secret",
+                                 "..",
+                                 (base / "secret").string(),
+                                 "..\\secret",
+                                 "",
+                                 std::string("Level1\0x", 8)};
     for (const std::string& name : names) {
         testsupport::LogCapture log;
         EXPECT_EQ(Resources::LoadText(name), std::nullopt) << name;

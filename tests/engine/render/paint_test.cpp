@@ -176,7 +176,9 @@ TEST(Paint, BakedTextureHasTheAreasSizeAndAlpha) {
     EXPECT_EQ(texture.Width(), 20);
     EXPECT_EQ(texture.Height(), 10);
     const SDL_Surface* surface = texture.Data()->pixels;
-    auto texel = [&](int x, int row) { return static_cast<const uint8_t*>(surface->pixels) + row * surface->pitch + x * 4; };
+    auto texel = [&](int x, int row) {
+        return static_cast<const uint8_t*>(surface->pixels) + row * surface->pitch + x * 4;
+    };
     EXPECT_EQ(texel(10, 0)[3], 255);
     EXPECT_EQ(texel(10, 4)[3], 255);
     EXPECT_EQ(texel(10, 6)[3], 0);

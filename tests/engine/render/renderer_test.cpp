@@ -56,7 +56,9 @@ protected:
 
     // Takes a screenshot through the PNG file and reads pixels of it in world coordinates.
     void Shoot() {
-        std::string path = (std::filesystem::temp_directory_path() / ("nubbo_render_test_" + std::to_string(::getpid()) + ".png")).string();
+        std::string path =
+            (std::filesystem::temp_directory_path() / ("nubbo_render_test_" + std::to_string(::getpid()) + ".png"))
+                .string();
         ASSERT_TRUE(renderer->SaveScreenshot(path));
         shot.reset(IMG_Load(path.c_str()));
         ASSERT_TRUE(shot);
@@ -65,7 +67,8 @@ protected:
     Pixel AtScreen(Vec2 px) const {
         SDL_Surface* s = shot.get();
         Uint32 value = 0;
-        std::memcpy(&value, static_cast<uint8_t*>(s->pixels) + int(px.y) * s->pitch + int(px.x) * s->format->BytesPerPixel,
+        std::memcpy(&value,
+                    static_cast<uint8_t*>(s->pixels) + int(px.y) * s->pitch + int(px.x) * s->format->BytesPerPixel,
                     s->format->BytesPerPixel);
         Uint8 r, g, b;
         SDL_GetRGB(value, s->format, &r, &g, &b);
@@ -212,11 +215,17 @@ TEST_F(RendererTest, AStillPictureIsNotDrawnAgainButEveryChangeIs) {
         {"moved", [&] { sprite->transform().localPosition.x += 0.01f; }},
         {"turned", [&] { sprite->transform().localRotation += 1; }},
         {"faded", [&] { sprite->color.a = 0.5f; }},
-        {"resized", [&] { sprite->size = {2, 1}; }},
+        {"resized",
+         [&] {
+             sprite->size = {2, 1};
+         }},
         {"textured", [&] { sprite->texture = checker; }},
         {"hidden", [&] { sprite->SetEnabled(false); }},
         {"shown", [&] { sprite->SetEnabled(true); }},
-        {"another drawn", [&] { Sprite({2, 2}, {1, 1}, Color::White()); }},
+        {"another drawn",
+         [&] {
+             Sprite({2, 2}, {1, 1}, Color::White());
+         }},
         {"background", [&] { camera->backgroundColor = Color::Black(); }},
         {"camera moved", [&] { camera->transform().localPosition.y += 0.5f; }},
     };
@@ -321,18 +330,48 @@ TEST_F(RendererTest, AnOpaqueFillOfTheWholeWindowLeavesOutWhatItHides) {
         std::function<void()> draw;
         bool hides;
     } cases[] = {
-        {"the window", [&] { canvas.FillRect({0, 0, size.x, size.y}, opaque); }, true},
-        {"beyond it", [&] { canvas.FillRect({-20, -30, size.x + 60, size.y + 90}, opaque); }, true},
-        {"two triangles, one diagonal", [&] { canvas.DrawGeometry({}, std::vector<Vertex>{tl, tr, br, tl, br, bl}); }, true},
-        {"two triangles on one side", [&] { canvas.DrawGeometry({}, std::vector<Vertex>{tl, tr, br, tl, tr, bl}); }, false},
-        {"one triangle", [&] { canvas.DrawGeometry({}, std::vector<Vertex>{tl, tr, br}); }, false},
-        {"short of an edge", [&] { canvas.FillRect({0, 0, size.x, size.y - 1}, opaque); }, false},
-        {"see-through", [&] { canvas.FillRect({0, 0, size.x, size.y}, {0.9f, 0.8f, 0.6f, 0.99f}); }, false},
-        {"clipped", [&] {
+        {"the window",
+         [&] {
+             canvas.FillRect({0, 0, size.x, size.y}, opaque);
+         },
+         true},
+        {"beyond it",
+         [&] {
+             canvas.FillRect({-20, -30, size.x + 60, size.y + 90}, opaque);
+         },
+         true},
+        {"two triangles, one diagonal",
+         [&] {
+             canvas.DrawGeometry({}, std::vector<Vertex>{tl, tr, br, tl, br, bl});
+         },
+         true},
+        {"two triangles on one side",
+         [&] {
+             canvas.DrawGeometry({}, std::vector<Vertex>{tl, tr, br, tl, tr, bl});
+         },
+         false},
+        {"one triangle",
+         [&] {
+             canvas.DrawGeometry({}, std::vector<Vertex>{tl, tr, br});
+         },
+         false},
+        {"short of an edge",
+         [&] {
+             canvas.FillRect({0, 0, size.x, size.y - 1}, opaque);
+         },
+         false},
+        {"see-through",
+         [&] {
+             canvas.FillRect({0, 0, size.x, size.y}, {0.9f, 0.8f, 0.6f, 0.99f});
+         },
+         false},
+        {"clipped",
+         [&] {
              canvas.PushClip({0, 0, size.x / 2, size.y});
              canvas.FillRect({0, 0, size.x, size.y}, opaque);
              canvas.PopClip();
-         }, false},
+         },
+         false},
     };
     Texture target = canvas.CreateTarget(16, 16);
     Texture checker = Solid("fill_checker", {Color::White(), Color::Black(), Color::Black(), Color::White()}, 2);
@@ -340,7 +379,7 @@ TEST_F(RendererTest, AnOpaqueFillOfTheWholeWindowLeavesOutWhatItHides) {
         canvas.SetFingerprinting(true);
         canvas.Clear(Color::Black());
         canvas.DrawTexture(checker, Rect{10, 10, 40, 40});  // under the fill
-        canvas.PushTarget(target, Color::Clear());         // into a target: kept either way
+        canvas.PushTarget(target, Color::Clear());          // into a target: kept either way
         canvas.FillRect({0, 0, 8, 8}, Color::Red());
         canvas.PopTarget();
         c.draw();
@@ -497,6 +536,8 @@ TEST(SoftwareRasterThreads, ACountSetBeforehandIsKept) {
     setenv("LP_NUM_THREADS", "7", 1);
     SuggestSoftwareRasterThreads(540, 960);
     EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "7");
-    if (before) setenv("LP_NUM_THREADS", saved.c_str(), 1);
-    else unsetenv("LP_NUM_THREADS");
+    if (before)
+        setenv("LP_NUM_THREADS", saved.c_str(), 1);
+    else
+        unsetenv("LP_NUM_THREADS");
 }

@@ -18,7 +18,8 @@ namespace {
 // A real 3x2 PNG, as bytes.
 std::vector<uint8_t> SmallPng() {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
-    std::string path = (std::filesystem::temp_directory_path() / ("nubbo_small_" + std::to_string(::getpid()) + ".png")).string();
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("nubbo_small_" + std::to_string(::getpid()) + ".png")).string();
     IMG_SavePNG(s, path.c_str());
     SDL_FreeSurface(s);
     std::ifstream in(path, std::ios::binary);

@@ -37,7 +37,8 @@ TEST(TileCutter, KeepsTheAreaAndEveryPieceWithinOneTile) {
         for (size_t t = 0; t + 2 < cut.triangles.size(); t += 3) {
             // A piece is in one tile: its centroid's tile, and its UVs are the offsets in it.
             Vec2 centroid = (cut.positions[cut.triangles[t]] + cut.positions[cut.triangles[t + 1]] +
-                             cut.positions[cut.triangles[t + 2]]) / 3;
+                             cut.positions[cut.triangles[t + 2]]) /
+                            3;
             Vec2 tile{std::floor(centroid.x), std::floor(centroid.y)};
             for (int k = 0; k < 3; ++k) {
                 int i = cut.triangles[t + k];

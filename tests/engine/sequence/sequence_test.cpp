@@ -175,8 +175,14 @@ TEST(Sequence, RealtimeWaitRunsWhileTimeIsStopped) {
     Owner* owner = scene.CreateObject("O")->AddComponent<Owner>();
     scene.time.timeScale = 0;
     bool scaled = false, real = false;
-    owner->StartSequence([](bool* f) -> Sequence { co_await WaitSeconds(0.5); *f = true; }(&scaled));
-    owner->StartSequence([](bool* f) -> Sequence { co_await WaitSecondsRealtime(0.5); *f = true; }(&real));
+    owner->StartSequence([](bool* f) -> Sequence {
+        co_await WaitSeconds(0.5);
+        *f = true;
+    }(&scaled));
+    owner->StartSequence([](bool* f) -> Sequence {
+        co_await WaitSecondsRealtime(0.5);
+        *f = true;
+    }(&real));
     for (int i = 0; i < 60; ++i) scene.Tick(kFrame);
     EXPECT_FALSE(scaled);
     EXPECT_TRUE(real);

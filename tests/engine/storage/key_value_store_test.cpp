@@ -88,7 +88,9 @@ TEST(KeyValueStore, DamagedFileIsMovedAsideAndAFreshStoreMade) {
     Damage garbage = [](const std::filesystem::path& file) { WriteBytes(file, std::string(4096, '\x5A')); };
     Damage damagedPage = [](const std::filesystem::path& file) {
         KeyValueStore(file).SetString("k", std::string(9000, 'v'));
-        std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).seekp(4096).write(std::string(4096, 'Z').data(), 4096);
+        std::fstream(file, std::ios::binary | std::ios::in | std::ios::out)
+            .seekp(4096)
+            .write(std::string(4096, 'Z').data(), 4096);
     };
     Damage foreignSchema = [](const std::filesystem::path& file) {
         sqlite3* db = nullptr;

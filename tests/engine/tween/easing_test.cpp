@@ -15,10 +15,14 @@ TEST(Easing, EveryCurveStartsAtZeroAndEndsAtOne) {
 }
 
 TEST(Easing, MidpointsHaveTheirShape) {
-    struct Case { Ease ease; float at; float expected; };
+    struct Case {
+        Ease ease;
+        float at;
+        float expected;
+    };
     const Case cases[] = {
-        {Ease::Linear, 0.5f, 0.5f},     {Ease::InQuint, 0.5f, 1.f / 32},  {Ease::OutQuint, 0.5f, 31.f / 32},
-        {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::OutQuad, 0.5f, 0.75f}, {Ease::InOutSine, 0.5f, 0.5f},
+        {Ease::Linear, 0.5f, 0.5f},         {Ease::InQuint, 0.5f, 1.f / 32}, {Ease::OutQuint, 0.5f, 31.f / 32},
+        {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::OutQuad, 0.5f, 0.75f},    {Ease::InOutSine, 0.5f, 0.5f},
     };
     for (const Case& c : cases) EXPECT_NEAR(Evaluate(c.ease, c.at), c.expected, 1e-6) << static_cast<int>(c.ease);
     EXPECT_LT(Evaluate(Ease::InBack, 0.2f), 0) << "back pulls away before it goes";

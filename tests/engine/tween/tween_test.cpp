@@ -69,7 +69,10 @@ TEST(Tween, PingPongForEverGoesThereAndBack) {
     GameObject* o = scene.CreateObject("O");
     int completed = 0;
     TweenId id = scene.Tweens().MoveLocalX(o, 2, 1).SetPingPong().OnComplete([&] { ++completed; });
-    struct Sample { double time; float x; };
+    struct Sample {
+        double time;
+        float x;
+    };
     const Sample samples[] = {{0.5, 1}, {1, 2}, {1.5, 1}, {2, 0}, {2.5, 1}, {3, 2}, {3.75, 0.5f}, {4, 0}, {9, 2}};
     for (const Sample& s : samples) {
         while (scene.time.time < s.time) scene.Tick(kStep);
@@ -97,11 +100,9 @@ TEST(Tween, StartWaitsForTheDelayAndTakesTheValueThen) {
     Scene scene;
     GameObject* o = scene.CreateObject("O");
     double startedAt = -1, completedAt = -1;
-    scene.Tweens()
-        .MoveLocalX(o, 5, 1)
-        .SetDelay(0.5f)
-        .OnStart([&] { startedAt = scene.time.time; })
-        .OnComplete([&] { completedAt = scene.time.time; });
+    scene.Tweens().MoveLocalX(o, 5, 1).SetDelay(0.5f).OnStart([&] { startedAt = scene.time.time; }).OnComplete([&] {
+        completedAt = scene.time.time;
+    });
     Advance(scene, 0.375f);
     o->transform().localPosition.x = 1;  // moved during the delay: the tween starts from here
     EXPECT_EQ(startedAt, -1);

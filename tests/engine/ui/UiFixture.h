@@ -32,10 +32,22 @@ protected:
     }
 
     void Frame() { scene.Tick(1.f / 60); }
-    void Down(engine::Vec2 screen) { input.InjectPointerDown(screen); Frame(); }
-    void Move(engine::Vec2 screen) { input.InjectPointerMove(screen); Frame(); }
-    void Up(engine::Vec2 screen) { input.InjectPointerUp(screen); Frame(); }
-    void Tap(engine::Vec2 screen) { Down(screen); Up(screen); }
+    void Down(engine::Vec2 screen) {
+        input.InjectPointerDown(screen);
+        Frame();
+    }
+    void Move(engine::Vec2 screen) {
+        input.InjectPointerMove(screen);
+        Frame();
+    }
+    void Up(engine::Vec2 screen) {
+        input.InjectPointerUp(screen);
+        Frame();
+    }
+    void Tap(engine::Vec2 screen) {
+        Down(screen);
+        Up(screen);
+    }
 
     engine::Input input;  // outlives the scene, whose widgets let go of it as they are destroyed
     engine::Scene scene;

@@ -45,14 +45,13 @@ TEST_P(ButtonPress, ClicksOnlyOnAPressAndReleaseOverIt) {
     EXPECT_EQ(clicks, c.clicks) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, ButtonPress,
-    ::testing::Values(PressCase{"tap inside", {kInside, kInside}, true, 1},
-                      PressCase{"released near the edge", {kInside, kInsideEdge}, true, 1},
-                      PressCase{"released outside", {kInside, kOutside}, true, 0},
-                      PressCase{"out and back in", {kInside, kOutside, kInside}, true, 1},
-                      PressCase{"pressed outside, released inside", {kOutside, kInside}, true, 0},
-                      PressCase{"not interactable", {kInside, kInside}, false, 0}));
+INSTANTIATE_TEST_SUITE_P(Paths, ButtonPress,
+                         ::testing::Values(PressCase{"tap inside", {kInside, kInside}, true, 1},
+                                           PressCase{"released near the edge", {kInside, kInsideEdge}, true, 1},
+                                           PressCase{"released outside", {kInside, kOutside}, true, 0},
+                                           PressCase{"out and back in", {kInside, kOutside, kInside}, true, 1},
+                                           PressCase{"pressed outside, released inside", {kOutside, kInside}, true, 0},
+                                           PressCase{"not interactable", {kInside, kInside}, false, 0}));
 
 TEST_F(ButtonTest, ShowsPressedOnlyWhileThePointerStaysOnIt) {
     Down(kInside);
@@ -154,8 +153,8 @@ protected:
         scroll->SetContent(content);
         content->GetComponent<RectTransform>()->sizeDelta.y = 1000;
         for (int k = 0; k < 10; ++k) {
-            RectTransform* row = Box("Row", {0.5f, 1}, {0, -100.f * k}, {600, 100}, content)
-                                     ->GetComponent<RectTransform>();
+            RectTransform* row =
+                Box("Row", {0.5f, 1}, {0, -100.f * k}, {600, 100}, content)->GetComponent<RectTransform>();
             rows.push_back(row->gameObject()->AddComponent<Image>());
         }
         auto* first = rows[0]->gameObject()->AddComponent<Button>();
@@ -174,7 +173,7 @@ TEST_F(ScrollTest, ATapOnARowClicksButADragScrollsInstead) {
     auto* first = rows[0]->gameObject()->GetComponent<Button>();
     Down({270, 300});
     EXPECT_TRUE(first->Pressed());
-    Move({270, 250});  // 50 pixels up: 100 canvas units
+    Move({270, 250});                // 50 pixels up: 100 canvas units
     EXPECT_FALSE(first->Pressed());  // the list took the press over
     Up({270, 250});
     EXPECT_EQ(clicks, 1);

@@ -17,11 +17,14 @@ struct FillCase {
 TEST(ImageFill, OutlinesTheFilledPart) {
     const FillCase cases[] = {
         {"bar from the left", FillMethod::Horizontal, FillOrigin::Left, 0.6f, {{0, 0}, {.6f, 0}, {.6f, 1}, {0, 1}}},
-        {"bar from the right", FillMethod::Horizontal, FillOrigin::Right, 0.25f, {{.75f, 0}, {1, 0}, {1, 1}, {.75f, 1}}},
+        {"bar from the right",
+         FillMethod::Horizontal,
+         FillOrigin::Right,
+         0.25f,
+         {{.75f, 0}, {1, 0}, {1, 1}, {.75f, 1}}},
         {"column from the top", FillMethod::Vertical, FillOrigin::Top, 0.5f, {{0, .5f}, {1, .5f}, {1, 1}, {0, 1}}},
         {"quarter clock", FillMethod::Radial360, FillOrigin::Top, 0.25f, {{.5f, .5f}, {.5f, 1}, {1, 1}, {1, .5f}}},
-        {"half clock", FillMethod::Radial360, FillOrigin::Top, 0.5f,
-         {{.5f, .5f}, {.5f, 1}, {1, 1}, {1, 0}, {.5f, 0}}},
+        {"half clock", FillMethod::Radial360, FillOrigin::Top, 0.5f, {{.5f, .5f}, {.5f, 1}, {1, 1}, {1, 0}, {.5f, 0}}},
         {"over full clamps", FillMethod::Horizontal, FillOrigin::Left, 3, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
         {"empty", FillMethod::Vertical, FillOrigin::Bottom, 0, {}},
         {"not filled ignores the amount", FillMethod::None, FillOrigin::Left, 0, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},

@@ -49,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LayoutCase{"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}, {440, 910, 200, 100}},
         // Popup buttons sit at (-125, -100) from the centre: y up in canvas units, down on screen.
-        LayoutCase{"offset from centre", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {-125, -100}, {200, 100},
-                   {315, 1010, 200, 100}},
+        LayoutCase{
+            "offset from centre", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {-125, -100}, {200, 100}, {315, 1010, 200, 100}},
         LayoutCase{"top left corner", {0, 1}, {0, 1}, {0, 1}, {20, -30}, {100, 50}, {20, 30, 100, 50}},
         LayoutCase{"bottom right corner", {1, 0}, {1, 0}, {1, 0}, {-10, 10}, {100, 50}, {970, 1860, 100, 50}},
         LayoutCase{"stretched with insets", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-40, -80}, {20, 40, 1040, 1840}},
@@ -80,11 +80,15 @@ TEST(Layout, ChildrenResolveInsideTheirParentAndFollowItsScale) {
 TEST(Layout, CanvasHoldsTheWholeReferenceOnEveryScreenShapeAndConvertsBothWays) {
     Scene scene;
     auto* canvas = scene.CreateObject("Canvas")->AddComponent<UICanvas>();
-    struct Case { Vec2 screen; float scale; Vec2 canvasSize; };
-    for (const Case& c : {Case{{540, 960}, 0.5f, {1080, 1920}},
-                          Case{{1080, 2340}, 1, {1080, 2340}},       // taller phone: more height
-                          Case{{1200, 1600}, 1600.f / 1920, {1440, 1920}},  // tablet: more width
-                          Case{{1280, 720}, 720.f / 1920, {3413.33f, 1920}}}) {  // landscape
+    struct Case {
+        Vec2 screen;
+        float scale;
+        Vec2 canvasSize;
+    };
+    for (const Case& c :
+         {Case{{540, 960}, 0.5f, {1080, 1920}}, Case{{1080, 2340}, 1, {1080, 2340}},  // taller phone: more height
+          Case{{1200, 1600}, 1600.f / 1920, {1440, 1920}},                            // tablet: more width
+          Case{{1280, 720}, 720.f / 1920, {3413.33f, 1920}}}) {                       // landscape
         canvas->SetScreenSize(c.screen);
         EXPECT_FLOAT_EQ(canvas->ScaleFactor(), c.scale) << c.screen.x << "x" << c.screen.y;
         EXPECT_NEAR(canvas->CanvasSize().x, c.canvasSize.x, 0.01f);

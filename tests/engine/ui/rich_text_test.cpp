@@ -46,7 +46,8 @@ std::vector<std::string> LineTexts(const std::vector<TextLine>& lines) {
     std::vector<std::string> out;
     for (const TextLine& line : lines) {
         std::string s;
-        for (const auto& p : line.pieces) s += p.run.kind == TextRun::Kind::Sprite ? "[" + p.run.text + "]" : p.run.text;
+        for (const auto& p : line.pieces)
+            s += p.run.kind == TextRun::Kind::Sprite ? "[" + p.run.text + "]" : p.run.text;
         out.push_back(s);
     }
     return out;
@@ -67,10 +68,13 @@ TEST(TextLayout, BreaksBetweenWordsCjkCharactersAndAtNewlines) {
         {"abcdefgh ab", 50, {"abcdefgh ", "ab"}},  // too long for a line: a line of its own
         {"\xE6\x98\x9F\xE6\x98\x9F\xE6\x98\x9F", 25, {"\xE6\x98\x9F\xE6\x98\x9F", "\xE6\x98\x9F"}},
         // The last CJK character gets company from the line before, which keeps two.
-        {"\xE6\x98\x9F\xE6\x98\x9F\xE6\x98\x9F\xE6\x98\x9F", 35, {"\xE6\x98\x9F\xE6\x98\x9F", "\xE6\x98\x9F\xE6\x98\x9F"}},
-        {"\xE6\x98\x9F\xE6\x98\x9F\xE6\x98\x9F\xE6\x98\x9F\n\xE6\x98\x9F", 35,
+        {"\xE6\x98\x9F\xE6\x98\x9F\xE6\x98\x9F\xE6\x98\x9F",
+         35,
+         {"\xE6\x98\x9F\xE6\x98\x9F", "\xE6\x98\x9F\xE6\x98\x9F"}},
+        {"\xE6\x98\x9F\xE6\x98\x9F\xE6\x98\x9F\xE6\x98\x9F\n\xE6\x98\x9F",
+         35,
          {"\xE6\x98\x9F\xE6\x98\x9F", "\xE6\x98\x9F\xE6\x98\x9F", "\xE6\x98\x9F"}},  // a line of its own by "\n" stays
-        {"ab cd ef \xE6\x98\x9F", 95, {"ab cd ef ", "\xE6\x98\x9F"}},  // a line of words gives none
+        {"ab cd ef \xE6\x98\x9F", 95, {"ab cd ef ", "\xE6\x98\x9F"}},                // a line of words gives none
         {"12 <sprite name=\"star\"> 34", 55, {"12 [star] ", "34"}},
     };
     for (const WrapCase& c : cases)
@@ -81,9 +85,9 @@ TEST(TextLayout, PlacesPiecesAndMeasuresLinesWithoutTrailingSpaces) {
     auto lines = LayoutText(ParseSpriteTags("<sprite name=\"star\">  12/60 "), FixedWidth(), 0);
     ASSERT_EQ(lines.size(), 1u);
     ASSERT_EQ(lines[0].pieces.size(), 2u);
-    EXPECT_FLOAT_EQ(lines[0].pieces[1].x, 20);       // after the sprite
-    EXPECT_FLOAT_EQ(lines[0].pieces[1].width, 80);   // "  12/60 "
-    EXPECT_FLOAT_EQ(lines[0].width, 90);             // the trailing space does not count
+    EXPECT_FLOAT_EQ(lines[0].pieces[1].x, 20);      // after the sprite
+    EXPECT_FLOAT_EQ(lines[0].pieces[1].width, 80);  // "  12/60 "
+    EXPECT_FLOAT_EQ(lines[0].width, 90);            // the trailing space does not count
 }
 
 TEST(Utf8, WalksAndDeletesWholeCodePoints) {

@@ -9,7 +9,9 @@
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
-using Zentrik::OfflineData;
+using namespace foundation;
+
+using foundation::OfflineData;
 using testsupport::LogCapture;
 
 namespace {
@@ -29,8 +31,8 @@ TEST_F(OfflineDataTest, GetBoolIsTrueOnlyForAStoredOne) {
         bool defaultValue;
         bool expected;
     } const cases[] = {
-        {2, true, false}, {1, false, true}, {0, true, false}, {-1, true, false},
-        {std::nullopt, true, true}, {std::nullopt, false, false},
+        {2, true, false},  {1, false, true},           {0, true, false},
+        {-1, true, false}, {std::nullopt, true, true}, {std::nullopt, false, false},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];

@@ -19,18 +19,20 @@ protected:
     static constexpr float kFrame = 1.f / 60;
 
     DisplayFixture() : store(dir / "prefs.db") {
-        Zentrik::OfflineData::Use(&store);
-        GameDataController::LoadData();
-        CurrencyManager::Instance()->SetupCurrency();
+        foundation::OfflineData::Use(&store);
+        progress::GameDataController::LoadData();
+        progress::CurrencyManager::Instance()->SetupCurrency();
     }
-    ~DisplayFixture() override { Zentrik::OfflineData::Use(nullptr); }
+    ~DisplayFixture() override { foundation::OfflineData::Use(nullptr); }
 
     // Total stars = `stars`, all on the first level.
     static void SetTotalStars(int stars) {
-        GameDataController::gameData.listEpisodes[0].listLevelItemData[0].stars = stars;
-        ASSERT_EQ(GameDataController::GetTotalStars(), stars);
+        progress::GameDataController::gameData.listEpisodes[0].listLevelItemData[0].stars = stars;
+        ASSERT_EQ(progress::GameDataController::GetTotalStars(), stars);
     }
-    static void SetCurrency(CurrencyEnum::Type type, int amount) { CurrencyManager::Instance()->SetValue(type, amount); }
+    static void SetCurrency(progress::CurrencyEnum::Type type, int amount) {
+        progress::CurrencyManager::Instance()->SetValue(type, amount);
+    }
 
     engine::Label* NewLabel(const std::string& name) { return scene.CreateObject(name)->AddComponent<engine::Label>(); }
 

@@ -10,9 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UICanvas.h"
-#include "ui/GemAmount.h"
 #include "support/ScreenShot.h"
+#include "ui/GemAmount.h"
 #include "ui/StarsAmount.h"
+
+using namespace progress;
+using namespace ui;
 
 using namespace engine;
 
@@ -68,8 +71,8 @@ protected:
 
 TEST_F(DisplaysRender, StarAndGemCountersOnAPanel) {
     SetTotalStars(12);
-    SetCurrency(CurrencyEnum::Type::BuyingStar, 1500);
-    SetCurrency(CurrencyEnum::Type::Gems, 23456);
+    SetCurrency(progress::CurrencyEnum::Type::BuyingStar, 1500);
+    SetCurrency(progress::CurrencyEnum::Type::Gems, 23456);
 
     auto* panel = Box("Panel", {0, 0}, {640, 360}, canvas->gameObject())->AddComponent<Image>();
     panel->color = Color::Hex(0xFFF4DC);

@@ -4,7 +4,10 @@
 #include "progress/Utils.h"
 #include "ui/GemAmount.h"
 
-using CurrencyEnum::Type;
+using namespace progress;
+using namespace ui;
+
+using progress::CurrencyEnum::Type;
 
 namespace {
 class GemAmountTest : public DisplayFixture {

@@ -5,7 +5,10 @@
 #include "ui/GemAmount.h"
 #include "ui/GemBarAnimation.h"
 
-using CurrencyEnum::Type;
+using namespace progress;
+using namespace ui;
+
+using progress::CurrencyEnum::Type;
 
 namespace {
 class GemBarAnimationTest : public DisplayFixture {

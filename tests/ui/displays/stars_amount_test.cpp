@@ -3,8 +3,11 @@
 #include "DisplayFixture.h"
 #include "ui/StarsAmount.h"
 
-using CurrencyEnum::Type;
+using namespace progress;
+using namespace ui;
+
 using engine::Color;
+using progress::CurrencyEnum::Type;
 
 namespace {
 class StarsAmountTest : public DisplayFixture {

@@ -5,13 +5,13 @@
 
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/PlaySession.h"
 #include "core/GameController.h"
-#include "drawing/ZentrikDrawController.h"
+#include "drawing/StrokeController.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Resources.h"
@@ -33,7 +33,7 @@
 #include "ui/MenuLevelSelection.h"
 
 // A drawing controller that never draws: the tests decide the levels themselves.
-class IdleDrawController : public Zentrik::UI::ZentrikDrawController {
+class IdleDrawController : public ::drawing::StrokeController {
 public:
     void GameUpdate(float) override {}
 };
@@ -43,28 +43,28 @@ protected:
     static constexpr float kFrame = 1.f / 60;
 
     explicit ScreensFixture(bool splash = false, const std::string& language = "EN") : store(dir / "prefs.db") {
-        Zentrik::OfflineData::Use(&store);
-        Constant::SetIS_DESTRUCTIVE(false);
+        foundation::OfflineData::Use(&store);
+        progress::Constant::SetIS_DESTRUCTIVE(false);
         engine::Resources::SetRoots({std::string(NUBBO_SOURCE_DIR) + "/tests/fixtures/levels/play"});
         scene.AddSystem(&input);
         // The start-up loads the stored choice of language.
-        Zentrik::OfflineData::SetString(Localization::LANGUAGE_CHOICE, language);
+        foundation::OfflineData::SetString(locale_audio::Localization::LANGUAGE_CHOICE, language);
         LoadTexts(language);
-        PlaySessionDef def;
+        app::PlaySessionDef def;
         def.splash = splash;
         def.drawing = [](engine::Scene& s) { return s.CreateObject("Draw")->AddComponent<IdleDrawController>(); };
         session.emplace(scene, def);
         game = session->game;
         screens = session->screens;
         Seconds(0.3);  // the start-up makes the in-game screen
-        menu = MenuInGame::Instance();
+        menu = ui::MenuInGame::Instance();
     }
     ~ScreensFixture() override {
         ui::ads::Use({});
         session.reset();
         engine::Resources::SetRoots({});
-        Zentrik::OfflineData::Use(nullptr);
-        Localization::content.clear();
+        foundation::OfflineData::Use(nullptr);
+        locale_audio::Localization::content.clear();
     }
     // The shipped texts of a language (English unless asked), so the screens read as the
     // player sees them.
@@ -72,7 +72,7 @@ protected:
         std::ifstream in(std::string(NUBBO_SOURCE_DIR) + "/assets/StreamingAssets/Localizations/" + language + ".txt");
         std::stringstream text;
         text << in.rdbuf();
-        Localization::LoadTable(text.str());
+        locale_audio::Localization::LoadTable(text.str());
     }
 
     void Frame() { scene.Tick(kFrame); }
@@ -81,8 +81,8 @@ protected:
     }
     // Waits until the level being loaded is played.
     void UntilPlaying() {
-        for (int i = 0; i < 240 && game->GameStatus() != GameController::STATUS_PLAYING; ++i) Frame();
-        ASSERT_EQ(game->GameStatus(), GameController::STATUS_PLAYING);
+        for (int i = 0; i < 240 && game->GameStatus() != core::GameController::STATUS_PLAYING; ++i) Frame();
+        ASSERT_EQ(game->GameStatus(), core::GameController::STATUS_PLAYING);
     }
     // Waits until the level being loaded has been built completely.
     void UntilLoaded() {
@@ -93,7 +93,7 @@ protected:
     // Ends the level being played and waits for its panel.
     void Decide(bool isPass) {
         play::ReportOutcome(isPass);
-        Seconds(GameController::END_DELAY + 0.1);
+        Seconds(core::GameController::END_DELAY + 0.1);
     }
     // A press and its release take a frame each.
     void PressBack() {
@@ -101,10 +101,10 @@ protected:
         Frame();
         Frame();
     }
-    Zentrik::IState<>* Current() const { return screens->CurrentState(); }
+    foundation::IState<>* Current() const { return screens->CurrentState(); }
     static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->ActiveInHierarchy(); }
     bool Sent(const std::string& name) const {
-        const auto events = Zentrik::SDK::TrackingManager::Instance()->QueuedEventNames();
+        const auto events = services::TrackingManager::Instance()->QueuedEventNames();
         return std::find(events.begin(), events.end(), name) != events.end();
     }
     // From a lost level: played again as level 3 and won, so the roulette is offered.
@@ -112,16 +112,17 @@ protected:
         menu->OnRestart();
         UntilPlaying();
         UnlockAllLooksBut(20);
-        GameDataController::OnPlayGame(3);
+        progress::GameDataController::OnPlayGame(3);
         menu->onEnter();
         Decide(true);
     }
     // Every look but `left` unlocked (with none, all are).
     static void UnlockAllLooksBut(int left) {
-        GameDataController::gameData.ListCharater.clear();
-        for (int body = 0; body < Constant::MAX_BODY; ++body)
-            for (int hat = 0; hat < Constant::MAX_HAT; ++hat)
-                if (body * Constant::MAX_HAT + hat >= left) GameDataController::gameData.ListCharater.push_back({body, hat});
+        progress::GameDataController::gameData.ListCharater.clear();
+        for (int body = 0; body < progress::Constant::MAX_BODY; ++body)
+            for (int hat = 0; hat < progress::Constant::MAX_HAT; ++hat)
+                if (body * progress::Constant::MAX_HAT + hat >= left)
+                    progress::GameDataController::gameData.ListCharater.push_back({body, hat});
     }
 
     testsupport::TempDir dir;
@@ -130,8 +131,8 @@ protected:
     engine::Input input;
     engine::Scene scene;
     engine::PhysicsWorld physics{scene};
-    std::optional<PlaySession> session;
-    GameController* game = nullptr;
-    Zentrik::StateMachine* screens = nullptr;
-    MenuInGame* menu = nullptr;
+    std::optional<app::PlaySession> session;
+    core::GameController* game = nullptr;
+    foundation::StateMachine* screens = nullptr;
+    ui::MenuInGame* menu = nullptr;
 };

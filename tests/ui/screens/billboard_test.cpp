@@ -5,6 +5,8 @@
 #include "engine/render/WorldRenderer.h"
 #include "ui/BillBoardCamera.h"
 
+using namespace ui;
+
 namespace {
 
 class BillBoardTest : public ScreensFixture {};

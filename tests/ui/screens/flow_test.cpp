@@ -1,13 +1,19 @@
 // The player's way through the screens: the splash into the level, home, episodes, a level
 // list and back, a level won and the next one, and the back key closing screens in order.
 #include "ScreensFixture.h"
+#include "ads/AdService.h"
 #include "ads/HouseMediation.h"
-#include "ads/ISMediation.h"
 #include "locale_audio/SoundManager.h"
 #include "support/SoundOutput.h"
 #include "ui/SoundSettings.h"
 #include "ui/SplashScreen.h"
 #include "ui/UiKit.h"
+
+using namespace ads;
+using namespace core;
+using namespace locale_audio;
+using namespace progress;
+using namespace ui;
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include "engine/render/TextureData.h"
 #include "ui/HillsBand.h"
 
+using namespace ui;
+
 namespace {
 
 constexpr float kWidth = 1080;  // the menus' canvas width
@@ -38,7 +40,8 @@ TEST(HillsBand, PaintsTheHillsAtThePixelSizeAskedAndDrawsThemInPieces) {
         };
         // A point in canvas units from the parent's bottom left.
         auto at = [&](float x, float y) {
-            return texel(std::clamp(int(x * pixelsPerUnit), 0, wide - 1), std::clamp(high - 1 - int(y * pixelsPerUnit), 0, high - 1));
+            return texel(std::clamp(int(x * pixelsPerUnit), 0, wide - 1),
+                         std::clamp(high - 1 - int(y * pixelsPerUnit), 0, high - 1));
         };
         EXPECT_EQ(at(540, 40), 0xa9cf8aff) << "the near hill along the bottom";
         EXPECT_EQ(at(800, 480), 0xcfe3b4ff) << "the left far hill above the near one";

@@ -3,16 +3,21 @@
 #include "ScreensFixture.h"
 #include "engine/platform/Resources.h"
 #include "hints/TutorialController.h"
-#include "ui/EndGameProcessBar.h"
-#include "ui/PopupRate.h"
-#include "ui/LookArt.h"
-#include "ui/Roulette.h"
 #include "prefabs/hero/HeroLooks.h"
 #include "prefabs/hero/LookPortrait.h"
+#include "ui/EndGameProcessBar.h"
+#include "ui/LookArt.h"
+#include "ui/PopupRate.h"
+#include "ui/Roulette.h"
+
+using namespace hints;
+using namespace prefabs;
+using namespace progress;
+using namespace ui;
 
 namespace {
 
-using Zentrik::UI::TutorialController;
+using hints::TutorialController;
 
 class InGameTest : public ScreensFixture {
 protected:
@@ -107,7 +112,8 @@ TEST_F(InGameTest, TheRouletteSlotsAndHomeShowTheHeroInItsLooks) {
                 GameDataController::gameData.ListCharater.push_back({body, hat});
     auto wears = [](const UICharactor& slot, const CharacterData& look) {
         auto has = [&](const engine::Texture& texture) {
-            return std::ranges::any_of(slot.figure->pieces, [&](const engine::CollagePiece& p) { return p.texture == texture; });
+            return std::ranges::any_of(slot.figure->pieces,
+                                       [&](const engine::CollagePiece& p) { return p.texture == texture; });
         };
         const engine::Texture hat = prefabs::hero::HatPicture(look.hatID).texture;
         return has(prefabs::hero::TorsoPicture(look.bodyID).texture) && (!hat || has(hat));

@@ -1,10 +1,14 @@
 // Locks and stars as the episode cards and level buttons show them, and that what a button
 // shows is what it starts.
 #include "ScreensFixture.h"
-#include "locale_audio/Localization.h"
 #include "engine/ui/UICanvas.h"
+#include "locale_audio/Localization.h"
 #include "ui/LevelMap.h"
 #include "ui/UiKit.h"
+
+using namespace locale_audio;
+using namespace progress;
+using namespace ui;
 
 namespace {
 

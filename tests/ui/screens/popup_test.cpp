@@ -2,21 +2,26 @@
 #include "ScreensFixture.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UiKit.h"
-#include "ui/ZKWarningPopup.h"
+#include "ui/WarningPopup.h"
+
+using namespace ui;
 
 namespace {
 
 class PopupTest : public ScreensFixture {
 protected:
-    static engine::Vec2 At(const engine::Ref<engine::Button>& b) { return b->GetComponent<engine::RectTransform>()->anchoredPosition; }
+    static engine::Vec2 At(const engine::Ref<engine::Button>& b) {
+        return b->GetComponent<engine::RectTransform>()->anchoredPosition;
+    }
 };
 
 TEST_F(PopupTest, AConfirmWithoutCancelCentresItsButtonAndAnswersOnce) {
-    ZKWarningPopup* popup = ZKWarningPopup::Create(scene);
+    WarningPopup* popup = WarningPopup::Create(scene);
     ASSERT_NE(popup, nullptr);
     Frame();
     int confirmed = 0, cancelled = 0;
-    popup->ShowConfirm("Please connect to the internet", [&] { ++confirmed; }, [&] { ++cancelled; }, false);
+    popup->ShowConfirm(
+        "Please connect to the internet", [&] { ++confirmed; }, [&] { ++cancelled; }, false);
     EXPECT_TRUE(popup->IsAvailableInScene());
     EXPECT_EQ(popup->alertText->text, "Please connect to the internet");
     EXPECT_FALSE(Shown(popup->CancelBtn->gameObject()));
@@ -26,14 +31,15 @@ TEST_F(PopupTest, AConfirmWithoutCancelCentresItsButtonAndAnswersOnce) {
     Frame();
     EXPECT_EQ(confirmed, 1);
     EXPECT_EQ(cancelled, 0);
-    EXPECT_EQ(ZKWarningPopup::Instance(), nullptr) << "an answer removes the popup";
+    EXPECT_EQ(WarningPopup::Instance(), nullptr) << "an answer removes the popup";
 }
 
 TEST_F(PopupTest, AChoiceNamesBothAnswersAndAnEmptyConfirmResetsTheButtons) {
-    ZKWarningPopup* popup = ZKWarningPopup::Create(scene);
+    WarningPopup* popup = WarningPopup::Create(scene);
     Frame();
     bool kept = false;
-    popup->ShowChoice("Keep the new look?", [&] { kept = true; }, nullptr, "Keep", "Undo");
+    popup->ShowChoice(
+        "Keep the new look?", [&] { kept = true; }, nullptr, "Keep", "Undo");
     EXPECT_EQ(ui::Caption(*popup->ConfirmBtn)->text, "Keep");
     EXPECT_EQ(ui::Caption(*popup->CancelBtn)->text, "Undo");
     EXPECT_EQ(At(popup->ConfirmBtn), (engine::Vec2{-125, -100}));

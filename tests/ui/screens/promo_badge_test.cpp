@@ -9,22 +9,26 @@
 #include "services/RecordFiles.h"
 #include "ui/PromoBadge.h"
 
+using namespace services;
+using namespace ui;
+
 namespace {
 
 class PromoBadgeTest : public ScreensFixture {
 protected:
-    PromoBadgeTest() { Zentrik::RecordFiles::Use(&folder); }
-    ~PromoBadgeTest() override { Zentrik::RecordFiles::Use(nullptr); }
+    PromoBadgeTest() { services::RecordFiles::Use(&folder); }
+    ~PromoBadgeTest() override { services::RecordFiles::Use(nullptr); }
 
     // A promotion whose kept sheet has two frames side by side, as at a start after a fetch.
-    Zentrik::CrossPromo& Promotion() {
+    services::CrossPromo& Promotion() {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 512, 256, 32, SDL_PIXELFORMAT_RGBA32);
         const auto file = dir / "sheet.png";
         IMG_SavePNG(surface, file.c_str());
         SDL_FreeSurface(surface);
         std::ifstream in(file, std::ios::binary);
-        Zentrik::RecordFiles::SaveBytes("CrossPromoData/data.bin", std::string(std::istreambuf_iterator<char>(in), {}));
-        auto* promo = scene.CreateObject("CrossPromo")->AddComponent<Zentrik::CrossPromo>();
+        services::RecordFiles::SaveBytes("CrossPromoData/data.bin",
+                                         std::string(std::istreambuf_iterator<char>(in), {}));
+        auto* promo = scene.CreateObject("CrossPromo")->AddComponent<services::CrossPromo>();
         promo->PreloadingImage();
         return *promo;
     }
@@ -32,7 +36,8 @@ protected:
     std::string ShownOn() const {
         ui::PromoBadge* badge = ui::PromoBadge::Instance();
         ui::PromoAnchor* anchor = badge ? badge->Anchor() : nullptr;
-        return anchor && badge->gameObject()->ActiveInHierarchy() ? anchor->transform().Parent()->gameObject()->Name() : "";
+        return anchor && badge->gameObject()->ActiveInHierarchy() ? anchor->transform().Parent()->gameObject()->Name()
+                                                                  : "";
     }
 
     engine::DataFolder folder{dir / "data"};
@@ -45,7 +50,7 @@ TEST_F(PromoBadgeTest, NothingToPromoteShowsNoBadge) {
 }
 
 TEST_F(PromoBadgeTest, TheBadgeGoesWithTheScreensThatHaveAPlaceForIt) {
-    Zentrik::CrossPromo& promo = Promotion();
+    services::CrossPromo& promo = Promotion();
     ASSERT_TRUE(promo.IsCrossPromoReady());
     game->OnHome();
     Frame();

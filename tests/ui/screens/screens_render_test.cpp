@@ -6,17 +6,20 @@
 
 #include "ScreensFixture.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UICanvas.h"
-#include "support/ScreenShot.h"
-#include "engine/render/Camera.h"
-#include "ui/BillBoardCamera.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/Widgets.h"
+#include "support/ScreenShot.h"
+#include "ui/BillBoardCamera.h"
 #include "ui/Roulette.h"
-#include "ui/UiKit.h"
 #include "ui/ScreenTransition.h"
+#include "ui/UiKit.h"
+
+using namespace play;
+using namespace ui;
 
 namespace {
 
@@ -29,7 +32,8 @@ protected:
     void SetUp() override {
         const Size size = GetParam();
         engine::SetStderrLogging(false);
-        renderer = engine::Renderer::Create(scene, {.width = size.width, .height = size.height, .hidden = true, .vsync = false});
+        renderer = engine::Renderer::Create(
+            scene, {.width = size.width, .height = size.height, .hidden = true, .vsync = false});
         engine::SetStderrLogging(true);
         if (!renderer) GTEST_SKIP() << "no display";
         engine::Camera::SetScreenSize({float(size.width), float(size.height)});
@@ -49,8 +53,8 @@ protected:
     void ShootNow(const std::string& name) {
         Frame();
         const Size size = GetParam();
-        const std::string path = std::string(NUBBO_BINARY_DIR) + "/screens_" + name + "_" + std::to_string(size.width) + "x" +
-                                 std::to_string(size.height) + ".png";
+        const std::string path = std::string(NUBBO_BINARY_DIR) + "/screens_" + name + "_" + std::to_string(size.width) +
+                                 "x" + std::to_string(size.height) + ".png";
         ASSERT_TRUE(shot.Take(*renderer, path)) << path;
     }
     // The canvas, 1080x1920 or larger on the screen's longer side.
@@ -120,7 +124,8 @@ TEST_P(ScreensRender, TheWinPanelsBillboardShowsTheParticles) {
     auto* picture = menu->_objWin->GetComponentInChildren<engine::RawImage>();
     ASSERT_NE(picture, nullptr);
     ASSERT_TRUE(picture->texture == camera->ParticleTexture());
-    const std::optional<engine::Rect> area = engine::UICanvas::Of(*picture->gameObject())->ScreenRectOf(*picture->gameObject());
+    const std::optional<engine::Rect> area =
+        engine::UICanvas::Of(*picture->gameObject())->ScreenRectOf(*picture->gameObject());
     ASSERT_TRUE(area);
 
     // The confetti's red, green and blue bits: no other part of the win card above its buttons
@@ -130,8 +135,10 @@ TEST_P(ScreensRender, TheWinPanelsBillboardShowsTheParticles) {
         for (float y = area->y; y < area->y + area->height; ++y)
             for (float x = area->x; x < area->x + area->width; ++x) {
                 const engine::Color c = shot.At({x, y});
-                auto near = [&](engine::Color k) { return std::abs(c.r - k.r) + std::abs(c.g - k.g) + std::abs(c.b - k.b) < 0.12f; };
-                if (near(ui::palette::kDestroy) || near(ui::palette::kGo) || near(ui::palette::kSky)) ++found;
+                auto near = [&](engine::Color k) {
+                    return std::abs(c.r - k.r) + std::abs(c.g - k.g) + std::abs(c.b - k.b) < 0.12f;
+                };
+                if (near(::ui::palette::kDestroy) || near(::ui::palette::kGo) || near(::ui::palette::kSky)) ++found;
             }
         return found;
     };
@@ -153,14 +160,15 @@ TEST_P(ScreensRender, AFullScreenFadesOutOverWhatComesNext) {
     };
     auto apart = [](const std::vector<engine::Color>& a, const std::vector<engine::Color>& b) {
         float sum = 0;
-        for (size_t i = 0; i < a.size(); ++i) sum += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b);
+        for (size_t i = 0; i < a.size(); ++i)
+            sum += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b);
         return sum / float(a.size());
     };
     game->OnHome();
     Seconds(ScreenTransition::SECONDS);
     // Something that came on the home once it was at rest: its picture must show that too.
-    engine::GameObject* late = ui::Box(*MenuHome::Instance()->guiMain, "Late", ui::kMiddle, {0, 0}, {700, 900});
-    ui::Fill(*late, ui::palette::kDestroy, false);
+    engine::GameObject* late = ui::Box(*MenuHome::Instance()->guiMain, "Late", ::ui::kMiddle, {0, 0}, {700, 900});
+    ui::Fill(*late, ::ui::palette::kDestroy, false);
     Shoot("home_at_rest");
     const std::vector<engine::Color> home = samples();
     auto* transition = MenuHome::Instance()->guiMain->GetComponent<ScreenTransition>();
@@ -188,6 +196,8 @@ TEST_P(ScreensRender, AFullScreenFadesOutOverWhatComesNext) {
 // Phones at 9:16 and 9:19.5, a 3:4 tablet and a landscape browser window.
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, ScreensRender,
                          ::testing::Values(Size{540, 960}, Size{1080, 2340}, Size{1200, 1600}, Size{1280, 720}),
-                         [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace

@@ -8,6 +8,10 @@
 #include "ui/SettingController.h"
 #include "ui/SoundSettings.h"
 
+using namespace foundation;
+using namespace locale_audio;
+using namespace ui;
+
 namespace {
 
 class SettingsTest : public ScreensFixture {
@@ -49,7 +53,7 @@ TEST_F(SettingsTest, ThePickedLanguageIsShownEverywhereAtOnceAndKept) {
     EXPECT_EQ(Settings().lbLanguage->text, "Язык: Русский");
     EXPECT_EQ(next->text, "Дальше") << "a hidden panel's caption";
     EXPECT_EQ(menu->_lbLevelName->text, "Уровень 1") << "a text made with a number";
-    EXPECT_EQ(Zentrik::OfflineData::GetString(Localization::LANGUAGE_CHOICE, ""), "RU");
+    EXPECT_EQ(foundation::OfflineData::GetString(Localization::LANGUAGE_CHOICE, ""), "RU");
     // The lesson notes, shown or not, without waiting for their lesson to start again.
     int notes = 0;
     for (engine::Label* label : scene.FindObjectsOfType<engine::Label>(true)) {
@@ -70,7 +74,8 @@ TEST_F(SettingsTest, ThePickedLanguageIsShownEverywhereAtOnceAndKept) {
         if (label->transform().Parent() && label->transform().Parent()->gameObject()->Name() == "HouseBanner")
             banner.push_back(label->text);
     EXPECT_TRUE(std::ranges::any_of(banner, [](const std::string& text) {
-        return text == Localization::GetTextWithID("ADS_LOOKS_TITLE") || text == Localization::GetTextWithID("ADS_DESTROY_TITLE");
+        return text == Localization::GetTextWithID("ADS_LOOKS_TITLE") ||
+               text == Localization::GetTextWithID("ADS_DESTROY_TITLE");
     })) << testing::PrintToString(banner);
 }
 

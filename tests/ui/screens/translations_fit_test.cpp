@@ -8,6 +8,8 @@
 #include "engine/ui/UICanvas.h"
 #include "ui/Roulette.h"
 
+using namespace ui;
+
 namespace {
 
 class TranslatedTexts : public ScreensFixture, public ::testing::WithParamInterface<const char*> {

@@ -1,8 +1,10 @@
 // The screens' small widgets: the backdrop of water levels, the view-filling scaler, the press
 // effect, the swing, the random black flash and the screens coming in.
 #include "ScreensFixture.h"
+#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "locale_audio/SoundCues.h"
 #include "ui/BackgroundController.h"
@@ -10,19 +12,20 @@
 #include "ui/ScaleBG.h"
 #include "ui/ScreenBlink.h"
 #include "ui/ScreenTransition.h"
-#include "engine/math/Random.h"
-#include "engine/ui/Image.h"
 #include "ui/SwingMotion.h"
+
+using namespace locale_audio;
+using namespace ui;
 
 namespace {
 
 class WidgetsTest : public ScreensFixture {
 protected:
     WidgetsTest() {
-        sound::Use({[this](const std::string& name, bool) { played.push_back(name); },
-                    [this](const std::string& name) { stopped.push_back(name); }});
+        locale_audio::sound::Use({[this](const std::string& name, bool) { played.push_back(name); },
+                                  [this](const std::string& name) { stopped.push_back(name); }});
     }
-    ~WidgetsTest() override { sound::Use({}); }
+    ~WidgetsTest() override { locale_audio::sound::Use({}); }
     std::vector<std::string> played, stopped;
 };
 

@@ -10,13 +10,13 @@ namespace engine {
 class GameObject;
 
 struct AnimationEvent {
-    float time = 0;          // seconds into the clip
-    std::string function;    // "Run", "Fire", "Cheers", ...
-    std::string parameter;   // optional, for receivers that take one
+    float time = 0;         // seconds into the clip
+    std::string function;   // "Run", "Fire", "Cheers", ...
+    std::string parameter;  // optional, for receivers that take one
 };
 
 struct AnimationClip {
-    float duration = 1;      // seconds
+    float duration = 1;  // seconds
     bool loop = false;
     // Sets the object's (and its children's) transforms and colours for time t in [0, duration].
     std::function<void(GameObject& object, float t)> pose;

@@ -94,12 +94,24 @@ bool Animator::Holds(const AnimatorTransition& t) const {
         bool ok = false;
         switch (c.mode) {
             case ConditionMode::Trigger:
-            case ConditionMode::IsTrue: ok = v != 0; break;
-            case ConditionMode::IsFalse: ok = v == 0; break;
-            case ConditionMode::Equals: ok = v == c.threshold; break;
-            case ConditionMode::NotEqual: ok = v != c.threshold; break;
-            case ConditionMode::Greater: ok = v > c.threshold; break;
-            case ConditionMode::Less: ok = v < c.threshold; break;
+            case ConditionMode::IsTrue:
+                ok = v != 0;
+                break;
+            case ConditionMode::IsFalse:
+                ok = v == 0;
+                break;
+            case ConditionMode::Equals:
+                ok = v == c.threshold;
+                break;
+            case ConditionMode::NotEqual:
+                ok = v != c.threshold;
+                break;
+            case ConditionMode::Greater:
+                ok = v > c.threshold;
+                break;
+            case ConditionMode::Less:
+                ok = v < c.threshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -140,10 +152,9 @@ void Animator::Advance(float dt) {
     // Any-state transitions first, then the current state's; at most one a step.
     for (bool any : {true, false}) {
         const std::string& here = Current()->name;
-        auto it = std::find_if(controller_->Transitions().begin(), controller_->Transitions().end(),
-                               [&](const AnimatorTransition& t) {
-                                   return (any ? t.from == kAnyState : t.from == here) && Holds(t);
-                               });
+        auto it = std::find_if(
+            controller_->Transitions().begin(), controller_->Transitions().end(),
+            [&](const AnimatorTransition& t) { return (any ? t.from == kAnyState : t.from == here) && Holds(t); });
         if (it == controller_->Transitions().end()) continue;
         for (const AnimatorCondition& c : it->conditions)
             if (c.mode == ConditionMode::Trigger) values_[c.parameter] = 0;

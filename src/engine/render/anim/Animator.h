@@ -54,8 +54,8 @@ private:
     std::unordered_map<std::string, int> values_;
     int current_ = -1;
     float time_ = 0;
-    bool justEntered_ = false;   // events at time 0 are still due
-    uint64_t entries_ = 0;       // counts state changes, so an event that changes state ends the step
+    bool justEntered_ = false;  // events at time 0 are still due
+    uint64_t entries_ = 0;      // counts state changes, so an event that changes state ends the step
     mutable std::set<std::string> warned_;
 };
 

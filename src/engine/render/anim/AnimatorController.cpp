@@ -24,9 +24,9 @@ AnimatorController& AnimatorController::AddParameter(std::string name, Parameter
 
 AnimatorController& AnimatorController::AddTransition(AnimatorTransition transition) {
     for (const AnimatorCondition& c : transition.conditions) {
-        ParameterType type = c.mode == ConditionMode::Trigger                                     ? ParameterType::Trigger
+        ParameterType type = c.mode == ConditionMode::Trigger ? ParameterType::Trigger
                              : c.mode == ConditionMode::IsTrue || c.mode == ConditionMode::IsFalse ? ParameterType::Bool
-                                                                                                    : ParameterType::Int;
+                                                                                                   : ParameterType::Int;
         AddParameter(c.parameter, type);
     }
     if (transition.conditions.empty()) transition.onClipEnd = true;  // else it would fire every frame

@@ -14,10 +14,10 @@ namespace engine {
 enum class ParameterType { Trigger, Bool, Int };
 
 enum class ConditionMode {
-    Trigger,   // the trigger is set (and is consumed by the transition)
-    IsTrue,    // bool
+    Trigger,  // the trigger is set (and is consumed by the transition)
+    IsTrue,   // bool
     IsFalse,
-    Equals,    // int == threshold
+    Equals,  // int == threshold
     NotEqual,
     Greater,
     Less,

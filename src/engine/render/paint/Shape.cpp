@@ -88,7 +88,7 @@ Shape Polygon(std::vector<Vec2> points) {
                     Vec2 e = v[j] - v[i], w = p - v[i];
                     Vec2 b = w - e * std::clamp(Vec2::Dot(w, e) / std::max(e.SqrLength(), 1e-12f), 0.f, 1.f);
                     nearest = std::min(nearest, b.SqrLength());
-                    bool fromBelow = p.y >= v[i].y, toAbove = p.y < v[j].y, leftOf = e.x * w.y > e.y * w.x;
+                    bool fromBelow = p.y >= v[i].y, toAbove = p.y<v[j].y, leftOf = e.x * w.y> e.y * w.x;
                     if ((fromBelow && toAbove && leftOf) || (!fromBelow && !toAbove && !leftOf)) inside = !inside;
                 }
                 return (inside ? -1 : 1) * std::sqrt(nearest);
@@ -105,7 +105,8 @@ Shape Ring(Vec2 centre, float radius, float halfWidth) {
 Shape Arc(Vec2 centre, float radius, float halfWidth, float fromDegrees, float toDegrees) {
     float sweep = Wrap360(toDegrees - fromDegrees);
     if (sweep == 0) return Ring(centre, radius, halfWidth);
-    const Vec2 start = centre + Rotate({radius, 0}, fromDegrees), end = centre + Rotate({radius, 0}, fromDegrees + sweep);
+    const Vec2 start = centre + Rotate({radius, 0}, fromDegrees),
+               end = centre + Rotate({radius, 0}, fromDegrees + sweep);
     float outer = radius + halfWidth;
     return {[=](Vec2 p) {
                 Vec2 d = p - centre;
@@ -120,7 +121,8 @@ Shape Arc(Vec2 centre, float radius, float halfWidth, float fromDegrees, float t
 
 Shape Star(Vec2 centre, float outer, float inner, int points) {
     std::vector<Vec2> outline;
-    for (int i = 0; i < points * 2; ++i) outline.push_back(centre + Rotate({0, i % 2 ? inner : outer}, 180.f * i / points));
+    for (int i = 0; i < points * 2; ++i)
+        outline.push_back(centre + Rotate({0, i % 2 ? inner : outer}, 180.f * i / points));
     return Polygon(std::move(outline));
 }
 
@@ -141,8 +143,8 @@ Shape operator&(Shape a, Shape b) {
 }
 
 Shape operator-(Shape a, Shape b) {
-    return {[a = std::move(a.distance), b = std::move(b.distance)](Vec2 p) { return std::max(a(p), -b(p)); },
-            a.bounds, a.lipschitz && b.lipschitz};
+    return {[a = std::move(a.distance), b = std::move(b.distance)](Vec2 p) { return std::max(a(p), -b(p)); }, a.bounds,
+            a.lipschitz && b.lipschitz};
 }
 
 Shape Grow(Shape shape, float by) {

@@ -12,18 +12,18 @@
 #include "engine/scene/Prefab.h"
 #include "foundation/SingletonMonoBehavior.h"
 
-namespace Zentrik::UI {
+namespace drawing {
 
-class ZentrikDrawObject;
-class ZentrikDrawWarningObject;
+class DrawnShape;
+class StrokeWarningLine;
 
-class ZentrikDrawController : public Utilities::SingletonMonoBehavior<ZentrikDrawController> {
+class StrokeController : public foundation::SingletonMonoBehavior<StrokeController> {
 public:
     // Set in the scene.
-    engine::Prefab _objDrawPrefab;                        // the drawn-object template
+    engine::Prefab _objDrawPrefab;                           // the drawn-object template
     engine::Ref<engine::GameObject> _tfDrawObjectContainer;  // at the origin, unrotated, unscaled
-    bool _isDropObject = true;                            // completed shapes fall
-    engine::Ref<ZentrikDrawWarningObject> _warningClass;
+    bool _isDropObject = true;                               // completed shapes fall
+    engine::Ref<StrokeWarningLine> _warningClass;
 
     // True once a shape of this level has been completed and placed: it wakes falling
     // obstacles, bees and the hero's idle timer.
@@ -34,7 +34,7 @@ public:
     float _drawDistain = 0.05f;  // finger travel before a new point is fed
     float waitingHold = 0.8f;    // time left before a held press turns into a ball
     bool isPerfectCircle = false;
-    engine::Vec2 touchPos{};     // the finger this frame, world units
+    engine::Vec2 touchPos{};  // the finger this frame, world units
 
     static constexpr float START_WAIT = 1;  // seconds of play after start-up before the first stroke
 
@@ -54,12 +54,12 @@ public:
     // The end of a completion: true placed it, false removes the object. The reporting object
     // is the one removed (the last one when none is named), so that a stroke started during
     // another shape's check is not the one that goes.
-    void CheckCompleteDrawingAnObject(bool isThroughAnotherObject, ZentrikDrawObject* reporter = nullptr);
+    void CheckCompleteDrawingAnObject(bool isThroughAnotherObject, DrawnShape* reporter = nullptr);
 
     int TotalDrawingObjects() const { return _listDrawObjects ? static_cast<int>(_listDrawObjects->size()) : 0; }
-    ZentrikDrawObject* CurrentDrawObject() const;
+    DrawnShape* CurrentDrawObject() const;
     // The drawn objects of the level that have not been removed, in creation order.
-    std::vector<ZentrikDrawObject*> DrawObjects() const;
+    std::vector<DrawnShape*> DrawObjects() const;
     bool IsTouch() const { return _isTouch; }
     bool IsWaitingCheckedFinish() const { return _isWaitingCheckedFinish; }
 
@@ -72,22 +72,22 @@ private:
     // The finger in world units; false (and a log line) when it cannot be read or lies beyond
     // what a level may hold.
     bool ReadFinger(engine::Vec2& world) const;
-    ZentrikDrawObject* LastDrawObject() const;
+    DrawnShape* LastDrawObject() const;
     void AddPointToDraw(engine::Vec2 pos, bool isNew);
     void CompleteDraw();
     void MoveTheCircle(engine::Vec2 pos);
     void AddCircle(engine::Vec2 pos);
     void ResetWarningAndBall();
 
-    engine::Ref<ZentrikDrawObject> _currentDrawObject;
+    engine::Ref<DrawnShape> _currentDrawObject;
     engine::Vec2 _lastTouch{};
     bool _isTouch = false;
     mutable bool _fingerOutOfReach = false;  // logged once per stretch out there
     bool _isShowWarning = false;
     engine::Vec2 _startWarningPoint{};  // (0, 0): no warning line
     bool _isWaitingCheckedFinish = false;
-    float _startWait = START_WAIT;  // counts down once, on played frames
-    std::optional<std::vector<engine::Ref<ZentrikDrawObject>>> _listDrawObjects;  // made by GameStart
+    float _startWait = START_WAIT;                                         // counts down once, on played frames
+    std::optional<std::vector<engine::Ref<DrawnShape>>> _listDrawObjects;  // made by GameStart
 };
 
-}  // namespace Zentrik::UI
+}  // namespace drawing

@@ -8,12 +8,14 @@
 #include "engine/ui/Label.h"
 #include "foundation/IState.h"
 
-class ZKWarningPopup : public Zentrik::IState<ZKWarningPopup> {
+namespace ui {
+
+class WarningPopup : public foundation::IState<WarningPopup> {
 public:
     static constexpr const char* TEMPLATE_PATH = "Menu/ZKWarningPopup";
     static void RegisterTemplate();
     // Makes a popup on its own canvas above the screens.
-    static ZKWarningPopup* Create(engine::Scene& scene);
+    static WarningPopup* Create(engine::Scene& scene);
 
     void Awake() override;
     // An empty message shows the popup with its buttons reset and the previous text.
@@ -36,3 +38,5 @@ private:
     bool isShowUp = false;
     std::function<void()> onConfirm, onCancel;
 };
+
+}  // namespace ui

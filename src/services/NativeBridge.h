@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-namespace Zentrik::SDK {
+namespace services {
 
-class ZentrikSDK {
+class NativeBridge {
 public:
     static constexpr const char* VERSION = "0.1.2";
 
@@ -21,4 +21,4 @@ public:
     static bool IsOtherAudioSourcesPlaying() { return false; }
 };
 
-}  // namespace Zentrik::SDK
+}  // namespace services

@@ -1,4 +1,4 @@
-#include "ui/ZKWarningPopup.h"
+#include "ui/WarningPopup.h"
 
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
@@ -6,6 +6,8 @@
 #include "engine/ui/UICanvas.h"
 #include "locale_audio/Localization.h"
 #include "ui/UiKit.h"
+
+namespace ui {
 
 using namespace ui;
 
@@ -21,25 +23,25 @@ void SetCaption(const engine::Ref<engine::Button>& button, const std::string& la
 }
 }  // namespace
 
-void ZKWarningPopup::Awake() {
+void WarningPopup::Awake() {
     IState::Awake();
     if (alertText) alertText->text.clear();
     if (ConfirmBtn) ConfirmBtn->AddListener([this] { OnConfirmBtn(); });
     if (CancelBtn) CancelBtn->AddListener([this] { OnCancelBtn(); });
 }
 
-void ZKWarningPopup::ResetButton() {
+void WarningPopup::ResetButton() {
     if (CancelBtn) CancelBtn->gameObject()->SetActive(true);
     isShowUp = false;
     onConfirm = nullptr;
     onCancel = nullptr;
-    SetCaption(ConfirmBtn, Localization::GetTextWithID("UI_OK"));
+    SetCaption(ConfirmBtn, locale_audio::Localization::GetTextWithID("UI_OK"));
     Place(ConfirmBtn, kConfirmAt);
     Place(CancelBtn, kCancelAt);
 }
 
-void ZKWarningPopup::ShowConfirm(const std::string& mess, std::function<void()> onConfirmBtn,
-                                 std::function<void()> onCancelBtn, bool showCancel) {
+void WarningPopup::ShowConfirm(const std::string& mess, std::function<void()> onConfirmBtn,
+                               std::function<void()> onCancelBtn, bool showCancel) {
     onEnter();
     ResetButton();
     isShowUp = true;
@@ -51,9 +53,9 @@ void ZKWarningPopup::ShowConfirm(const std::string& mess, std::function<void()> 
     if (!showCancel) Place(ConfirmBtn, kAloneAt);
 }
 
-void ZKWarningPopup::ShowChoice(const std::string& mess, std::function<void()> onConfirmBtn,
-                                std::function<void()> onCancelBtn, const std::string& confirmBtnLabel,
-                                const std::string& cancelBtnLabel) {
+void WarningPopup::ShowChoice(const std::string& mess, std::function<void()> onConfirmBtn,
+                              std::function<void()> onCancelBtn, const std::string& confirmBtnLabel,
+                              const std::string& cancelBtnLabel) {
     ResetButton();
     isShowUp = true;
     if (alertText) alertText->text = mess;
@@ -64,10 +66,10 @@ void ZKWarningPopup::ShowChoice(const std::string& mess, std::function<void()> o
     SetCaption(CancelBtn, cancelBtnLabel);
 }
 
-void ZKWarningPopup::OnConfirmBtn() { Answer(onConfirm); }
-void ZKWarningPopup::OnCancelBtn() { Answer(onCancel); }
+void WarningPopup::OnConfirmBtn() { Answer(onConfirm); }
+void WarningPopup::OnCancelBtn() { Answer(onCancel); }
 
-void ZKWarningPopup::Answer(std::function<void()>& callback) {
+void WarningPopup::Answer(std::function<void()>& callback) {
     // Taken first: the callback may show another popup.
     auto once = std::move(callback);
     callback = nullptr;
@@ -83,8 +85,8 @@ void BuildPopup(GameObject& root) {
     engine::Label* text = Text(*card, "Alert", kMiddle, {0, 70}, {680, 220}, "", 48, palette::kInk);
     engine::Button* confirm = MakeButton(*card, "Confirm", kMiddle, kConfirmAt, {220, 110}, "", 48, palette::kGo);
     engine::Button* cancel = MakeButton(*card, "Cancel", kMiddle, kCancelAt, {220, 110},
-                                        Localization::GetTextWithID("UI_CANCEL"), 48, palette::kSoftInk);
-    auto* popup = root.AddComponent<ZKWarningPopup>();
+                                        locale_audio::Localization::GetTextWithID("UI_CANCEL"), 48, palette::kSoftInk);
+    auto* popup = root.AddComponent<WarningPopup>();
     popup->guiMain = main;
     popup->ConfirmBtn = confirm;
     popup->CancelBtn = cancel;
@@ -93,9 +95,13 @@ void BuildPopup(GameObject& root) {
 }
 }  // namespace
 
-void ZKWarningPopup::RegisterTemplate() { engine::PrefabLibrary::Register(TEMPLATE_PATH, {"ZKWarningPopup", BuildPopup}); }
-
-ZKWarningPopup* ZKWarningPopup::Create(engine::Scene& scene) {
-    GameObject* root = scene.Instantiate(TEMPLATE_PATH);
-    return root ? root->GetComponent<ZKWarningPopup>() : nullptr;
+void WarningPopup::RegisterTemplate() {
+    engine::PrefabLibrary::Register(TEMPLATE_PATH, {"ZKWarningPopup", BuildPopup});
 }
+
+WarningPopup* WarningPopup::Create(engine::Scene& scene) {
+    GameObject* root = scene.Instantiate(TEMPLATE_PATH);
+    return root ? root->GetComponent<WarningPopup>() : nullptr;
+}
+
+}  // namespace ui

@@ -1,4 +1,4 @@
-#include "ads/ISMediation.h"
+#include "ads/AdService.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,16 +11,17 @@
 #include "progress/GameDataController.h"
 #include "services/TrackingManager.h"
 
-using Zentrik::Logger;
+namespace ads {
+
+using foundation::Logger;
 
 namespace {
 constexpr const char* kTag = "[IronSource Mediation]";
 constexpr const char* kInterstitialErrorTag = "[IronSource Mediation Interstitial]";
 constexpr const char* kBannerErrorTag = "[IronSource Mediation Banner]";
-constexpr const char* kRequestTag = "[Zentrik]";
 
 void SendEvent(const std::string& name, const std::string& value = "") {
-    if (auto* tracking = Zentrik::SDK::TrackingManager::Instance()) tracking->SendEvent(name, value);
+    if (auto* tracking = services::TrackingManager::Instance()) tracking->SendEvent(name, value);
 }
 
 // Runs a stored callback once: it is taken out first, so a callback that shows the next ad
@@ -33,7 +34,7 @@ void RunOnce(Stored& stored, Args&&... args) {
 }
 }  // namespace
 
-void ISMediation::Initialize(const std::string& key) {
+void AdService::Initialize(const std::string& key) {
     if (!mediation_) {
         Logger::Error("no ad mediation to start: ads stay off for this run", kTag);
         return;
@@ -42,19 +43,20 @@ void ISMediation::Initialize(const std::string& key) {
     SetUpBanner();
     SetUpInterstitial();
     SetUpRewardedVideo();
-    if (Zentrik::OfflineData::GetInt(ADS_OFF_KEY) > 0) {
+    if (foundation::OfflineData::GetInt(ADS_OFF_KEY) > 0) {
         isAdsTurnedOff = true;
         TurnOffAds();
     }
 }
 
-void ISMediation::SetUserID(const std::string& userID) {
+void AdService::SetUserID(const std::string& userID) {
     if (mediation_ && !userID.empty()) mediation_->setUserId(userID);
 }
 
-void ISMediation::SetAdsFrequency(float seconds) {
+void AdService::SetAdsFrequency(float seconds) {
     if (!std::isfinite(seconds)) {
-        Logger::Error("ad frequency is not a number: kept at " + std::to_string(adsFrequency.Interstitial) + " s", kTag);
+        Logger::Error("ad frequency is not a number: kept at " + std::to_string(adsFrequency.Interstitial) + " s",
+                      kTag);
         return;
     }
     adsFrequency.Interstitial = static_cast<int>(std::clamp(seconds, -1e9f, 1e9f));
@@ -62,7 +64,7 @@ void ISMediation::SetAdsFrequency(float seconds) {
 
 // ---- Banner ------------------------------------------------------------------------------
 
-void ISMediation::SetUpBanner() {
+void AdService::SetUpBanner() {
     if (isBannerSetup) return;
     isBannerSetup = true;
     AdMediationEvents& events = mediation_->events;
@@ -70,8 +72,10 @@ void ISMediation::SetUpBanner() {
         Logger::Important("Banner Load", kTag);
         SendEvent("loaded_banner");
         isBannerLoaded = true;
-        if (shouldShowBanner && !isAppPaused) ShowBanner();
-        else mediation_->hideBanner();
+        if (shouldShowBanner && !isAppPaused)
+            ShowBanner();
+        else
+            mediation_->hideBanner();
     };
     events.onBannerAdLoadFailedEvent = [this](const std::string& error) {
         Logger::Error(error, kBannerErrorTag);
@@ -84,40 +88,42 @@ void ISMediation::SetUpBanner() {
     if (!isAdsTurnedOff) mediation_->loadBanner();
 }
 
-engine::Sequence ISMediation::RequestBannerAfter(double seconds) {
+engine::Sequence AdService::RequestBannerAfter(double seconds) {
     co_await engine::WaitSecondsRealtime(seconds);
     mediation_->loadBanner();
 }
 
-void ISMediation::ShowBanner() {
+void AdService::ShowBanner() {
     if (isAdsTurnedOff || !mediation_) return;
     if (isBannerLoaded && !isAppPaused) mediation_->displayBanner();
     shouldShowBanner = true;
 }
 
-void ISMediation::HideBanner() {
+void AdService::HideBanner() {
     shouldShowBanner = false;
     if (mediation_) mediation_->hideBanner();
 }
 
-void ISMediation::OnApplicationPause(bool paused) {
+void AdService::OnApplicationPause(bool paused) {
     isAppPaused = paused;
     if (!mediation_) return;
     mediation_->onApplicationPause(paused);
     if (!shouldShowBanner) return;
-    if (paused) mediation_->hideBanner();
-    else ShowBanner();
+    if (paused)
+        mediation_->hideBanner();
+    else
+        ShowBanner();
 }
 
 // ---- Interstitial ------------------------------------------------------------------------
 
-void ISMediation::SetUpInterstitial() {
+void AdService::SetUpInterstitial() {
     if (isInterstitialSetup) return;
     isInterstitialSetup = true;
     AdMediationEvents& events = mediation_->events;
     events.onInterstitialAdClosedEvent = [this] {
         SendEvent("closed_interstitial");
-        Logger::Important("[IronSource Mediation]InterstitialAdClosed", kRequestTag);
+        Logger::Important("[IronSource Mediation]InterstitialAdClosed");
         RunOnce(interstitialClosedCallback);
         interSeenTime = Now();
         RequestInterstitial();
@@ -149,23 +155,24 @@ void ISMediation::SetUpInterstitial() {
     RequestInterstitial();
 }
 
-void ISMediation::RequestInterstitial() {
-    Logger::Important("[IronSource Mediation]Request Load Interstitial", kRequestTag);
+void AdService::RequestInterstitial() {
+    Logger::Important("[IronSource Mediation]Request Load Interstitial");
     mediation_->loadInterstitial();
 }
 
-engine::Sequence ISMediation::RequestInterstitialAfter(double seconds) {
+engine::Sequence AdService::RequestInterstitialAfter(double seconds) {
     co_await engine::WaitSecondsRealtime(seconds);
     RequestInterstitial();
 }
 
-bool ISMediation::IsInterstitialReachFrequency() const {
+bool AdService::IsInterstitialReachFrequency() const {
     const bool waitedLongEnough = adsFrequency.Interstitial - (Now() - interSeenTime) < 0;
-    const bool levelReached = GameDataController::CurrentLevelID() + 1 >= Constant::DEFINE_MINIMUMLELVEL_SHOWING_ADS;
+    const bool levelReached =
+        ::progress::GameDataController::CurrentLevelID() + 1 >= ::progress::Constant::DEFINE_MINIMUMLELVEL_SHOWING_ADS;
     return waitedLongEnough && levelReached;
 }
 
-void ISMediation::ShowInterstitial(Callback callbackClosed) {
+void AdService::ShowInterstitial(Callback callbackClosed) {
     if (isAdsTurnedOff || !mediation_) {
         if (callbackClosed) callbackClosed();
         return;
@@ -185,7 +192,7 @@ void ISMediation::ShowInterstitial(Callback callbackClosed) {
 
 // ---- Rewarded video ----------------------------------------------------------------------
 
-void ISMediation::SetUpRewardedVideo() {
+void AdService::SetUpRewardedVideo() {
     if (isRewardedVideoSetup) return;
     isRewardedVideoSetup = true;
     AdMediationEvents& events = mediation_->events;
@@ -217,9 +224,9 @@ void ISMediation::SetUpRewardedVideo() {
     };
 }
 
-bool ISMediation::IsRewardedVideoReady() const { return mediation_ && mediation_->isRewardedVideoAvailable(); }
+bool AdService::IsRewardedVideoReady() const { return mediation_ && mediation_->isRewardedVideoAvailable(); }
 
-void ISMediation::ShowRewardedVideo(RewardCallback rewardedCallback, Callback closedCallback) {
+void AdService::ShowRewardedVideo(RewardCallback rewardedCallback, Callback closedCallback) {
     if (!IsRewardedVideoReady()) {
         if (closedCallback) closedCallback();
         return;
@@ -229,7 +236,7 @@ void ISMediation::ShowRewardedVideo(RewardCallback rewardedCallback, Callback cl
     mediation_->showRewardedVideo();
 }
 
-void ISMediation::PlayRewardedVideo(std::function<void(bool rewarded)> done) {
+void AdService::PlayRewardedVideo(std::function<void(bool rewarded)> done) {
     if (!IsRewardedVideoReady()) {
         if (done) done(false);
         return;
@@ -243,27 +250,29 @@ void ISMediation::PlayRewardedVideo(std::function<void(bool rewarded)> done) {
         },
         [this, progress] {
             progress->closed = true;
-            if (progress->rewarded) progress->Finish(true);
-            else StartSequence(AwaitLateReward(progress));
+            if (progress->rewarded)
+                progress->Finish(true);
+            else
+                StartSequence(AwaitLateReward(progress));
         });
 }
 
-engine::Sequence ISMediation::AwaitLateReward(std::shared_ptr<RewardWait> wait) {
+engine::Sequence AdService::AwaitLateReward(std::shared_ptr<RewardWait> wait) {
     co_await engine::WaitSecondsRealtime(LATE_REWARD_SECONDS);
     wait->Finish(false);
 }
 
-void ISMediation::RegisterRewardedLoadedCallback(const void* owner, Callback callback) {
+void AdService::RegisterRewardedLoadedCallback(const void* owner, Callback callback) {
     for (const LoadedListener& listener : rewardedVideoLoadedCallback)
         if (listener.owner == owner) return;
     rewardedVideoLoadedCallback.push_back({owner, std::move(callback)});
 }
 
-void ISMediation::UnRegisterRewardedLoadedCallback(const void* owner) {
+void AdService::UnRegisterRewardedLoadedCallback(const void* owner) {
     std::erase_if(rewardedVideoLoadedCallback, [owner](const LoadedListener& l) { return l.owner == owner; });
 }
 
-void ISMediation::TriggerRewardedLoadedCallback() {
+void AdService::TriggerRewardedLoadedCallback() {
     Logger::Important("TriggerRewardedLoadedCallback", kTag);
     // A copy: a listener may unregister itself when told.
     const std::vector<LoadedListener> listeners = rewardedVideoLoadedCallback;
@@ -275,18 +284,22 @@ void ISMediation::TriggerRewardedLoadedCallback() {
 
 // ---- Ads off -----------------------------------------------------------------------------
 
-void ISMediation::TurnOffAds() {
+void AdService::TurnOffAds() {
     if (mediation_) mediation_->hideBanner();
     isAdsTurnedOff = true;
 }
 
-void ISMediation::TurnOnAds() {
+void AdService::TurnOnAds() {
     isAdsTurnedOff = false;
     if (!mediation_) return;
-    if (isBannerLoaded) ShowBanner();
-    else mediation_->loadBanner();
+    if (isBannerLoaded)
+        ShowBanner();
+    else
+        mediation_->loadBanner();
 }
 
-void ISMediation::OnCheckBanner() {
+void AdService::OnCheckBanner() {
     if (isAdsTurnedOff) TurnOffAds();
 }
+
+}  // namespace ads

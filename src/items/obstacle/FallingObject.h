@@ -3,10 +3,14 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 
-class ZentrikDropObject : public engine::Component {
+namespace items {
+
+class FallingObject : public engine::Component {
 public:
     void Update() override;
 
     bool _isWaitingFallingObject = false;
     engine::Ref<engine::Rigidbody2D> _rigidbody;
 };
+
+}  // namespace items

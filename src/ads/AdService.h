@@ -6,7 +6,7 @@
 // through Instance().
 //
 // For screens (hint and skip buttons):
-//   ISMediation* ads = ISMediation::Instance();
+//   AdService* ads = AdService::Instance();
 //   if (ads && ads->IsRewardedVideoReady()) ads->PlayRewardedVideo([](bool rewarded) {
 //       if (rewarded) GrantTheHint();   // the video ran to its end and has closed
 //   });
@@ -22,6 +22,8 @@
 #include "ads/AdClock.h"
 #include "foundation/SingletonPersistent.h"
 
+namespace ads {
+
 class AdMediation;
 
 struct AdsFrequency {
@@ -29,7 +31,7 @@ struct AdsFrequency {
     int Banner = 30;        // retry delay after a failed banner load
 };
 
-class ISMediation : public Zentrik::Utilities::SingletonPersistent<ISMediation> {
+class AdService : public foundation::SingletonPersistent<AdService> {
 public:
     // The stored ads-off mark: an int, greater than 0 for a player who has turned ads off.
     static constexpr const char* ADS_OFF_KEY = "AdsOffMark";
@@ -122,3 +124,5 @@ private:
     Callback rewardedVideoClosedCallback;
     std::vector<LoadedListener> rewardedVideoLoadedCallback;
 };
+
+}  // namespace ads

@@ -9,9 +9,9 @@
 #include "foundation/PoolInfo.h"
 #include "foundation/SingletonMonoBehavior.h"
 
-namespace Zentrik::Utilities {
+namespace foundation {
 
-class ZentrikPools : public SingletonMonoBehavior<ZentrikPools> {
+class ObjectPool : public SingletonMonoBehavior<ObjectPool> {
 public:
     std::vector<PoolInfo> PoolInfoList;
 
@@ -47,4 +47,4 @@ private:
     bool _isInitPool = false;
 };
 
-}  // namespace Zentrik::Utilities
+}  // namespace foundation

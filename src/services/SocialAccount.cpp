@@ -1,4 +1,4 @@
-#include "services/FBManager.h"
+#include "services/SocialAccount.h"
 
 #include <nlohmann/json.hpp>
 
@@ -7,17 +7,17 @@
 #include "services/SocialLogin.h"
 #include "services/SyncDataManager.h"
 
-namespace Zentrik::SDK {
+namespace services {
 
-void FBManager::FBAppActive(std::function<void()> callback) {
+void SocialAccount::FBAppActive(std::function<void()> callback) {
     SocialLogin& layer = SocialLogin::Main();
     if (layer.IsInitialized()) {
         layer.ActivateApp();
         if (callback) callback();
         return;
     }
-    if (Constant::isFBInit) return;
-    Constant::isFBInit = true;
+    if (progress::Constant::isFBInit) return;
+    progress::Constant::isFBInit = true;
     layer.Initialize([this, callback] {
         SocialLogin::Main().ActivateApp();
         if (callback) callback();
@@ -25,27 +25,27 @@ void FBManager::FBAppActive(std::function<void()> callback) {
     });
 }
 
-void FBManager::OnApplicationPause(bool paused) {
+void SocialAccount::OnApplicationPause(bool paused) {
     if (!paused) FBAppActive(nullptr);
 }
 
-bool FBManager::HasAccessToken() const {
+bool SocialAccount::HasAccessToken() const {
     const SocialLogin& layer = SocialLogin::Main();
     const auto& token = layer.CurrentAccessToken();
     return layer.IsInitialized() && token && token->expiry >= std::chrono::system_clock::now();
 }
 
-void FBManager::CheckStatus() {
+void SocialAccount::CheckStatus() {
     if (!SocialLogin::Main().IsInitialized() || !HasAccessToken()) return;
     if (LoginSuccessEvent) LoginSuccessEvent();
     RequestCurrentUser(nullptr, false);
 }
 
-void FBManager::onFacebookLoginRequest() {
+void SocialAccount::onFacebookLoginRequest() {
     if (SocialLogin::Main().IsLoggedIn()) return;
     SocialLogin::Main().LogIn(permissions, [this](bool loggedIn) {
         if (!loggedIn) {
-            Logger::Info("User Cancel");
+            foundation::Logger::Info("User Cancel");
             return;
         }
         if (LoginSuccessEvent) LoginSuccessEvent();
@@ -53,7 +53,7 @@ void FBManager::onFacebookLoginRequest() {
     });
 }
 
-void FBManager::onFacebookLogoutRequest() {
+void SocialAccount::onFacebookLogoutRequest() {
     if (!SocialLogin::Main().IsLoggedIn()) return;
     // The upload starts while the token is still valid.
     if (SyncDataManager* sync = SyncDataManager::Instance()) sync->ForceSynchronizeData(true);
@@ -62,7 +62,7 @@ void FBManager::onFacebookLogoutRequest() {
     if (LogoutSuccessEvent) LogoutSuccessEvent();
 }
 
-void FBManager::RequestCurrentUser(std::function<void(const UserProfile&)> callback, bool forceRefresh) {
+void SocialAccount::RequestCurrentUser(std::function<void(const UserProfile&)> callback, bool forceRefresh) {
     if (currentUser && !forceRefresh) {
         if (callback) callback(*currentUser);
         return;
@@ -77,7 +77,7 @@ void FBManager::RequestCurrentUser(std::function<void(const UserProfile&)> callb
         const auto id = member(json, "id"), name = member(json, "name");
         const auto url = member(member(member(json, "picture"), "data"), "url");
         if (!id.is_string() || !name.is_string() || !url.is_string()) {
-            Logger::Error("the current user could not be read", "[FBManager]");
+            foundation::Logger::Error("the current user could not be read", "[FBManager]");
             return;
         }
         currentUser = UserProfile{id, name, url};
@@ -85,9 +85,9 @@ void FBManager::RequestCurrentUser(std::function<void(const UserProfile&)> callb
     });
 }
 
-std::string FBManager::GetUserID() const {
+std::string SocialAccount::GetUserID() const {
     if (!HasAccessToken()) return {};
     return currentUser ? currentUser->Id : SocialLogin::Main().CurrentAccessToken()->userId;
 }
 
-}  // namespace Zentrik::SDK
+}  // namespace services

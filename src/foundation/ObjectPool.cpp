@@ -1,17 +1,17 @@
-#include "foundation/ZentrikPools.h"
+#include "foundation/ObjectPool.h"
 
 #include "foundation/Logger.h"
 
-namespace Zentrik::Utilities {
+namespace foundation {
 
-void ZentrikPools::Init() {
+void ObjectPool::Init() {
     if (_isInit) return;
     _isInit = true;
     InitPool();
     gameObject()->SetActive(false);
 }
 
-void ZentrikPools::InitPool() {
+void ObjectPool::InitPool() {
     if (_isInitPool) return;
     _isInitPool = true;
     for (const PoolInfo& info : PoolInfoList) {
@@ -30,7 +30,7 @@ void ZentrikPools::InitPool() {
     }
 }
 
-engine::GameObject* ZentrikPools::LoadObject(const std::string& name) {
+engine::GameObject* ObjectPool::LoadObject(const std::string& name) {
     const engine::Prefab* prefab = engine::PrefabLibrary::Find(name);
     if (!prefab) {
         Logger::Error("Pool has no template named " + name, Logger::TAG);
@@ -39,7 +39,7 @@ engine::GameObject* ZentrikPools::LoadObject(const std::string& name) {
     return scene().Instantiate(*prefab, &transform());
 }
 
-engine::GameObject* ZentrikPools::TakeIdle(const std::string& name) {
+engine::GameObject* ObjectPool::TakeIdle(const std::string& name) {
     auto it = dicPool.find(name);
     if (it == dicPool.end()) return nullptr;
     // Someone may have destroyed an idle copy: such entries are dropped.
@@ -51,7 +51,7 @@ engine::GameObject* ZentrikPools::TakeIdle(const std::string& name) {
     return nullptr;
 }
 
-void ZentrikPools::SawnObject(engine::GameObject* item, const std::string& name) {
+void ObjectPool::SawnObject(engine::GameObject* item, const std::string& name) {
     if (!item) return;
     auto it = dicPool.find(name);
     if (it == dicPool.end()) {
@@ -63,4 +63,4 @@ void ZentrikPools::SawnObject(engine::GameObject* item, const std::string& name)
     it->second.emplace_back(item);
 }
 
-}  // namespace Zentrik::Utilities
+}  // namespace foundation

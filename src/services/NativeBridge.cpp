@@ -1,11 +1,12 @@
-#include "services/ZentrikSDK.h"
+#include "services/NativeBridge.h"
 
 #include <cstdlib>
 
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Network.h"
 
-namespace Zentrik::SDK {
+namespace services {
+
 namespace {
 std::function<bool()>& Override() {
     static std::function<bool()> reachable;
@@ -13,7 +14,7 @@ std::function<bool()>& Override() {
 }
 }  // namespace
 
-std::string ZentrikSDK::GetCountryCode() {
+std::string NativeBridge::GetCountryCode() {
     for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
         const char* value = std::getenv(name);
         if (!value) continue;
@@ -25,12 +26,12 @@ std::string ZentrikSDK::GetCountryCode() {
     return {};
 }
 
-bool ZentrikSDK::IsInternetConnected(const std::string& backend) {
+bool NativeBridge::IsInternetConnected(const std::string& backend) {
     if (Override()) return Override()();
     if (!backend.empty() && engine::net::HttpClient::IsLoopback(backend)) return true;
     return engine::platform::NetworkInterfaceUp();
 }
 
-void ZentrikSDK::SetReachability(std::function<bool()> reachable) { Override() = std::move(reachable); }
+void NativeBridge::SetReachability(std::function<bool()> reachable) { Override() = std::move(reachable); }
 
-}  // namespace Zentrik::SDK
+}  // namespace services

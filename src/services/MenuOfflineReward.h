@@ -3,14 +3,14 @@
 // its panel on entering and resuming, hides it on suspending, and goes away on leaving.
 #include "foundation/IState.h"
 
-namespace Zentrik {
+namespace services {
 
-class ZentrikMenuOfflineReward : public IState<ZentrikMenuOfflineReward> {
+class MenuOfflineReward : public foundation::IState<MenuOfflineReward> {
 public:
     void onExit() override {
-        IState<>::onExit();
+        foundation::IState<>::onExit();
         scene().Destroy(gameObject());
     }
 };
 
-}  // namespace Zentrik
+}  // namespace services

@@ -1,51 +1,53 @@
-#include "drawing/ZentrikDrawController.h"
+#include "drawing/StrokeController.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "locale_audio/SoundCues.h"
-#include "drawing/ZentrikDrawObject.h"
-#include "drawing/ZentrikDrawWarningObject.h"
+#include "drawing/DrawnShape.h"
+#include "drawing/StrokeWarningLine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UI.h"
-#include "play/PlayState.h"
 #include "foundation/Logger.h"
 #include "leveldata/LevelLimits.h"
+#include "locale_audio/SoundCues.h"
+#include "play/PlayState.h"
 #include "progress/DefineString.h"
 
-namespace Zentrik::UI {
+namespace drawing {
 
 using engine::Vec2;
 
 namespace {
 
-constexpr float kHoldStillDistance = 50;  // finger travel that still counts as holding still
+constexpr float kHoldStillDistance = 50;   // finger travel that still counts as holding still
 constexpr Vec2 kOriginStandIn{0, 0.001f};  // (0, 0) means "no warning line"
 
 Vec2 NotOrigin(Vec2 p) { return p == Vec2{} ? kOriginStandIn : p; }
 
 }  // namespace
 
-void ZentrikDrawController::GameStart() { _listDrawObjects.emplace(); }
+void StrokeController::GameStart() { _listDrawObjects.emplace(); }
 
-bool ZentrikDrawController::ReadFinger(Vec2& world) const {
+bool StrokeController::ReadFinger(Vec2& world) const {
     const auto* input = scene().System<engine::Input>();
     const engine::Camera* camera = engine::Camera::Main();
     if (!input || !camera) {
-        Logger::Important(std::string("Can't get touch data:") + (input ? "no main camera" : "no input"));
+        foundation::Logger::Important(std::string("Can't get touch data:") + (input ? "no main camera" : "no input"));
         return false;
     }
     const Vec2 finger = camera->ScreenToWorld(input->PointerPosition());
     // Shapes far beyond anything a level may place break the physics (a script can put the
     // finger anywhere): out there the finger is not read.
-    const bool inReach = std::fabs(finger.x) <= level_limits::kFarthest && std::fabs(finger.y) <= level_limits::kFarthest;
+    const bool inReach = std::fabs(finger.x) <= leveldata::level_limits::kFarthest &&
+                         std::fabs(finger.y) <= leveldata::level_limits::kFarthest;
     if (!inReach && !_fingerOutOfReach) {
         char where[64];
         std::snprintf(where, sizeof where, "(%g, %g)", finger.x, finger.y);
-        Logger::Error(std::string("the finger at ") + where + " is out of the level's reach; not drawing there");
+        foundation::Logger::Error(std::string("the finger at ") + where +
+                                  " is out of the level's reach; not drawing there");
     }
     _fingerOutOfReach = !inReach;
     if (!inReach) return false;
@@ -53,7 +55,7 @@ bool ZentrikDrawController::ReadFinger(Vec2& world) const {
     return true;
 }
 
-void ZentrikDrawController::Update() {
+void StrokeController::Update() {
     const play::PlayState& state = play::PlayState::Current();
     if (!state.PartsRun()) return;
     const float dt = scene().time.deltaTime;
@@ -67,15 +69,17 @@ void ZentrikDrawController::Update() {
     GameUpdate(dt);
 }
 
-void ZentrikDrawController::GameUpdate(float dt) {
+void StrokeController::GameUpdate(float dt) {
     if (_isWaitingCheckedFinish) return;
 
     ReadFinger(touchPos);  // keeps the last position when the finger cannot be read
 
-    ZentrikDrawWarningObject* warning = _warningClass.Get();
+    StrokeWarningLine* warning = _warningClass.Get();
     if (_isShowWarning && warning && _startWarningPoint != Vec2{}) {
-        if (!isPerfectCircle) warning->ShowWarningFromPointToPoint(_startWarningPoint, touchPos);
-        else if (ZentrikDrawObject* ball = _currentDrawObject.Get()) ball->MakeMeRed(true);
+        if (!isPerfectCircle)
+            warning->ShowWarningFromPointToPoint(_startWarningPoint, touchPos);
+        else if (DrawnShape* ball = _currentDrawObject.Get())
+            ball->MakeMeRed(true);
     }
 
     const auto* input = scene().System<engine::Input>();
@@ -84,11 +88,11 @@ void ZentrikDrawController::GameUpdate(float dt) {
     if (lifted) {
         CompleteDraw();
         _isTouch = false;
-        sound::Stop("draw");
+        locale_audio::sound::Stop("draw");
     } else if (input && input->PointerDown() && !engine::UI::IsPointerOverWidget()) {
         _isTouch = true;
         AddPointToDraw(touchPos, true);
-        sound::Play("draw", true);
+        locale_audio::sound::Play("draw", true);
     }
     if (!_isTouch) return;
 
@@ -99,42 +103,42 @@ void ZentrikDrawController::GameUpdate(float dt) {
     }
     if (isPerfectCircle) MoveTheCircle(touchPos);
 
-    ZentrikDrawObject* current = _currentDrawObject.Get();
+    DrawnShape* current = _currentDrawObject.Get();
     if (std::fabs(d) <= kHoldStillDistance && !isPerfectCircle && current && current->TotalPoint() == 1) {
         waitingHold -= dt;
         if (waitingHold <= 0) {
             isPerfectCircle = true;
-            waitingHold = DefineString::WAITING_PERFECT_CIRCLE;
+            waitingHold = progress::DefineString::WAITING_PERFECT_CIRCLE;
             AddCircle(touchPos);
-            sound::Stop("draw");
+            locale_audio::sound::Stop("draw");
         }
     }
 }
 
-ZentrikDrawObject* ZentrikDrawController::CurrentDrawObject() const { return _currentDrawObject.Get(); }
+DrawnShape* StrokeController::CurrentDrawObject() const { return _currentDrawObject.Get(); }
 
-ZentrikDrawObject* ZentrikDrawController::LastDrawObject() const {
+DrawnShape* StrokeController::LastDrawObject() const {
     if (!_listDrawObjects || _listDrawObjects->empty()) return nullptr;
     return _listDrawObjects->back().Get();
 }
 
-std::vector<ZentrikDrawObject*> ZentrikDrawController::DrawObjects() const {
-    std::vector<ZentrikDrawObject*> out;
+std::vector<DrawnShape*> StrokeController::DrawObjects() const {
+    std::vector<DrawnShape*> out;
     if (_listDrawObjects)
         for (const auto& object : *_listDrawObjects)
             if (object) out.push_back(object.Get());
     return out;
 }
 
-void ZentrikDrawController::AddPointToDraw(Vec2 pos, bool isNew) {
+void StrokeController::AddPointToDraw(Vec2 pos, bool isNew) {
     if (!_listDrawObjects) return;
-    ZentrikDrawObject* target = nullptr;
+    DrawnShape* target = nullptr;
     if (isNew) {
         engine::GameObject* container = _tfDrawObjectContainer.Get();
         engine::GameObject* made = scene().Instantiate(_objDrawPrefab, container ? &container->transform() : nullptr);
-        target = made->GetComponent<ZentrikDrawObject>();
+        target = made->GetComponent<DrawnShape>();
         if (!target) {
-            Logger::Error("the drawn-object template carries no ZentrikDrawObject");
+            foundation::Logger::Error("the drawn-object template carries no ZentrikDrawObject");
             scene().Destroy(made);
             return;
         }
@@ -146,32 +150,32 @@ void ZentrikDrawController::AddPointToDraw(Vec2 pos, bool isNew) {
     if (target) target->AddPoint(pos, false);
 }
 
-void ZentrikDrawController::MoveTheCircle(Vec2 pos) {
-    if (ZentrikDrawObject* ball = _currentDrawObject.Get()) ball->MoveObject(pos);
+void StrokeController::MoveTheCircle(Vec2 pos) {
+    if (DrawnShape* ball = _currentDrawObject.Get()) ball->MoveObject(pos);
 }
 
-void ZentrikDrawController::AddCircle(Vec2 pos) {
-    ZentrikDrawObject* current = _currentDrawObject.Get();
+void StrokeController::AddCircle(Vec2 pos) {
+    DrawnShape* current = _currentDrawObject.Get();
     if (current && current->gameObject()->ActiveInHierarchy()) current->AddCircle(pos);
 }
 
-void ZentrikDrawController::ResetWarningAndBall() {
+void StrokeController::ResetWarningAndBall() {
     _startWarningPoint = {};
     _isShowWarning = false;
     _currentDrawObject = nullptr;
     isPerfectCircle = false;
-    waitingHold = DefineString::WAITING_PERFECT_CIRCLE;
+    waitingHold = progress::DefineString::WAITING_PERFECT_CIRCLE;
 }
 
-void ZentrikDrawController::CompleteDraw() {
+void StrokeController::CompleteDraw() {
     ResetWarningAndBall();
-    ZentrikDrawObject* last = LastDrawObject();
+    DrawnShape* last = LastDrawObject();
     if (!last || !_isTouch) return;
-    if (ZentrikDrawWarningObject* warning = _warningClass.Get()) warning->IsLastUpdate = true;
+    if (StrokeWarningLine* warning = _warningClass.Get()) warning->IsLastUpdate = true;
     last->CompleteDraw(_isDropObject);
 }
 
-void ZentrikDrawController::CheckCompleteDrawingAnObject(bool isThroughAnotherObject, ZentrikDrawObject* reporter) {
+void StrokeController::CheckCompleteDrawingAnObject(bool isThroughAnotherObject, DrawnShape* reporter) {
     if (!reporter) reporter = LastDrawObject();
     if (isThroughAnotherObject) {
         isStartFailing = true;
@@ -189,8 +193,8 @@ void ZentrikDrawController::CheckCompleteDrawingAnObject(bool isThroughAnotherOb
     _isWaitingCheckedFinish = false;
 }
 
-void ZentrikDrawController::ClearAllDrawObject() {
-    sound::Stop("draw");
+void StrokeController::ClearAllDrawObject() {
+    locale_audio::sound::Stop("draw");
     if (_listDrawObjects) _listDrawObjects->clear();
     _isTouch = false;
     isStartFailing = false;
@@ -203,32 +207,33 @@ void ZentrikDrawController::ClearAllDrawObject() {
             scene().Destroy((*child)->gameObject());
         }
     }
-    if (ZentrikDrawWarningObject* warning = _warningClass.Get()) warning->OnHideWarningObject();
+    if (StrokeWarningLine* warning = _warningClass.Get()) warning->OnHideWarningObject();
     ResetWarningAndBall();
 }
 
-void ZentrikDrawController::OnShowWarningObjectFrom(Vec2 pos1) {
+void StrokeController::OnShowWarningObjectFrom(Vec2 pos1) {
     _startWarningPoint = NotOrigin(pos1);
     _isShowWarning = true;
 }
 
-void ZentrikDrawController::OnShowWarningObjectFromToPoint(Vec2 pos1, Vec2 pos2) {
-    if (ZentrikDrawWarningObject* warning = _warningClass.Get()) warning->ShowWarningFromPointToPoint(NotOrigin(pos1), pos2);
+void StrokeController::OnShowWarningObjectFromToPoint(Vec2 pos1, Vec2 pos2) {
+    if (StrokeWarningLine* warning = _warningClass.Get()) warning->ShowWarningFromPointToPoint(NotOrigin(pos1), pos2);
 }
 
-void ZentrikDrawController::OnHideWarningObject() {
-    ZentrikDrawWarningObject* warning = _warningClass.Get();
+void StrokeController::OnHideWarningObject() {
+    StrokeWarningLine* warning = _warningClass.Get();
     if (!warning) return;
     warning->OnHideWarningObject();
     _startWarningPoint = {};
-    if (ZentrikDrawObject* ball = _currentDrawObject.Get(); ball && isPerfectCircle) ball->MakeMeRed(false);
+    if (DrawnShape* ball = _currentDrawObject.Get(); ball && isPerfectCircle) ball->MakeMeRed(false);
 }
 
-void ZentrikDrawController::OnWaitingWarningTime() {
+void StrokeController::OnWaitingWarningTime() {
     _isWaitingCheckedFinish = true;
     Vec2 finger = touchPos;
     ReadFinger(finger);
-    if (ZentrikDrawWarningObject* warning = _warningClass.Get()) warning->ShowWarningFromPointToPoint(_startWarningPoint, finger);
+    if (StrokeWarningLine* warning = _warningClass.Get())
+        warning->ShowWarningFromPointToPoint(_startWarningPoint, finger);
 }
 
-}  // namespace Zentrik::UI
+}  // namespace drawing

@@ -17,23 +17,23 @@ namespace engine {
 class EdgeCollider2D;
 class LineRenderer;
 class GameObject;
-}
+}  // namespace engine
 
-namespace Zentrik::UI {
+namespace drawing {
 
-class ZentrikDrawObject : public engine::Component {
+class DrawnShape : public engine::Component {
 public:
     // Name and tag that every rule recognising a drawn shape relies on.
     static constexpr const char* kObjectName = "DrawHoder";
     static constexpr const char* kTag = "Obstacle";
     static constexpr float kBallRadius = 0.5f;
     static constexpr int kBallStepDegrees = 10;
-    static constexpr float kMinMass = 0.5f;          // a lighter shape is pushed around by anything
+    static constexpr float kMinMass = 0.5f;  // a lighter shape is pushed around by anything
     static constexpr float kOverlapCheckSeconds = 0.1f;
     static constexpr float kOverlapFailSeconds = 0.5f;
     static constexpr float kCrossedFailSeconds = 0.6f;
-    static constexpr int kLiveTestMax = 10;   // the newest segments the live test leaves out
-    static constexpr int kClosingTestMax = 5;  // the segments the closing test leaves out at each end
+    static constexpr int kLiveTestMax = 10;                // the newest segments the live test leaves out
+    static constexpr int kClosingTestMax = 5;              // the segments the closing test leaves out at each end
     static constexpr engine::Vec2 kNoPoint{-1000, -1000};  // no pending point
 
     // Fill materials of the finished shape; the play state's drawStyle picks one.
@@ -113,4 +113,4 @@ private:
     engine::Vec2 _startPos{};
 };
 
-}  // namespace Zentrik::UI
+}  // namespace drawing

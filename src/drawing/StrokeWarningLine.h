@@ -5,9 +5,9 @@
 #include "engine/render/LineRenderer.h"
 #include "foundation/SingletonMonoBehavior.h"
 
-namespace Zentrik::UI {
+namespace drawing {
 
-class ZentrikDrawWarningObject : public Utilities::SingletonMonoBehavior<ZentrikDrawWarningObject> {
+class StrokeWarningLine : public foundation::SingletonMonoBehavior<StrokeWarningLine> {
 public:
     // Set in the scene: the red line, on a child object that is shown and hidden; and the
     // darker rim drawn under it, if any.
@@ -21,4 +21,4 @@ public:
     bool IsShowingWarning() const;
 };
 
-}  // namespace Zentrik::UI
+}  // namespace drawing

@@ -1,4 +1,4 @@
-#include "drawing/ZentrikDrawObject.h"
+#include "drawing/DrawnShape.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,9 +7,9 @@
 
 #include "drawing/ColliderToMesh.h"
 #include "drawing/LineStyles.h"
+#include "drawing/StrokeController.h"
 #include "drawing/StrokeGeometry.h"
 #include "drawing/StyledLine.h"
-#include "drawing/ZentrikDrawController.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -18,12 +18,12 @@
 #include "engine/platform/Log.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "foundation/HapticFeedback.h"
 #include "locale_audio/SoundCues.h"
-#include "engine/scene/Scene.h"
 #include "play/PlayState.h"
 
-namespace Zentrik::UI {
+namespace drawing {
 
 using engine::Vec2;
 
@@ -36,30 +36,30 @@ std::string Lower(std::string text) {
     return text;
 }
 
-ZentrikDrawController* Controller() { return ZentrikDrawController::Instance(); }
+StrokeController* Controller() { return StrokeController::Instance(); }
 
 }  // namespace
 
-bool ZentrikDrawObject::IsDrawnShape(const engine::GameObject* object) {
+bool DrawnShape::IsDrawnShape(const engine::GameObject* object) {
     return object && Lower(object->Name()).find(Lower(kObjectName)) != std::string::npos;
 }
 
-bool ZentrikDrawObject::IsStrokeInProgress(const engine::GameObject* object) {
-    const auto* drawn = object ? object->GetComponent<ZentrikDrawObject>() : nullptr;
+bool DrawnShape::IsStrokeInProgress(const engine::GameObject* object) {
+    const auto* drawn = object ? object->GetComponent<DrawnShape>() : nullptr;
     return drawn && !drawn->_isPlaced;
 }
 
-const std::vector<Vec2>& ZentrikDrawObject::Points() const {
+const std::vector<Vec2>& DrawnShape::Points() const {
     static const std::vector<Vec2> none;
     return _pointList ? *_pointList : none;
 }
 
-engine::LineRenderer* ZentrikDrawObject::Line() {
+engine::LineRenderer* DrawnShape::Line() {
     if (!_lineRender) _lineRender = GetComponent<engine::LineRenderer>();
     return _lineRender.Get();
 }
 
-void ZentrikDrawObject::AddPoint(Vec2 pos, bool closeLine) {
+void DrawnShape::AddPoint(Vec2 pos, bool closeLine) {
     if (!_pointList) {
         _pointList.emplace();
         _live.Clear();
@@ -72,12 +72,12 @@ void ZentrikDrawObject::AddPoint(Vec2 pos, bool closeLine) {
     FollowCandidate();
 }
 
-void ZentrikDrawObject::CommitPendingPoint(bool closeLine) {
+void DrawnShape::CommitPendingPoint(bool closeLine) {
     std::vector<Vec2>& points = *_pointList;
     if (_waitingPoint == kNoPoint || !canAddPoint || _live.Contains(_waitingPoint)) return;
     points.push_back(_waitingPoint);
     _live.Added(_waitingPoint);
-    if (ZentrikDrawController* controller = Controller()) controller->OnHideWarningObject();
+    if (StrokeController* controller = Controller()) controller->OnHideWarningObject();
     if (engine::LineRenderer* line = Line()) {
         line->points.resize(points.size());
         line->points.back() = _waitingPoint;
@@ -86,11 +86,11 @@ void ZentrikDrawObject::CommitPendingPoint(bool closeLine) {
     ++_index;
 }
 
-void ZentrikDrawObject::OfferCandidate(Vec2 pos) {
+void DrawnShape::OfferCandidate(Vec2 pos) {
     const std::vector<Vec2>& points = *_pointList;
     if (_live.Contains(pos)) return;
     ChainUpToStrokeEnd();
-    ZentrikDrawController* controller = Controller();
+    StrokeController* controller = Controller();
     if (_live.CandidateCollides(points, pos, kLiveTestMax)) {
         // Without a pending point (an overlap dropped it) the line starts at the stroke's end,
         // not at the far-away marker value.
@@ -104,15 +104,16 @@ void ZentrikDrawObject::OfferCandidate(Vec2 pos) {
     }
 }
 
-void ZentrikDrawObject::ChainUpToStrokeEnd() {
+void DrawnShape::ChainUpToStrokeEnd() {
     const std::vector<Vec2>& points = *_pointList;
     _chainShared = std::min(_chainShared, points.size());
     _tempPointsList.resize(_chainShared);  // drops the last candidate
-    _tempPointsList.insert(_tempPointsList.end(), points.begin() + static_cast<std::ptrdiff_t>(_chainShared), points.end());
+    _tempPointsList.insert(_tempPointsList.end(), points.begin() + static_cast<std::ptrdiff_t>(_chainShared),
+                           points.end());
     _chainShared = points.size();
 }
 
-void ZentrikDrawObject::FollowCandidate() {
+void DrawnShape::FollowCandidate() {
     if (_tempPointsList.size() < 2) return;
     _chainChanged = true;
     if (_chainEdge) return;
@@ -126,14 +127,14 @@ void ZentrikDrawObject::FollowCandidate() {
     _chainEdge = edge;
 }
 
-void ZentrikDrawObject::FixedUpdate() {
+void DrawnShape::FixedUpdate() {
     // Several points may come between two physics steps: the chain is copied once, before the step.
     if (!_chainChanged) return;
     _chainChanged = false;
     if (engine::EdgeCollider2D* edge = _chainEdge.Get()) edge->SetPoints(_tempPointsList);
 }
 
-void ZentrikDrawObject::AddCircle(Vec2 pos) {
+void DrawnShape::AddCircle(Vec2 pos) {
     _pointList.reset();
     _index = 0;
     _startPos = pos;
@@ -146,28 +147,28 @@ void ZentrikDrawObject::AddCircle(Vec2 pos) {
     AddPoint(around(last), true);  // commits the last pending point and closes the line
 }
 
-void ZentrikDrawObject::MoveObject(Vec2 pos) { transform().localPosition = pos - _startPos; }
+void DrawnShape::MoveObject(Vec2 pos) { transform().localPosition = pos - _startPos; }
 
-void ZentrikDrawObject::MakeMeRed(bool isRed) {
+void DrawnShape::MakeMeRed(bool isRed) {
     engine::LineRenderer* line = Line();
     if (!line) return;
     ApplyLineStyle(*line, isRed ? LineStyles::RedStroke() : LineStyles::Stroke(play::PlayState::Current().drawStyle));
 }
 
-Vec2 ZentrikDrawObject::GetTheLastPoint() const {
+Vec2 DrawnShape::GetTheLastPoint() const {
     if (!_pointList || _pointList->empty()) return {};
     return _isCompleteDraw ? _pointList->front() : _pointList->back();
 }
 
-Vec2 ZentrikDrawObject::GetStartPoint() const {
+Vec2 DrawnShape::GetStartPoint() const {
     if (_startPos != Vec2{}) return _startPos;
     if (!_pointList || _pointList->empty()) return {};
     return _pointList->front();
 }
 
-void ZentrikDrawObject::CompleteDraw(bool isDrop) {
+void DrawnShape::CompleteDraw(bool isDrop) {
     if (!_pointList || _pointList->size() < 2 || _isCompleteDraw || !canAddPoint) {
-        if (ZentrikDrawController* controller = Controller()) controller->CheckCompleteDrawingAnObject(false, this);
+        if (StrokeController* controller = Controller()) controller->CheckCompleteDrawingAnObject(false, this);
         MakeMeRed(true);
         return;
     }
@@ -182,7 +183,7 @@ void ZentrikDrawObject::CompleteDraw(bool isDrop) {
         _tempPointsList.clear();
         _chainShared = 0;
         if (crossed) {
-            if (ZentrikDrawController* controller = Controller())
+            if (StrokeController* controller = Controller())
                 controller->OnShowWarningObjectFromToPoint(points.front(), points.back());
             StartSequence(OnDrawCompleteFail());
             points.clear();
@@ -190,12 +191,12 @@ void ZentrikDrawObject::CompleteDraw(bool isDrop) {
             return;
         }
     }
-    if (ZentrikDrawController* controller = Controller()) controller->OnHideWarningObject();
+    if (StrokeController* controller = Controller()) controller->OnHideWarningObject();
     _isDrop = isDrop;
     StartSequence(OnDrawComplete());
 }
 
-const engine::Texture& ZentrikDrawObject::FillMaterial() const {
+const engine::Texture& DrawnShape::FillMaterial() const {
     static const engine::Texture none;
     if (_listMaterial.empty()) return none;
     int count = static_cast<int>(_listMaterial.size());
@@ -207,7 +208,7 @@ const engine::Texture& ZentrikDrawObject::FillMaterial() const {
     return _listMaterial[static_cast<size_t>(index)];
 }
 
-engine::Sequence ZentrikDrawObject::OnDrawComplete() {
+engine::Sequence DrawnShape::OnDrawComplete() {
     auto* edge = GetComponent<engine::EdgeCollider2D>();
     std::future<engine::Mesh> fill;  // made while the overlap check waits
     if (isLoop) {
@@ -231,7 +232,7 @@ engine::Sequence ZentrikDrawObject::OnDrawComplete() {
     if (!canAddPoint || (filled && filled->ShapeCount() == 0)) {
         co_await engine::WaitSeconds(kOverlapFailSeconds);
         // The warning goes with the shape it was about.
-        if (ZentrikDrawController* controller = Controller()) {
+        if (StrokeController* controller = Controller()) {
             controller->OnHideWarningObject();
             controller->CheckCompleteDrawingAnObject(false, this);
         }
@@ -247,11 +248,11 @@ engine::Sequence ZentrikDrawObject::OnDrawComplete() {
     // Checked on the drawing layer, which alone meets the forbidden areas; placed, it is a level body.
     gameObject()->layer = engine::PhysicsLayer::Default;
     _isPlaced = true;
-    if (ZentrikDrawController* controller = Controller()) controller->CheckCompleteDrawingAnObject(true, this);
+    if (StrokeController* controller = Controller()) controller->CheckCompleteDrawingAnObject(true, this);
     if (_isDrop) MakeFalling();
 }
 
-void ZentrikDrawObject::MakeFalling() {
+void DrawnShape::MakeFalling() {
     if (engine::LineRenderer* line = Line()) line->loop = true;
     auto* body = GetComponent<engine::Rigidbody2D>();
     if (!body) body = gameObject()->AddComponent<engine::Rigidbody2D>();
@@ -264,18 +265,18 @@ void ZentrikDrawObject::MakeFalling() {
     }
 }
 
-engine::Sequence ZentrikDrawObject::OnDrawCompleteFail() {
-    if (ZentrikDrawController* controller = Controller()) controller->OnWaitingWarningTime();
+engine::Sequence DrawnShape::OnDrawCompleteFail() {
+    if (StrokeController* controller = Controller()) controller->OnWaitingWarningTime();
     MakeMeRed(true);
     co_await engine::WaitSeconds(kCrossedFailSeconds);
-    if (ZentrikDrawController* controller = Controller()) {
+    if (StrokeController* controller = Controller()) {
         controller->OnHideWarningObject();
         controller->CheckCompleteDrawingAnObject(false, this);
     }
     MakeMeRed(false);
 }
 
-bool ZentrikDrawObject::Blocks(const engine::Collider2D* other) const {
+bool DrawnShape::Blocks(const engine::Collider2D* other) const {
     if (!other || _isPlaced) return false;
     // Of the pure triggers only a dynamite's stops a stroke.
     if (other->IsTrigger() && !other->gameObject()->CompareTag("Dynamite")) return false;
@@ -283,29 +284,29 @@ bool ZentrikDrawObject::Blocks(const engine::Collider2D* other) const {
     return !(body && body->BodyType() == engine::RigidbodyType2D::Dynamic);
 }
 
-void ZentrikDrawObject::OnTriggerEnter2D(engine::Collider2D* other) {
+void DrawnShape::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!Blocks(other)) return;
     canAddPoint = false;
     ++_totalTrigger;
-    if (ZentrikDrawController* controller = Controller()) {
+    if (StrokeController* controller = Controller()) {
         controller->OnShowWarningObjectFrom(GetTheLastPoint());
         if (_isCompleteDraw) controller->OnWaitingWarningTime();
     }
     _waitingPoint = kNoPoint;
 }
 
-void ZentrikDrawObject::OnTriggerExit2D(engine::Collider2D* other) {
+void DrawnShape::OnTriggerExit2D(engine::Collider2D* other) {
     if (!Blocks(other)) return;
     if (--_totalTrigger >= 1) return;
     _totalTrigger = 0;
     canAddPoint = true;
-    if (ZentrikDrawController* controller = Controller()) controller->OnHideWarningObject();
+    if (StrokeController* controller = Controller()) controller->OnHideWarningObject();
 }
 
-void ZentrikDrawObject::OnCollisionEnter2D(const engine::Collision2D& collision) {
+void DrawnShape::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (collision.gameObject && Lower(collision.gameObject->Name()).find("stickman") != std::string::npos) return;
-    HapticFeedback::Generate(UIFeedbackType::ImpactLight);
-    sound::Play("listCollides");
+    foundation::HapticFeedback::Generate(foundation::UIFeedbackType::ImpactLight);
+    locale_audio::sound::Play("listCollides");
 }
 
-}  // namespace Zentrik::UI
+}  // namespace drawing

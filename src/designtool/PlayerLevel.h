@@ -7,9 +7,9 @@
 #include "engine/ui/Label.h"
 #include "foundation/SingletonMonoBehavior.h"
 
-namespace Zentrik::UI {
+namespace designtool {
 
-class ZKSimpleLevelBase : public Utilities::SingletonMonoBehavior<ZKSimpleLevelBase> {
+class PlayerLevel : public foundation::SingletonMonoBehavior<PlayerLevel> {
 public:
     static constexpr const char* LEVEL_BASE_KEY_SCORE = "LEVEL_BASE_KEY_SCORE";
     static constexpr const char* LEVEL_BASE_CAN_COLLECT_REWARDS = "LEVEL_BASE_CAN_COLLECT_REWARDS";
@@ -37,4 +37,4 @@ private:
     engine::Sequence DisplayAgain();
 };
 
-}  // namespace Zentrik::UI
+}  // namespace designtool

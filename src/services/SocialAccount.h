@@ -8,13 +8,13 @@
 
 #include "foundation/SingletonPersistent.h"
 
-namespace Zentrik::SDK {
+namespace services {
 
 struct UserProfile {
     std::string Id, Name, PhotoURL;
 };
 
-class FBManager : public Utilities::SingletonPersistent<FBManager> {
+class SocialAccount : public foundation::SingletonPersistent<SocialAccount> {
 public:
     // Initialises the layer once and reports app activation; `callback` runs after that,
     // except when someone else's initialisation is still under way.
@@ -40,4 +40,4 @@ private:
     std::optional<UserProfile> currentUser;
 };
 
-}  // namespace Zentrik::SDK
+}  // namespace services

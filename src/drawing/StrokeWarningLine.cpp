@@ -1,10 +1,10 @@
-#include "drawing/ZentrikDrawWarningObject.h"
+#include "drawing/StrokeWarningLine.h"
 
 #include "engine/scene/GameObject.h"
 
-namespace Zentrik::UI {
+namespace drawing {
 
-void ZentrikDrawWarningObject::ShowWarningFromPointToPoint(engine::Vec2 pos1, engine::Vec2 pos2) {
+void StrokeWarningLine::ShowWarningFromPointToPoint(engine::Vec2 pos1, engine::Vec2 pos2) {
     engine::LineRenderer* line = _linerenderer.Get();
     if (!line || !line->gameObject()) return;
     ++updateNum;
@@ -15,15 +15,15 @@ void ZentrikDrawWarningObject::ShowWarningFromPointToPoint(engine::Vec2 pos1, en
     line->SetColor(engine::Color::Red());
 }
 
-void ZentrikDrawWarningObject::OnHideWarningObject() {
+void StrokeWarningLine::OnHideWarningObject() {
     if (engine::LineRenderer* line = _linerenderer.Get()) line->gameObject()->SetActive(false);
     IsLastUpdate = false;
     updateNum = 0;
 }
 
-bool ZentrikDrawWarningObject::IsShowingWarning() const {
+bool StrokeWarningLine::IsShowingWarning() const {
     const engine::LineRenderer* line = _linerenderer.Get();
     return line && line->gameObject()->ActiveSelf();
 }
 
-}  // namespace Zentrik::UI
+}  // namespace drawing
