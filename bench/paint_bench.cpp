@@ -27,19 +27,9 @@ void BM_PaintFillTiles(benchmark::State& state) {
 BENCHMARK(BM_PaintFillTiles)->Unit(benchmark::kMillisecond);
 
 void BM_PaintLevelArt(benchmark::State& state) {
-    const char* names[] = {
-        items::art::kDisc,       items::art::kPlankGrain, items::art::kStoneDisc,   items::art::kBoulder,
-        items::art::kStick,      items::art::kCrate,      items::art::kCrateCorner, items::art::kStar,
-        items::art::kBag,        items::art::kBubble,     items::art::kSpike,       items::art::kWind,
-        items::art::kHatch,      items::art::kBalloon,    items::art::kDynamite,    items::art::kBlast,
-        items::art::kPortal,     items::art::kBee,        items::art::kSpring,      items::art::kNail,
-        items::art::kRocket,     items::art::kFlame,      items::art::kRopeLink,    items::art::kCannonBarrel,
-        items::art::kCannonBase, items::art::kIronBall,   items::art::kMouse,       items::art::kQuestion,
-        items::art::kTriangle,
-    };
     for (auto _ : state) {
         engine::TextureCache::Main().Clear();
-        for (const char* name : names) benchmark::DoNotOptimize(items::art::Get(name));
+        for (const char* name : items::art::kStandalone) benchmark::DoNotOptimize(items::art::Get(name));
     }
 }
 BENCHMARK(BM_PaintLevelArt)->Unit(benchmark::kMillisecond);

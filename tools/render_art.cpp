@@ -28,16 +28,7 @@ constexpr int kColumns = 10;
 
 std::vector<engine::Texture> Pictures() {
     std::vector<engine::Texture> out;
-    for (const char* name :
-         {items::art::kDisc,       items::art::kPlankGrain, items::art::kStoneDisc,   items::art::kBoulder,
-          items::art::kStick,      items::art::kCrate,      items::art::kCrateCorner, items::art::kStar,
-          items::art::kBag,        items::art::kBubble,     items::art::kSpike,       items::art::kWind,
-          items::art::kHatch,      items::art::kBalloon,    items::art::kDynamite,    items::art::kBlast,
-          items::art::kPortal,     items::art::kBee,        items::art::kSpring,      items::art::kNail,
-          items::art::kRocket,     items::art::kFlame,      items::art::kRopeLink,    items::art::kCannonBarrel,
-          items::art::kCannonBase, items::art::kIronBall,   items::art::kMouse,       items::art::kQuestion,
-          items::art::kTriangle})
-        out.push_back(items::art::Get(name));
+    for (const char* name : items::art::kStandalone) out.push_back(items::art::Get(name));
     for (int i = 0; i < prefabs::hero::kBodyCount; ++i) out.push_back(prefabs::hero::TorsoPicture(i).texture);
     for (int i = 0; i < prefabs::hero::kBodyCount; ++i)
         if (auto cape = prefabs::hero::CapePicture(i).texture) out.push_back(cape);

@@ -48,6 +48,14 @@ inline constexpr const char* kStreak = "Level_Streak";  // one gust line of the 
 inline constexpr const char* kFuseSpark = "Level_FuseSpark";
 inline constexpr const char* kPortalSwirl = "Level_PortalSwirl";  // turns inside a teleport ring
 
+// Every picture above that stands alone (the mouse's other moods and the effects' parts go with
+// these), in the order a contact sheet or the paint benchmark walks them.
+inline constexpr const char* kStandalone[] = {
+    kDisc,     kPlankGrain,   kStoneDisc,  kBoulder,  kStick, kCrate,    kCrateCorner, kStar,   kBag,  kBubble, kSpike,
+    kWind,     kHatch,        kBalloon,    kDynamite, kBlast, kPortal,   kBee,         kSpring, kNail, kRocket, kFlame,
+    kRopeLink, kCannonBarrel, kCannonBase, kIronBall, kMouse, kQuestion, kTriangle,
+};
+
 // The texture of that name, painted and registered in TextureCache::Main() the first time.
 // An unknown name gives an empty texture (a flat rectangle) and one log line.
 engine::Texture Get(const std::string& name);
