@@ -1,0 +1,4 @@
+"""Recipes for the normal-mode levels 1 to 40."""
+
+# level number -> (recipe, options); see curve.py
+LEVELS = {}
