@@ -5,11 +5,10 @@
 #include "engine/sequence/Sequence.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "foundation/SingletonMonoBehavior.h"
 
 namespace designtool {
 
-class PlayerLevel : public foundation::SingletonMonoBehavior<PlayerLevel> {
+class PlayerLevel : public engine::Component {
 public:
     static constexpr const char* LEVEL_BASE_KEY_SCORE = "LEVEL_BASE_KEY_SCORE";
     static constexpr const char* LEVEL_BASE_CAN_COLLECT_REWARDS = "LEVEL_BASE_CAN_COLLECT_REWARDS";

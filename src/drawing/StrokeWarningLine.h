@@ -3,11 +3,11 @@
 // (IsLastUpdate) the line keeps the first position it is given until it is hidden.
 #include "engine/math/Vec2.h"
 #include "engine/render/LineRenderer.h"
-#include "foundation/SingletonMonoBehavior.h"
+#include "engine/scene/GameObject.h"
 
 namespace drawing {
 
-class StrokeWarningLine : public foundation::SingletonMonoBehavior<StrokeWarningLine> {
+class StrokeWarningLine : public engine::Component {
 public:
     // Set in the scene: the red line, on a child object that is shown and hidden; and the
     // darker rim drawn under it, if any.

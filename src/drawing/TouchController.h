@@ -3,11 +3,11 @@
 #include <limits>
 
 #include "engine/math/Vec2.h"
-#include "foundation/SingletonMonoBehavior.h"
+#include "engine/scene/GameObject.h"
 
 namespace drawing {
 
-class TouchController : public foundation::SingletonMonoBehavior<TouchController> {
+class TouchController : public engine::Component {
 public:
     float lastTouchX = std::numeric_limits<float>::quiet_NaN();  // none while the finger is up
     float deltaTouchX = 0;

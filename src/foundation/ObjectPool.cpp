@@ -1,5 +1,7 @@
 #include "foundation/ObjectPool.h"
 
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Scene.h"
 #include "foundation/Logger.h"
 
 namespace foundation {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
 #include "foundation/PoolInfo.h"
-#include "foundation/SingletonMonoBehavior.h"
 
 namespace foundation {
 
-class ObjectPool : public SingletonMonoBehavior<ObjectPool> {
+class ObjectPool : public engine::Component {
 public:
     std::vector<PoolInfo> PoolInfoList;
 

@@ -8,7 +8,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "foundation/SingletonPersistent.h"
+#include "engine/scene/GameObject.h"
 
 namespace locale_audio {
 
@@ -23,7 +23,7 @@ struct AudioSetting {
     static AudioSetting FromJson(const std::string& json);
 };
 
-class SoundSystem final : public foundation::SingletonPersistent<SoundSystem> {
+class SoundSystem final : public engine::Component {
 public:
     static constexpr const char* MASTER_VOLUME = "MasterVolume";
     static constexpr const char* MUSIC_VOLUME = "MusicVolume";

@@ -18,11 +18,6 @@
 
 namespace services {
 
-void Boot::Awake() {
-    SingletonPersistent::Awake();
-    isInternetConnected = false;
-}
-
 void Boot::Configure(GameInfo info, BootHooks bootHooks) {
     gameInfo = std::move(info);
     hooks = std::move(bootHooks);

@@ -9,7 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "foundation/SingletonPersistent.h"
+#include "engine/scene/GameObject.h"
+#include "engine/sequence/Sequence.h"
 #include "services/GameConfig.h"
 #include "services/GameInfo.h"
 
@@ -23,7 +24,7 @@ struct BootHooks {
     std::function<void(int seconds)> setAdsFrequency;
 };
 
-class Boot : public foundation::SingletonPersistent<Boot> {
+class Boot : public engine::Component {
 public:
     // Must be given before the object's first frame; without it start-up does not run.
     void Configure(GameInfo info, BootHooks hooks = {});
@@ -40,7 +41,6 @@ public:
     bool ForceTestOfflineData = false;  // never ask the backend for the configuration
 
 protected:
-    void Awake() override;
     void Start() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;

@@ -5,7 +5,7 @@
 
 namespace services {
 
-class MenuOfflineReward : public foundation::IState<MenuOfflineReward> {
+class MenuOfflineReward : public foundation::IState<> {
 public:
     void onExit() override {
         foundation::IState<>::onExit();

@@ -7,7 +7,8 @@
 #include <map>
 #include <string>
 
-#include "foundation/SingletonPersistent.h"
+#include "engine/scene/GameObject.h"
+#include "engine/sequence/Sequence.h"
 #include "services/GameInfo.h"
 
 namespace services {
@@ -50,7 +51,7 @@ struct MarkMessageFormRequest {
     }
 };
 
-class Messenger : public foundation::SingletonPersistent<Messenger> {
+class Messenger : public engine::Component {
 public:
     static constexpr const char* GET_MESSAGES_API = "player/messages";
     static constexpr const char* SEND_MESSAGE_API = "player/messages/send";

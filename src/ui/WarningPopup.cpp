@@ -24,7 +24,6 @@ void SetCaption(const engine::Ref<engine::Button>& button, const std::string& la
 }  // namespace
 
 void WarningPopup::Awake() {
-    IState::Awake();
     if (alertText) alertText->text.clear();
     if (ConfirmBtn) ConfirmBtn->AddListener([this] { OnConfirmBtn(); });
     if (CancelBtn) CancelBtn->AddListener([this] { OnCancelBtn(); });

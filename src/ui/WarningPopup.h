@@ -10,7 +10,7 @@
 
 namespace ui {
 
-class WarningPopup : public foundation::IState<WarningPopup> {
+class WarningPopup : public foundation::IState<> {
 public:
     static constexpr const char* TEMPLATE_PATH = "Menu/ZKWarningPopup";
     static void RegisterTemplate();

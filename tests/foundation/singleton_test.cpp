@@ -3,7 +3,6 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "foundation/Singleton.h"
-#include "foundation/SingletonMonoAutoCreate.h"
 #include "foundation/SingletonMonoBehavior.h"
 #include "foundation/SingletonPersistent.h"
 #include "foundation/SingletonPersistentAutoCreate.h"
@@ -22,7 +21,6 @@ struct LevelService : SingletonMonoBehavior<LevelService> {};
 struct PersistentService : SingletonPersistent<PersistentService> {};
 struct AdService : SingletonPersistentAutoCreate<AdService> {};
 struct DuplicatedService : SingletonPersistentAutoCreate<DuplicatedService> {};
-struct HelperService : SingletonMonoAutoCreate<HelperService> {};
 
 // Collects error lines while alive, with stderr quiet.
 struct ErrorLines {
@@ -100,16 +98,4 @@ TEST(SingletonPersistentAutoCreate, TakesTheFirstFoundAndReportsDuplicates) {
     EXPECT_EQ(DuplicatedService::Instance(), first);
     EXPECT_EQ(errors.lines,
               (std::vector<std::string>{"[Zentrik]There is more than one DuplicatedService in the scene."}));
-}
-
-TEST(SingletonMonoAutoCreate, MadeOnAccessAndGoneWithItsScene) {
-    Scene scene;
-    HelperService* made = HelperService::Instance();
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->gameObject()->Name(), "HelperService");
-    Ref<GameObject> old = made->gameObject();
-    scene.UnloadScene();
-    EXPECT_EQ(old, nullptr);
-    ASSERT_NE(HelperService::Instance(), nullptr);
-    EXPECT_EQ(scene.ObjectCount(), 1u);
 }

@@ -18,6 +18,7 @@ protected:
 TEST_F(PopupTest, AConfirmWithoutCancelCentresItsButtonAndAnswersOnce) {
     WarningPopup* popup = WarningPopup::Create(scene);
     ASSERT_NE(popup, nullptr);
+    const engine::Ref<engine::GameObject> popupObject = popup->gameObject();
     Frame();
     int confirmed = 0, cancelled = 0;
     popup->ShowConfirm(
@@ -31,7 +32,7 @@ TEST_F(PopupTest, AConfirmWithoutCancelCentresItsButtonAndAnswersOnce) {
     Frame();
     EXPECT_EQ(confirmed, 1);
     EXPECT_EQ(cancelled, 0);
-    EXPECT_EQ(WarningPopup::Instance(), nullptr) << "an answer removes the popup";
+    EXPECT_EQ(popupObject, nullptr) << "an answer removes the popup";
 }
 
 TEST_F(PopupTest, AChoiceNamesBothAnswersAndAnEmptyConfirmResetsTheButtons) {
