@@ -31,7 +31,7 @@ std::vector<TrialRun> StandardTrials() {
     for (double start : {kHintStartSeconds, kHintStartSeconds + 1.0 / 60, 2.3, kHintLatestStart})
         trials.emplace_back(Trial::Hint, start);
     for (Trial trial : {Trial::NoStroke, Trial::BallOnHero, Trial::FarLine, Trial::Dot}) trials.emplace_back(trial);
-    for (int k = static_cast<int>(Trial::Roof); k <= static_cast<int>(Trial::RampUnder); ++k)
+    for (int k = static_cast<int>(kFirstPlainStroke); k <= static_cast<int>(kLastPlainStroke); ++k)
         for (double moment : kPlainStrokeMoments) trials.emplace_back(static_cast<Trial>(k), moment);
     return trials;
 }

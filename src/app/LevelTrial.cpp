@@ -75,11 +75,21 @@ const char* TrialName(Trial trial) {
             return "a ball on an obstacle's far shoulder";
         case Trial::RampUnder:
             return "a ramp under an obstacle";
+        case Trial::BigBlob:
+            return "a big blob over the hero";
+        case Trial::SlopeBeside:
+            return "a slope beside the hero";
+        case Trial::PillarUnder:
+            return "a pillar under an obstacle";
+        case Trial::BallOnNearest:
+            return "a ball dropped on the nearest thing";
+        case Trial::PushBag:
+            return "a slab pushed against the bag";
     }
     return "?";
 }
 
-bool IsPlainStroke(Trial trial) { return trial >= Trial::Roof; }
+bool IsPlainStroke(Trial trial) { return trial >= kFirstPlainStroke; }
 
 std::string TrialFindingsToJson(const TrialFindings& f) {
     nlohmann::json j = {{"outcome", f.outcome},   {"placement", f.placement}, {"motion", f.motion},

@@ -33,7 +33,13 @@ enum class Trial {
     StraightLine,  // a line with no area over him: the game must refuse it
     ShoulderBall,  // a ball on the far shoulder of the obstacle nearest him
     RampUnder,     // a wedge under that obstacle, low on his side
+    BigBlob,       // a big round scribble over him
+    SlopeBeside,   // a long wedge on his floor, high at his side
+    PillarUnder,   // an upright bar under the obstacle nearest him, to hold it up
+    BallOnNearest,  // a ball dropped on the obstacle or device nearest him
+    PushBag,       // a slab leaning on the bag's far side, to tip it toward him
 };
+inline constexpr Trial kFirstPlainStroke = Trial::Roof, kLastPlainStroke = Trial::PushBag;
 
 // How the checker's lines name the trial, e.g. "a ball dropped on the hero".
 const char* TrialName(Trial trial);

@@ -122,6 +122,30 @@ std::vector<engine::Vec2> Ring(engine::Vec2 centre, float radius, int sides) {
     return points;
 }
 
+// What its colliders cover; a small square at its place when it has none.
+engine::Rect BoundsOf(const engine::GameObject& object) {
+    std::optional<engine::Rect> bounds;
+    for (const engine::Collider2D* collider : object.GetComponentsInChildren<engine::Collider2D>()) {
+        if (collider->ShapeCount() == 0) continue;
+        const engine::Rect b = collider->Bounds();
+        if (!bounds) bounds = b;
+        const float x0 = std::min(bounds->x, b.x), y0 = std::min(bounds->y, b.y);
+        const float x1 = std::max(bounds->x + bounds->width, b.x + b.width),
+                    y1 = std::max(bounds->y + bounds->height, b.y + b.height);
+        bounds = engine::Rect{x0, y0, x1 - x0, y1 - y0};
+    }
+    const engine::Vec2 at = object.transform().Position();
+    return bounds ? *bounds : engine::Rect{at.x - 0.3f, at.y - 0.3f, 0.6f, 0.6f};
+}
+
+// A thing a player would drop something on to set it off: not the ground, the stars, a zone
+// that only blows or forbids, or the hero and bag themselves.
+bool IsDevice(const items::LevelKind& kind) {
+    constexpr std::array<std::string_view, 3> kNotDevices = {"Star", "Wind", "ForbiddenArea"};
+    return kind.tag != "Platform" && kind.tag != "Nubbo" && kind.tag != "Bag" &&
+           std::find(kNotDevices.begin(), kNotDevices.end(), kind.tag) == kNotDevices.end();
+}
+
 }  // namespace
 
 LevelWatch::LevelWatch(int level, bool destructive, const TrialRun& run, App& app, TrialFindings& findings)
@@ -382,34 +406,33 @@ PlainStrokeSurroundings LevelWatch::StrokeSurroundings() const {
     PlainStrokeSurroundings around;
     around.view = ViewRect();
     around.hero = around.view.Center();
-    if (const engine::GameObject* hero = play::PlayState::Current().hero.Get()) {
+    const play::PlayState& state = play::PlayState::Current();
+    if (const engine::GameObject* hero = state.hero.Get()) {
         // The hero's body moves when he is hit; his root stays where he was placed.
         const engine::Rigidbody2D* body = hero->GetComponentInChildren<engine::Rigidbody2D>();
         around.hero = (body ? body->gameObject() : hero)->transform().Position();
     }
+    if (const engine::GameObject* bag = state.bag.Get(); bag && bag->ActiveInHierarchy())
+        around.bag = BoundsOf(*bag);
     const ::loader::LevelManager& loader = *::loader::LevelManager::Instance();
     const engine::GameObject* container = loader._containerTransform.Get();
     const auto kinds = KindsOfLevelObjects(loader);
-    float nearest = 1e9f;
+    float nearestObstacle = 1e9f, nearestThing = 1e9f;
     for (const engine::Transform* child : container->transform().Children()) {
         const engine::GameObject* object = child->gameObject();
         const items::LevelKind* kind = KindOf(object, kinds);
-        if (!kind || !object->ActiveInHierarchy() || (kind->tag != "Obstacle" && kind->tag != "Wall")) continue;
+        if (!kind || !object->ActiveInHierarchy()) continue;
+        const bool obstacle = kind->tag == "Obstacle" || kind->tag == "Wall";
+        if (!obstacle && !IsDevice(*kind)) continue;
         const float distance = (child->Position() - around.hero).Length();
-        if (distance >= nearest) continue;
-        nearest = distance;
-        std::optional<engine::Rect> bounds;
-        for (const engine::Collider2D* collider : object->GetComponentsInChildren<engine::Collider2D>()) {
-            if (collider->ShapeCount() == 0) continue;
-            const engine::Rect b = collider->Bounds();
-            if (!bounds) bounds = b;
-            const float x0 = std::min(bounds->x, b.x), y0 = std::min(bounds->y, b.y);
-            const float x1 = std::max(bounds->x + bounds->width, b.x + b.width),
-                        y1 = std::max(bounds->y + bounds->height, b.y + b.height);
-            bounds = engine::Rect{x0, y0, x1 - x0, y1 - y0};
+        if (distance < nearestThing) {
+            nearestThing = distance;
+            around.nearest = BoundsOf(*object);
         }
-        const engine::Vec2 at = child->Position();
-        around.obstacle = bounds ? *bounds : engine::Rect{at.x - 0.3f, at.y - 0.3f, 0.6f, 0.6f};
+        if (obstacle && distance < nearestObstacle) {
+            nearestObstacle = distance;
+            around.obstacle = BoundsOf(*object);
+        }
     }
     return around;
 }

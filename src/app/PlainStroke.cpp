@@ -1,5 +1,6 @@
 #include "app/PlainStroke.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -99,6 +100,41 @@ std::optional<PlainStroke> MakePlainStroke(Trial trial, const PlainStrokeSurroun
                 {{c.x + away * 0.9f, under}, {c.x + away * 0.9f, under - 0.8f}, {c.x - away * 0.9f, under - 0.8f}});
             ramp.at = {c.x, under};
             return ramp;
+        }
+        case Trial::BigBlob:
+            return Ball({x, head + 1.5f}, 1.0f);
+        case Trial::SlopeBeside:
+            return Outline({{x + inward * 0.7f, feet},
+                            {x + inward * 3.0f, feet},
+                            {x + inward * 0.7f, head + 0.3f},
+                            {x + inward * 0.7f, feet + 0.05f}});
+        case Trial::PillarUnder: {
+            if (!around.obstacle) return std::nullopt;
+            const engine::Rect& o = *around.obstacle;
+            const float top = o.y - 0.12f;
+            // Down to his floor when it stands above it; a short prop when it hangs below.
+            const float bottom = top - feet > 0.6f ? std::max(feet, top - 3.f) : top - 1.5f;
+            return Box(o.Center().x - 0.18f, bottom, o.Center().x + 0.18f, top);
+        }
+        case Trial::BallOnNearest: {
+            if (!around.nearest) return std::nullopt;
+            const engine::Rect& n = *around.nearest;
+            return Ball({n.Center().x, n.y + n.height + 1.2f}, 0.35f);
+        }
+        case Trial::PushBag: {
+            if (!around.bag) return std::nullopt;
+            const engine::Rect& b = *around.bag;
+            // On the bag's far side, leaning over it so that it tips onto it.
+            const float toward = b.Center().x >= x ? -1.f : 1.f;
+            const float near = toward < 0 ? b.x + b.width + 0.15f : b.x - 0.15f;
+            const float base = b.y + 0.02f;
+            PlainStroke slab = Outline({{near, base},
+                                        {near - toward * 0.35f, base},
+                                        {near - toward * 0.05f, base + 1.6f},
+                                        {near + toward * 0.25f, base + 1.6f},
+                                        {near, base + 0.05f}});
+            slab.at = {near, base};
+            return slab;
         }
         default:
             return std::nullopt;
