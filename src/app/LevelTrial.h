@@ -20,24 +20,24 @@ enum class Trial {
     Dot,         // the smallest shape the game takes, where nothing is near
     // Plain strokes a new player tries, from here to the end. They should not win: how many
     // levels each one wins is measured, per mode.
-    Roof,          // a flat bar over the hero's head
-    Tent,          // an upturned V over the hero, its feet on his floor
-    WallLeft,      // an upright bar on his left
-    WallRight,     // and on his right
-    BoxBeside,     // a small box just left of him
-    CupBeside,     // a U just right of him
-    BallAbove,     // a ball a little above his head
-    BallBeside,    // a ball at his shoulder
-    MiddleBar,     // a long bar across the middle of the view
-    CornerBlob,    // a round blob in the top corner away from him
-    StraightLine,  // a line with no area over him: the game must refuse it
-    ShoulderBall,  // a ball on the far shoulder of the obstacle nearest him
-    RampUnder,     // a wedge under that obstacle, low on his side
-    BigBlob,       // a big round scribble over him
-    SlopeBeside,   // a long wedge on his floor, high at his side
-    PillarUnder,   // an upright bar under the obstacle nearest him, to hold it up
+    Roof,           // a flat bar over the hero's head
+    Tent,           // an upturned V over the hero, its feet on his floor
+    WallLeft,       // an upright bar on his left
+    WallRight,      // and on his right
+    BoxBeside,      // a small box just left of him
+    CupBeside,      // a U just right of him
+    BallAbove,      // a ball a little above his head
+    BallBeside,     // a ball at his shoulder
+    MiddleBar,      // a long bar across the middle of the view
+    CornerBlob,     // a round blob in the top corner away from him
+    StraightLine,   // a line with no area over him: the game must refuse it
+    ShoulderBall,   // a ball on the far shoulder of the obstacle nearest him
+    RampUnder,      // a wedge under that obstacle, low on his side
+    BigBlob,        // a big round scribble over him
+    SlopeBeside,    // a long wedge on his floor, high at his side
+    PillarUnder,    // an upright bar under the obstacle nearest him, to hold it up
     BallOnNearest,  // a ball dropped on the obstacle or device nearest him
-    PushBag,       // a slab leaning on the bag's far side, to tip it toward him
+    PushBag,        // a slab leaning on the bag's far side, to tip it toward him
 };
 inline constexpr Trial kFirstPlainStroke = Trial::Roof, kLastPlainStroke = Trial::PushBag;
 

@@ -412,8 +412,7 @@ PlainStrokeSurroundings LevelWatch::StrokeSurroundings() const {
         const engine::Rigidbody2D* body = hero->GetComponentInChildren<engine::Rigidbody2D>();
         around.hero = (body ? body->gameObject() : hero)->transform().Position();
     }
-    if (const engine::GameObject* bag = state.bag.Get(); bag && bag->ActiveInHierarchy())
-        around.bag = BoundsOf(*bag);
+    if (const engine::GameObject* bag = state.bag.Get(); bag && bag->ActiveInHierarchy()) around.bag = BoundsOf(*bag);
     const ::loader::LevelManager& loader = *::loader::LevelManager::Instance();
     const engine::GameObject* container = loader._containerTransform.Get();
     const auto kinds = KindsOfLevelObjects(loader);
