@@ -166,6 +166,25 @@ TEST_F(ItemRules, ARotatedWindZonePushesStraightUp) {
     EXPECT_NEAR(v.x, 0, 1e-3f);
 }
 
+TEST_F(ItemRules, AWindZoneGoesOnPushingABodyItHoldsAtRest) {
+    engine::GameObject* wind = scene.Instantiate(items::templates::Wind());
+    WindObject record;
+    record.sizeX = 2;
+    record.sizeY = 3;
+    wind->GetComponent<GameItemWind>()->SetData(record);
+    engine::GameObject* ceiling = scene.CreateObject("Ceiling");
+    ceiling->transform().SetPosition({0, 0.8f});
+    ceiling->AddComponent<engine::BoxCollider2D>()->SetSize({2, 0.2f});
+    engine::GameObject* leaf = Body("leaf", "Obstacle", {0, 0}, 0.5f);  // light enough to be lifted
+    Frames(180);
+    const float pressed = leaf->transform().Position().y;
+    EXPECT_NEAR(pressed, 0.5f, 0.02f) << "the wind holds it up against the ceiling";
+    // Moving a still static body wakes nothing: only the wind can move the leaf on.
+    ceiling->transform().SetPosition({5, 5});
+    Frames(30);
+    EXPECT_GT(leaf->transform().Position().y, pressed + 0.3f) << "still pushed once the ceiling is gone";
+}
+
 TEST_F(ItemRules, ABalloonKeepsTheFirstThingItCatches) {
     engine::GameObject* root = scene.Instantiate(items::templates::Balloon());
     auto* balloon = root->GetComponent<GameItemBalloon>();
