@@ -12,6 +12,7 @@
 #include "drawing/StrokeController.h"
 #include "engine/render/Camera.h"
 #include "foundation/StateMachine.h"
+#include "hints/TutorialController.h"
 #include "loader/LevelKinds.h"
 #include "loader/LevelManager.h"
 #include "locale_audio/Localization.h"
@@ -85,15 +86,19 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     scene.CreateObject("PlayerController")->AddComponent<core::PlayerController>();
     draw = def.drawing ? def.drawing(scene) : ::drawing::BuildDrawing(scene).controller;
     if (def.withLoader) AddLoader();
-    menuController = scene.CreateObject("MenuController")->AddComponent<ui::MenuController>();
+    menuController = scene.CreateObject("MenuController")
+                         ->AddComponent<ui::MenuController>(*screens, [this](engine::GameObject& made) {
+                             if (auto* tool = made.GetComponent<designtool::MenuLevelDesignTool>())
+                                 tool->Use({game, loader, tutorial, screens, menuController->InGame()});
+                         });
     AddAds(def.adMediation);
-    ui::BackgroundController::Create(scene);
+    background = ui::BackgroundController::Create(scene);
     // The particle effects are filmed far off by their own camera; the main one never shows them.
     ui::BillBoardCamera::Create(scene);
     camera->cullingMask &= ~ui::BillBoardCamera::LAYER_BIT;
     // The screens show the hero's own pictures of its looks.
     ui::looks::Use(prefabs::hero::LookPortrait);
-    ui::BuildTutorial(scene);
+    tutorial = ui::BuildTutorial(scene);
     // The screens of the game scene itself, hidden until they are pushed.
     for (const char* path :
          {ui::MenuHome::TEMPLATE_PATH, ui::MenuEpisode::TEMPLATE_PATH, ui::MenuLevelSelection::TEMPLATE_PATH})

@@ -25,12 +25,16 @@ class StrokeController;
 namespace foundation {
 class StateMachine;
 }
+namespace hints {
+class TutorialController;
+}
 namespace loader {
 class LevelManager;
 }
 namespace ui {
+class BackgroundController;
 class MenuController;
-}
+}  // namespace ui
 namespace engine {
 class Camera;
 }
@@ -76,6 +80,8 @@ public:
     ::drawing::StrokeController* draw = nullptr;
     ::loader::LevelManager* loader = nullptr;
     ui::MenuController* menuController = nullptr;
+    ::hints::TutorialController* tutorial = nullptr;
+    ui::BackgroundController* background = nullptr;
     ::ads::AdService* ads = nullptr;
 
 private:

@@ -25,7 +25,6 @@ engine::Vec2 PointerInWorld(const engine::Input& input) {
 }
 
 engine::GameObject* LevelEditor::ObjectAt(engine::Vec2 point) const {
-    const ::loader::LevelManager* loader = ::loader::LevelManager::Instance();
     if (!loader || !loader->_containerTransform) return nullptr;
     const engine::GameObject* container = loader->_containerTransform.Get();
     // An object under the point by its colliders, else one whose centre is near it.
@@ -59,7 +58,6 @@ void LevelEditor::Edit() {
 }
 
 engine::GameObject* LevelEditor::Add(const std::string& kind, engine::Vec2 at) {
-    ::loader::LevelManager* loader = ::loader::LevelManager::Instance();
     if (!loader || !::loader::FindLevelKind(kind)) return nullptr;
     engine::GameObject* object =
         scene().Instantiate(::loader::kLevelPrefabFolder + kind, &loader->_containerTransform->transform());

@@ -29,6 +29,7 @@ public:
     engine::GameObject* Add(const std::string& kind, engine::Vec2 at);
 
     engine::Ref<engine::GameObject> picked;
+    engine::Ref<::loader::LevelManager> loader;  // whose level is edited; none, nothing is
 
 private:
     engine::GameObject* ObjectAt(engine::Vec2 point) const;

@@ -130,6 +130,11 @@ void MenuLevelDesignTool::RegisterTemplate(std::shared_ptr<const DesignerFolder>
                                     {"MenuLevelDesignTool", [folder](GameObject& root) { Build(root, folder); }});
 }
 
+void MenuLevelDesignTool::Use(const ToolParts& session) {
+    parts_ = session;
+    if (editor) editor->loader = session.loader;
+}
+
 void MenuLevelDesignTool::GameStart() {
     if (btnSave) btnSave->AddListener([this] { OnSave(); });
     if (btnLoad) btnLoad->AddListener([this] { OnLoad(); });
@@ -149,12 +154,11 @@ void MenuLevelDesignTool::onEnter() {
     onDrawStatus();
     OnGameModeStatus();
     // The level stands still while it is edited.
-    if (core::GameController* game = core::GameController::Instance())
-        game->SetGameStatus(core::GameController::STATUS_NOT_PLAYING);
+    if (parts_.game) parts_.game->SetGameStatus(core::GameController::STATUS_NOT_PLAYING);
     // The palette reaches down to where the banner sits; a press there is the tool's.
     ui::ads::ShowBanner(false);
     // A lesson over the level would hide what is being edited.
-    if (::hints::TutorialController* tutorial = ::hints::TutorialController::Instance()) tutorial->HideTutorial();
+    if (parts_.tutorial) parts_.tutorial->HideTutorial();
     // Fitted at once: a press in the frame it opens meets the level where it is drawn.
     view_.Fit(PanelCover());
 }
@@ -180,9 +184,9 @@ void MenuLevelDesignTool::onExit() {
 }
 
 void MenuLevelDesignTool::HoldBodies() {
-    const ::loader::LevelManager* loader = ::loader::LevelManager::Instance();
-    if (!loader || !loader->_containerTransform) return;
-    for (engine::Rigidbody2D* body : loader->_containerTransform->GetComponentsInChildren<engine::Rigidbody2D>()) {
+    if (!parts_.loader || !parts_.loader->_containerTransform) return;
+    for (engine::Rigidbody2D* body :
+         parts_.loader->_containerTransform->GetComponentsInChildren<engine::Rigidbody2D>()) {
         if (body->BodyType() != engine::RigidbodyType2D::Dynamic) continue;
         body->SetBodyType(engine::RigidbodyType2D::Kinematic);
         body->SetVelocity({});
@@ -203,9 +207,8 @@ void MenuLevelDesignTool::Update() {
         return;
     }
     // A level loaded from the tool starts playing once built; here it stands still.
-    if (play::PlayState::Current().IsPlaying())
-        if (core::GameController* game = core::GameController::Instance())
-            game->SetGameStatus(core::GameController::STATUS_NOT_PLAYING);
+    if (play::PlayState::Current().IsPlaying() && parts_.game)
+        parts_.game->SetGameStatus(core::GameController::STATUS_NOT_PLAYING);
     HoldBodies();
     view_.Fit(PanelCover());
     GameUpdate(scene().time.deltaTime);
@@ -216,13 +219,11 @@ void MenuLevelDesignTool::OnShortcuts() {
     const auto* input = scene().System<engine::Input>();
     if (!input) return;
     if (input->KeyDown("M")) {
-        if (foundation::StateMachine* screens = foundation::StateMachine::Instance();
-            screens && screens->CurrentState() != this)
-            screens->PushState(this, true);
+        if (parts_.screens && parts_.screens->CurrentState() != this) parts_.screens->PushState(this, true);
         return;
     }
     // Only a level not yet playing: a decided one must go on to its end.
-    core::GameController* game = core::GameController::Instance();
+    core::GameController* game = parts_.game.Get();
     if (input->KeyDown("Return") && game && game->GameStatus() == core::GameController::STATUS_NOT_PLAYING)
         game->SetGameStatus(core::GameController::STATUS_PLAYING);
 }
@@ -235,12 +236,11 @@ float MenuLevelDesignTool::PanelCover() const {
 }
 
 size_t MenuLevelDesignTool::HintLineCount() const {
-    const ::hints::TutorialController* tutorial = ::hints::TutorialController::Instance();
-    return tutorial ? tutorial->LevelHintData.listLine.size() : 0;
+    return parts_.tutorial ? parts_.tutorial->LevelHintData.listLine.size() : 0;
 }
 
 void MenuLevelDesignTool::GameUpdate(float dt) {
-    ::hints::TutorialController* hints = ::hints::TutorialController::Instance();
+    ::hints::TutorialController* hints = parts_.tutorial.Get();
     if (!_isDrawing || !hints) return;
     if (isCompleteDraw) {
         waitingTimeNewLine -= dt;
@@ -280,7 +280,7 @@ void MenuLevelDesignTool::onDrawStatus() {
         ShowHintCount();
         return;
     }
-    if (::hints::TutorialController* hints = ::hints::TutorialController::Instance()) hints->OnClearAll();
+    if (parts_.tutorial) parts_.tutorial->OnClearAll();
     isCompleteDraw = false;
     if (t_hintNum) t_hintNum->text = "";
 }
@@ -317,24 +317,23 @@ void MenuLevelDesignTool::OnLoad() {
         foundation::Logger::Error("Loading tutorial");
         return;
     }
-    core::GameController* game = core::GameController::Instance();
     const std::optional<int> typed = TypedLevel();
-    if (!game || !typed) return;
+    if (!parts_.game || !typed) return;
     level = *typed;
     progress::Constant::SetIS_DESTRUCTIVE(!_isNormalMode);  // the load is of the mode the tool shows
-    game->OnPlayGame(level, false);
+    parts_.game->OnPlayGame(level, false);
     // Playing pushed the in-game screen; the designer stays in the tool, with the level still.
     reloading_ = true;
-    if (auto* screens = foundation::StateMachine::Instance()) screens->PushState(this, true);
+    if (parts_.screens) parts_.screens->PushState(this, true);
     reloading_ = false;
 }
 
 void MenuLevelDesignTool::OnNew() {
-    if (::loader::LevelManager* loader = ::loader::LevelManager::Instance()) loader->LevelDesignClearAll();
+    if (parts_.loader) parts_.loader->LevelDesignClearAll();
 }
 
 void MenuLevelDesignTool::OnSave() {
-    ::loader::LevelManager* loader = ::loader::LevelManager::Instance();
+    ::loader::LevelManager* loader = parts_.loader.Get();
     const std::optional<int> typed = TypedLevel();
     if (!loader || !folder || !typed) return;
     level = *typed;
@@ -344,15 +343,12 @@ void MenuLevelDesignTool::OnSave() {
     data.episodeId = (level - 1) / 20;
     if (!folder->Save("Levels", "Level" + suffix + ".json", leveldata::LevelDataToJson(data))) return;
     if (HintLineCount() > 0)
-        folder->Save("Hints", "Hint" + suffix + ".json",
-                     leveldata::LevelHintToJson(::hints::TutorialController::Instance()->LevelHintData));
+        folder->Save("Hints", "Hint" + suffix + ".json", leveldata::LevelHintToJson(parts_.tutorial->LevelHintData));
 }
 
 void MenuLevelDesignTool::OnBack() {
-    auto* screens = foundation::StateMachine::Instance();
-    if (ui::MenuInGame* inGame = ui::MenuInGame::Instance(); screens && inGame) screens->PushState(inGame, true);
-    if (core::GameController* game = core::GameController::Instance())
-        game->SetGameStatus(core::GameController::STATUS_PLAYING);
+    if (parts_.screens && parts_.inGame) parts_.screens->PushState(parts_.inGame.Get(), true);
+    if (parts_.game) parts_.game->SetGameStatus(core::GameController::STATUS_PLAYING);
 }
 
 }  // namespace designtool

@@ -13,6 +13,7 @@
 #include "designtool/DesignerFolder.h"
 #include "designtool/EditView.h"
 #include "designtool/LevelEditor.h"
+#include "designtool/ToolParts.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -23,13 +24,15 @@
 
 namespace designtool {
 
-class MenuLevelDesignTool : public foundation::IState<MenuLevelDesignTool> {
+class MenuLevelDesignTool : public foundation::IState<> {
 public:
     static constexpr const char* TEMPLATE_PATH = "Menu/MenuLevelDesignTool";
     static constexpr float NEW_LINE_SECONDS = 2;
     // Registers the screen's template; `folder` is where Save writes.
     static void RegisterTemplate(std::shared_ptr<const DesignerFolder> folder);
 
+    // The session's parts, given once the screen maker has made the tool.
+    void Use(const ToolParts& session);
     // Wires the buttons; the tool does it itself when it is made (the screen maker sits below it).
     void GameStart();
     void Start() override { GameStart(); }
@@ -84,6 +87,7 @@ private:
     // The part of the screen the panel covers, from the bottom (0 to 1).
     float PanelCover() const;
 
+    ToolParts parts_;
     bool _isDrawing = false;
     bool _isNormalMode = false;
     bool reloading_ = false;  // OnLoad is pushing the tool back over the level it loads

@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "foundation/IState.h"
-#include "foundation/SingletonMonoBehavior.h"
 
 namespace foundation {
 
-class StateMachine : public SingletonMonoBehavior<StateMachine> {
+class StateMachine : public engine::Component {
 public:
     // Every operation refuses a null state with an error line and leaves the stack alone.
     void PushState(IState<>* state, bool suspendCurrState = true);

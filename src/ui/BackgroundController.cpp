@@ -57,8 +57,6 @@ BackgroundController* BackgroundController::Create(engine::Scene& scene) {
 }
 
 void BackgroundController::Awake() {
-    SingletonMonoBehavior::Awake();
-    if (Instance() != this) return;
     play::Listen<>(*gameObject(), play::Events().startUpDone, [this] { GameStart(); });
     play::Listen<int>(*gameObject(), play::Events().levelLoaded, [this](int) { OnUpdateBackground(); });
     play::Listen<>(*gameObject(), play::Events().clearLevel, [this] {

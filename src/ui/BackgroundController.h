@@ -4,11 +4,10 @@
 #include "engine/math/Vec2.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sequence/Sequence.h"
-#include "foundation/SingletonMonoBehavior.h"
 
 namespace ui {
 
-class BackgroundController : public foundation::SingletonMonoBehavior<BackgroundController> {
+class BackgroundController : public engine::Component {
 public:
     static constexpr float WUB_SECONDS = 1;
     // Makes the controller with its water overlay (under the tutorial and the heads-up).

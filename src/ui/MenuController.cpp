@@ -1,7 +1,5 @@
 #include "ui/MenuController.h"
 
-#include <string_view>
-
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "foundation/StateMachine.h"
@@ -14,14 +12,19 @@
 namespace ui {
 
 namespace {
-constexpr std::string_view kDesignTool = "Menu/MenuLevelDesignTool";
-}
+constexpr const char* kLoading = "Menu/MenuLoading";
+constexpr const char* kInGame = "Menu/MenuInGame";
+constexpr const char* kDesignTool = "Menu/MenuLevelDesignTool";
+}  // namespace
+
+MenuController::MenuController(foundation::StateMachine& screens,
+                               std::function<void(engine::GameObject&)> designToolMade)
+    : screens_(&screens), designToolMade_(std::move(designToolMade)) {}
 
 void MenuController::Awake() {
-    SingletonMonoBehavior::Awake();
-    if (Instance() != this) return;
     play::Listen<>(*gameObject(), play::Events().startUpDone, [this] { GameStart(); });
-    play::Listen<play::Screen>(*gameObject(), play::Events().screenRequested, Open);
+    play::Listen<play::Screen>(*gameObject(), play::Events().screenRequested,
+                               [this](play::Screen screen) { Open(screen); });
 }
 
 void MenuController::Open(play::Screen screen) {
@@ -37,21 +40,25 @@ void MenuController::Open(play::Screen screen) {
             state = MenuLevelSelection::Instance();
             break;
         case play::Screen::InGame:
-            state = MenuInGame::Instance();
+            state = inGame_.Get();
             break;
     }
-    foundation::StateMachine* screens = foundation::StateMachine::Instance();
-    if (screens && state) screens->PushState(state, true);
+    if (screens_ && state) screens_->PushState(state, true);
 }
 
 void MenuController::GameStart() {
     if (made_) return;
     made_ = true;
-    // Each screen registers its instance as it is made; Instantiate logs a missing template.
-    // The design tool is a development screen: a build without it starts quietly.
-    for (const char* path : {"Menu/MenuLoading", "Menu/MenuInGame", "Menu/MenuLevelDesignTool"})
-        if (path != kDesignTool || engine::PrefabLibrary::Find(path)) scene().Instantiate(path);
-    if (MenuInGame* inGame = MenuInGame::Instance()) inGame->GameStart();
+    // Instantiate logs a missing template. The design tool is a development screen: a build
+    // without it starts quietly.
+    for (const char* path : {kLoading, kInGame, kDesignTool}) {
+        if (path == kDesignTool && !engine::PrefabLibrary::Find(path)) continue;
+        engine::GameObject* made = scene().Instantiate(path);
+        if (!made) continue;
+        if (path == kInGame) inGame_ = made->GetComponent<MenuInGame>();
+        if (path == kDesignTool && designToolMade_) designToolMade_(*made);
+    }
+    if (inGame_) inGame_->GameStart();
 }
 
 }  // namespace ui

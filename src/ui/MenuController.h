@@ -1,13 +1,25 @@
 #pragma once
 // Makes the screens that come from templates, once, when the play controller's start-up is done,
 // and opens the screen the play controller asks for.
-#include "foundation/SingletonMonoBehavior.h"
+#include <functional>
+
+#include "engine/scene/GameObject.h"
 #include "play/PlayEvents.h"
+
+namespace foundation {
+class StateMachine;
+}
 
 namespace ui {
 
-class MenuController : public foundation::SingletonMonoBehavior<MenuController> {
+class MenuInGame;
+
+class MenuController : public engine::Component {
 public:
+    // `screens` is the stack the screens go on; `designToolMade` is given the design tool's
+    // object once it is made.
+    explicit MenuController(foundation::StateMachine& screens,
+                            std::function<void(engine::GameObject&)> designToolMade = {});
     void Awake() override;
     // Makes "Menu/MenuLoading", "Menu/MenuInGame" and "Menu/MenuLevelDesignTool" as root objects,
     // in that order (a template that is not registered is logged and skipped; the design tool,
@@ -15,9 +27,14 @@ public:
     // call makes them.
     void GameStart();
     // Pushes the live screen for `screen` over the current one, when there is one.
-    static void Open(play::Screen screen);
+    void Open(play::Screen screen);
+    // The in-game screen once made.
+    MenuInGame* InGame() const { return inGame_.Get(); }
 
 private:
+    engine::Ref<foundation::StateMachine> screens_;
+    std::function<void(engine::GameObject&)> designToolMade_;
+    engine::Ref<MenuInGame> inGame_;
     bool made_ = false;
 };
 

@@ -84,6 +84,10 @@ protected:
     void Seconds(double s) {
         for (int i = 0; i < std::lround(s * 60); ++i) Frame();
     }
+    // The tool, when it is the screen in front.
+    MenuLevelDesignTool* ToolInFront() const {
+        return dynamic_cast<MenuLevelDesignTool*>(session->screens->CurrentState());
+    }
     engine::Vec2 Screen(engine::Vec2 world) const { return session->camera->WorldToScreen(world); }
     void Key(const char* name) {
         input.InjectKey(name);
@@ -95,7 +99,7 @@ protected:
         session->game->OnPlayGame(level);
         for (int i = 0; i < 120 && !session->loader->isLoadingDone; ++i) Frame();
         Key("M");
-        return MenuLevelDesignTool::Instance();
+        return ToolInFront();
     }
 
     nlohmann::json PlaySaved(int level, const std::string& extra = "") {
@@ -134,7 +138,7 @@ TEST_P(DesignToolViewTest, EverythingPlayShowsIsInViewAboveThePanelAndPickable) 
     const engine::Vec2 playEye = camera.gameObject()->transform().Position();
     const engine::Rect played = camera.ViewRect();
     Key("M");
-    MenuLevelDesignTool* tool = MenuLevelDesignTool::Instance();
+    MenuLevelDesignTool* tool = ToolInFront();
     ASSERT_NE(tool, nullptr);
 
     const engine::Rect panel = *engine::UICanvas::Of(*tool->panel)->ScreenRectOf(*tool->panel);
@@ -173,7 +177,6 @@ INSTANTIATE_TEST_SUITE_P(ScreenShapes, DesignToolViewTest,
 TEST_F(DesignToolTest, AMovedPlatformAndARecordedHintAreSavedAndPlayedByTheNextRun) {
     MenuLevelDesignTool* tool = OpenToolOn(3);
     ASSERT_NE(tool, nullptr);
-    ASSERT_EQ(foundation::StateMachine::Instance()->CurrentState(), tool);
     EXPECT_EQ(session->game->GameStatus(), GameController::STATUS_NOT_PLAYING);  // the level stands still
 
     // Drag the first platform one unit to the left.
@@ -205,7 +208,7 @@ TEST_F(DesignToolTest, AMovedPlatformAndARecordedHintAreSavedAndPlayedByTheNextR
     Key("C");
     Seconds(2.1);
     ASSERT_EQ(tool->HintLineCount(), 1u);
-    const auto& recorded = hints::TutorialController::Instance()->LevelHintData.listLine[0].listPoints;
+    const auto& recorded = session->tutorial->LevelHintData.listLine[0].listPoints;
     EXPECT_FLOAT_EQ(recorded[1].y, recorded[0].y);
     EXPECT_FLOAT_EQ(recorded[2].x, recorded[1].x);
     tool->OnSave();

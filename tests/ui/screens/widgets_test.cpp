@@ -32,7 +32,7 @@ protected:
 TEST_F(WidgetsTest, AWaterLevelShowsItsWaterAndAnyOtherLevelStopsIt) {
     // Level 39 of these fixtures is a water level, 40 is not.
     engine::Resources::SetRoots({std::string(NUBBO_SOURCE_DIR) + "/tests/fixtures/levels/far"});
-    BackgroundController* background = BackgroundController::Instance();
+    BackgroundController* background = session->background;
     ASSERT_NE(background, nullptr);
     auto* water = background->objWater->GetComponent<engine::SpriteRenderer>();
     ASSERT_NE(water, nullptr);
