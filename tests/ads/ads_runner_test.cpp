@@ -13,7 +13,7 @@
 namespace {
 const std::string kFixtures = std::string(NUBBO_SOURCE_DIR) + "/tests/ads/fixtures";
 // The first level's layout as level 4 (where interstitials may start), won by a drawn shape.
-const std::string kWinEarly = std::string(NUBBO_SOURCE_DIR) + "/tests/fixtures/runner/level1_win_then_next.json";
+const std::string kWinEarly = kFixtures + "/win_early_next.json";
 // The same win 30 s later: next at 38.5 s, the interstitial's close button at 40.5 s.
 const std::string kWinLate = kFixtures + "/win_at_32s_next_close.json";
 

@@ -3,6 +3,7 @@
 // played by a later run with that folder as its resources.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -221,7 +222,9 @@ TEST_F(DesignToolTest, AMovedPlatformAndARecordedHintAreSavedAndPlayedByTheNextR
     // The next run plays the saved level and draws the saved hint.
     const nlohmann::json played = PlaySaved(3, "--play-hint");
     ASSERT_TRUE(played.is_object());
-    EXPECT_EQ(played["level"], 3);
+    // Whether the line also wins depends on the shipped level 3, so only what was loaded counts.
+    const auto& log = played["log"];
+    EXPECT_NE(std::find(log.begin(), log.end(), "[Zentrik]Load level:Levels/Level3"), log.end());
     EXPECT_EQ(played["shapes"].size(), 1u) << "the hint's line was drawn as a shape";
 }
 
