@@ -24,7 +24,7 @@ namespace app {
 namespace {
 
 // Start-up runs beside the first level: it never holds the game back.
-void StartBoot(engine::Scene& scene, const CommandLine& options) {
+void StartBoot(engine::Scene& scene, const CommandLine& options, ::loader::LevelManager* levels) {
     const std::filesystem::path file =
         options.gameInfoFile.empty()
             ? (options.assetsDir.empty() ? App::DefaultAssetsDir() : std::filesystem::path(options.assetsDir)) /
@@ -41,14 +41,14 @@ void StartBoot(engine::Scene& scene, const CommandLine& options) {
     messenger->Configure(*info);
     if (options.destructive) boot->KeepMode(*options.destructive);
     services::BootHooks hooks;
-    hooks.setupStars = [](const std::vector<services::StarConfig>& stars) {
-        ::loader::LevelManager* loader = ::loader::LevelManager::Instance();
-        if (!loader) return false;
-        std::vector<::loader::StarConfig> list;
-        for (const auto& s : stars) list.push_back({s.position, s.LevelName});
-        loader->OnSetupStars(list);
-        return true;
-    };
+    hooks.setupStars =
+        [loader = engine::Ref<::loader::LevelManager>(levels)](const std::vector<services::StarConfig>& stars) {
+            if (!loader) return false;
+            std::vector<::loader::StarConfig> list;
+            for (const auto& s : stars) list.push_back({s.position, s.LevelName});
+            loader->OnSetupStars(list);
+            return true;
+        };
     boot->Configure(std::move(*info), std::move(hooks));
 }
 
@@ -68,20 +68,21 @@ void GameContent::Build(engine::Scene& scene, const CommandLine& options) {
     def.language = options.language;
     def.splash = !options.level;
     session_ = std::make_unique<PlaySession>(scene, def);
-    StartBoot(scene, options);
+    StartBoot(scene, options, session_->loader);
 }
 
 LevelOutcome GameContent::Outcome() const {
     LevelOutcome o;
     o.destructive = destructive_;
     if (auto* tracking = services::TrackingManager::Instance()) o.events = tracking->SentEventNames();
-    if (auto* draw = drawing::StrokeController::Instance())
+    if (!session_) return o;
+    if (const drawing::StrokeController* draw = session_->draw)
         for (drawing::DrawnShape* shape : draw->DrawObjects())
             if (auto* collider = shape->GetComponent<engine::Collider2D>()) {
                 engine::Vec2 c = collider->Bounds().Center();
                 o.shapes.emplace_back(c.x, c.y);
             }
-    const core::GameController* game = core::GameController::Instance();
+    const core::GameController* game = session_->game;
     if (!game) return o;
     o.level = progress::GameDataController::CurrentLevelID();
     o.status = game->GameStatus();

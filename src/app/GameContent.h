@@ -12,6 +12,8 @@ class GameContent final : public SceneContent {
 public:
     void Build(engine::Scene& scene, const CommandLine& options) override;
     LevelOutcome Outcome() const override;
+    // Null before Build.
+    const PlaySession* Session() const { return session_.get(); }
 
 private:
     std::unique_ptr<PlaySession> session_;

@@ -23,7 +23,8 @@ public:
 
     void Build(engine::Scene& scene, const CommandLine& options) override {
         game_.Build(scene, options);
-        scene.CreateObject("LevelWatch")->AddComponent<LevelWatch>(level_, destructive_, run_, *app, findings_);
+        scene.CreateObject("LevelWatch")
+            ->AddComponent<LevelWatch>(level_, destructive_, run_, *app, findings_, *game_.Session());
     }
     LevelOutcome Outcome() const override { return game_.Outcome(); }
 

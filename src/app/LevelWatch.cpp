@@ -10,6 +10,7 @@
 #include "app/App.h"
 #include "app/HintScript.h"
 #include "app/PlainStroke.h"
+#include "app/PlaySession.h"
 #include "core/GameController.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -148,8 +149,15 @@ bool IsDevice(const items::LevelKind& kind) {
 
 }  // namespace
 
-LevelWatch::LevelWatch(int level, bool destructive, const TrialRun& run, App& app, TrialFindings& findings)
-    : level_(level), destructive_(destructive), run_(run), app_(app), findings_(findings) {}
+LevelWatch::LevelWatch(int level, bool destructive, const TrialRun& run, App& app, TrialFindings& findings,
+                       const PlaySession& session)
+    : level_(level),
+      destructive_(destructive),
+      run_(run),
+      app_(app),
+      findings_(findings),
+      game_(session.game),
+      loader_(session.loader) {}
 
 void LevelWatch::Awake() {
     play::Listen<int>(*gameObject(), play::Events().levelLoaded, [this](int) {
@@ -162,8 +170,7 @@ void LevelWatch::Update() {
         NotePlacedObjects();
         return;
     }
-    const core::GameController* game = core::GameController::Instance();
-    if (game && game->Result()) {
+    if (game_ && game_->Result()) {
         app_.OnQuitRequested();
         return;
     }
@@ -177,7 +184,7 @@ void LevelWatch::Update() {
 void LevelWatch::NotePlacedObjects() {
     // The loader holds the level's bodies still while everything grows in: where they are
     // then is where the level placed them.
-    const ::loader::LevelManager* loader = ::loader::LevelManager::Instance();
+    const ::loader::LevelManager* loader = loader_.Get();
     if (!loader || !loader->_containerTransform) return;
     auto note = [&](const engine::GameObject& object, const engine::Rigidbody2D* body) {
         if (!body || !body->Simulated())
@@ -192,7 +199,7 @@ void LevelWatch::NotePlacedObjects() {
 
 void LevelWatch::OnLevelLoaded() {
     loaded_ = true;
-    if (!::loader::LevelManager::Instance() || !::loader::LevelManager::Instance()->_containerTransform) {
+    if (!loader_ || !loader_->_containerTransform) {
         findings_.error = "the level did not load";
         app_.OnQuitRequested();
         return;
@@ -211,7 +218,7 @@ void LevelWatch::OnLevelLoaded() {
 }
 
 void LevelWatch::WatchFromHere() {
-    const ::loader::LevelManager& loader = *::loader::LevelManager::Instance();
+    const ::loader::LevelManager& loader = *loader_;
     const engine::GameObject* container = loader._containerTransform.Get();
     const auto kinds = KindsOfLevelObjects(loader);
     auto watch = [&](engine::GameObject& object, engine::Rigidbody2D* body) {
@@ -239,7 +246,7 @@ void LevelWatch::WatchFromHere() {
 }
 
 void LevelWatch::CheckPlacement() {
-    const ::loader::LevelManager& loader = *::loader::LevelManager::Instance();
+    const ::loader::LevelManager& loader = *loader_;
     const engine::GameObject* container = loader._containerTransform.Get();
     const auto kinds = KindsOfLevelObjects(loader);
     const engine::Rect view = ViewRect();
@@ -312,7 +319,7 @@ void LevelWatch::CheckPlacement() {
 engine::Vec2 LevelWatch::QuietSpot(const engine::Rect& view) const {
     // Just above the top of a still platform, where the bar that lands there is farthest from
     // every other object; with no such platform, the point of the view farthest from all.
-    const ::loader::LevelManager& loader = *::loader::LevelManager::Instance();
+    const ::loader::LevelManager& loader = *loader_;
     const auto kinds = KindsOfLevelObjects(loader);
     const engine::GameObject* container = loader._containerTransform.Get();
     struct Shape {
@@ -413,7 +420,7 @@ PlainStrokeSurroundings LevelWatch::StrokeSurroundings() const {
         around.hero = (body ? body->gameObject() : hero)->transform().Position();
     }
     if (const engine::GameObject* bag = state.bag.Get(); bag && bag->ActiveInHierarchy()) around.bag = BoundsOf(*bag);
-    const ::loader::LevelManager& loader = *::loader::LevelManager::Instance();
+    const ::loader::LevelManager& loader = *loader_;
     const engine::GameObject* container = loader._containerTransform.Get();
     const auto kinds = KindsOfLevelObjects(loader);
     float nearestObstacle = 1e9f, nearestThing = 1e9f;

@@ -12,13 +12,23 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Component.h"
 
+namespace core {
+class GameController;
+}
+namespace loader {
+class LevelManager;
+}
+
 namespace app {
 
 class App;
+class PlaySession;
 
 class LevelWatch final : public engine::Component {
 public:
-    LevelWatch(int level, bool destructive, const TrialRun& run, App& app, TrialFindings& findings);
+    // `session` is the play session whose level is watched.
+    LevelWatch(int level, bool destructive, const TrialRun& run, App& app, TrialFindings& findings,
+               const PlaySession& session);
 
     void Awake() override;
     void Update() override;
@@ -61,6 +71,8 @@ private:
     TrialRun run_;
     App& app_;
     TrialFindings& findings_;
+    engine::Ref<core::GameController> game_;
+    engine::Ref<::loader::LevelManager> loader_;
     bool loaded_ = false;
     bool plainStrokeDue_ = false;  // until it is drawn
     bool openedNoted_ = false;     // the poses at the opening are noted

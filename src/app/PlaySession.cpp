@@ -78,13 +78,16 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     camera->orthographicSize = 6;
     cameraObject->AddComponent<core::CameraScale>();
     // The camera keeps its height over the level's anchor while a level plays.
-    cameraObject->AddComponent<core::CameraFollower>()->_follower = scene.CreateObject("CameraAnchor");
+    core::CameraFollower* follower = cameraObject->AddComponent<core::CameraFollower>();
+    follower->_follower = scene.CreateObject("CameraAnchor");
 
     screens = scene.CreateObject("StateMachine")->AddComponent<foundation::StateMachine>();
     game = scene.CreateObject("GameController")->AddComponent<core::GameController>();
-    game->gameObject()->AddComponent<core::LevelAtRest>();
-    scene.CreateObject("PlayerController")->AddComponent<core::PlayerController>();
+    core::LevelAtRest* rest = game->gameObject()->AddComponent<core::LevelAtRest>();
+    core::PlayerController* player = scene.CreateObject("PlayerController")->AddComponent<core::PlayerController>();
     draw = def.drawing ? def.drawing(scene) : ::drawing::BuildDrawing(scene).controller;
+    game->Use({follower, player, draw});
+    rest->draw = draw;
     if (def.withLoader) AddLoader();
     menuController = scene.CreateObject("MenuController")
                          ->AddComponent<ui::MenuController>(*screens, [this](engine::GameObject& made) {
@@ -155,7 +158,10 @@ void PlaySession::AddAds(::ads::AdMediation* mediation) {
 }
 
 ::loader::LevelManager* PlaySession::AddLoader() {
-    if (!loader) loader = scene_.CreateObject("LevelManager")->AddComponent<::loader::LevelManager>();
+    if (!loader) {
+        loader = scene_.CreateObject("LevelManager")->AddComponent<::loader::LevelManager>();
+        loader->game = game;
+    }
     return loader;
 }
 

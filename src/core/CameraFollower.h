@@ -1,12 +1,12 @@
 #pragma once
 // Keeps the camera at a fixed height offset from a followed node while a level plays.
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
-#include "foundation/SingletonMonoBehavior.h"
 
 namespace core {
 
-class CameraFollower : public foundation::SingletonMonoBehavior<CameraFollower> {
+class CameraFollower : public engine::Component {
 public:
     void GameStart();
     void Update() override;

@@ -48,8 +48,6 @@ void GameController::StoreStatus(int value) {
 }
 
 void GameController::Awake() {
-    SingletonMonoBehavior::Awake();
-    if (Instance() != this) return;
     play::PlayState::Edit().hasPlayController = true;
     play::Channels& events = play::Events();
     play::Listen<play::OutcomeReport>(*gameObject(), events.outcomeReported,
@@ -71,9 +69,9 @@ void GameController::Start() {
 
 engine::Sequence GameController::StartUp() {
     co_await engine::WaitSeconds(0.1);
-    if (CameraFollower* follower = CameraFollower::Instance()) follower->GameStart();
-    if (PlayerController* player = PlayerController::Instance()) player->GameStart();
-    if (StrokeController* draw = StrokeController::Instance()) draw->GameStart();
+    if (parts_.follower) parts_.follower->GameStart();
+    if (parts_.player) parts_.player->GameStart();
+    if (parts_.draw) parts_.draw->GameStart();
     co_await engine::EndOfFrame();
     play::Events().startUpDone->Raise();
 }
@@ -128,8 +126,7 @@ void GameController::Lose() {
 void GameController::AwardStars() {
     // Read now rather than at the report: the loader zeroes the stars when its load ends, which
     // may come after an early win.
-    if (const StrokeController* draw = StrokeController::Instance())
-        play::PlayState::Edit().currentStar = StarsForShapes(draw->placedShapeCount);
+    if (parts_.draw) play::PlayState::Edit().currentStar = StarsForShapes(parts_.draw->placedShapeCount);
 }
 
 void GameController::OnRestartLevel() {
@@ -140,7 +137,7 @@ void GameController::OnRestartLevel() {
     StoreStatus(STATUS_NOT_PLAYING);
     result_.reset();
     BG_winning_show = false;
-    if (StrokeController* draw = StrokeController::Instance()) draw->ClearAllDrawObject();
+    if (parts_.draw) parts_.draw->ClearAllDrawObject();
     play::Events().loadLevel->Raise();
     SendEvent("level_attempts_" + CurrentLevelText());
 }
@@ -206,7 +203,7 @@ void GameController::LeaveLevel() {
     StopSequence(onDelayPassLevel);
     StoreStatus(STATUS_NOT_PLAYING);
     result_.reset();
-    if (StrokeController* draw = StrokeController::Instance()) draw->ClearAllDrawObject();
+    if (parts_.draw) parts_.draw->ClearAllDrawObject();
     play::Events().clearLevel->Raise();
 }
 

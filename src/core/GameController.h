@@ -10,16 +10,31 @@
 
 #include "engine/scene/GameObject.h"
 #include "foundation/Events.h"
-#include "foundation/SingletonMonoBehavior.h"
 #include "play/PlayEvents.h"
 #include "play/PlayState.h"
+
+namespace drawing {
+class StrokeController;
+}
 
 namespace core {
 
 using play::GAME_MECHANIC;
 
-class GameController : public foundation::SingletonMonoBehavior<GameController> {
+class CameraFollower;
+class PlayerController;
+
+class GameController : public engine::Component {
 public:
+    // What the play controller starts, counts and clears, made beside it by its session. Any
+    // may be missing (a test of the loader alone) and is then skipped.
+    struct Parts {
+        engine::Ref<CameraFollower> follower;
+        engine::Ref<PlayerController> player;
+        engine::Ref<drawing::StrokeController> draw;
+    };
+    void Use(const Parts& parts) { parts_ = parts; }
+
     // Level status: nothing else ever occurs.
     static constexpr int STATUS_NOT_PLAYING = play::STATUS_NOT_PLAYING;
     static constexpr int STATUS_PLAYING = play::STATUS_PLAYING;
@@ -87,6 +102,7 @@ private:
     // Every write of the status goes through here, so the play state always agrees.
     void StoreStatus(int value);
 
+    Parts parts_;
     int gameStatus = STATUS_NOT_PLAYING;
     std::optional<LevelResult> result_;
     engine::SequenceHandle onDelayPassLevel;  // the end-of-level wait, while it runs

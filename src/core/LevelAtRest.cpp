@@ -38,7 +38,6 @@ bool AnyOf(const engine::Scene& scene, P pred) {
 }  // namespace
 
 void LevelAtRest::Update() {
-    const auto* draw = drawing::StrokeController::Instance();
     if (!play::PlayState::Current().IsPlaying() || !draw || !draw->isStartFailing || AnythingPending()) {
         quiet_ = 0;
         return;
@@ -66,7 +65,6 @@ float LevelAtRest::QuietNeeded(bool swinging) const {
 }
 
 bool LevelAtRest::AnythingPending() const {
-    const auto* draw = drawing::StrokeController::Instance();
     if (draw && (draw->IsTouch() || draw->IsWaitingCheckedFinish())) return true;
     const engine::Scene& s = scene();
     return AnyOf<items::GameItemBee>(s, [](const items::GameItemBee& bee) { return bee.IsFlying(); }) ||

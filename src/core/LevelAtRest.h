@@ -21,6 +21,10 @@
 // full cycle of each, so that whatever they can bring about has happened.
 #include "engine/scene/GameObject.h"
 
+namespace drawing {
+class StrokeController;
+}
+
 namespace core {
 
 class LevelAtRest : public engine::Component {
@@ -33,6 +37,9 @@ public:
     static constexpr float FLOWN_HEIGHT = 7.5f;
 
     void Update() override;
+
+    // Whose strokes the level waits for; without it the level is never decided at rest.
+    engine::Ref<drawing::StrokeController> draw;
 
 private:
     struct Motion {

@@ -2,13 +2,13 @@
 // The player's own component in the level: it keeps the state of the level from the player's
 // side and names what it touches in the log.
 #include "engine/physics/Rigidbody2D.h"
-#include "foundation/SingletonMonoBehavior.h"
+#include "engine/scene/GameObject.h"
 
 namespace core {
 
 enum class PLAYER_STATUS { IDLE = 0, LEVEL_PASS = 1, LEVEL_FAIL = 2 };
 
-class PlayerController : public foundation::SingletonMonoBehavior<PlayerController> {
+class PlayerController : public engine::Component {
 public:
     PLAYER_STATUS CurrentStatus() const { return currentStatus; }
     void SetCurrentStatus(PLAYER_STATUS status) { currentStatus = status; }

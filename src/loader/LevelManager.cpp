@@ -45,8 +45,6 @@ LevelManager::LevelManager() : objects_(LevelKinds().size()) {
 }
 
 void LevelManager::Awake() {
-    SingletonMonoBehavior::Awake();
-    if (Instance() != this) return;
     if (!_containerTransform) _containerTransform = scene().CreateObject("LevelContainer", &transform());
     play::Listen<>(*gameObject(), play::Events().loadLevel, [this] { RestartLevel(); });
     // The next level's panel comes down over an empty field.
@@ -111,8 +109,7 @@ engine::Sequence LevelManager::LoadLevelData(int lid) {
         // shoves what rests on it.
         BuildPlatforms();
         HoldBodies();
-        if (core::GameController* game = core::GameController::Instance())
-            game->SetGameStatus(core::GameController::STATUS_PLAYING);
+        if (game) game->SetGameStatus(core::GameController::STATUS_PLAYING);
         co_await engine::WaitSeconds(kAfterPlatformsSeconds);
         if (superseded()) co_return;
 

@@ -17,9 +17,12 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
-#include "foundation/SingletonMonoBehavior.h"
 #include "items/LevelKind.h"
 #include "leveldata/LevelData.h"
+
+namespace core {
+class GameController;
+}
 
 // A star entry of the remote configuration.
 namespace loader {
@@ -29,7 +32,7 @@ struct StarConfig {
     int LevelName = 0;
 };
 
-class LevelManager : public foundation::SingletonMonoBehavior<LevelManager> {
+class LevelManager : public engine::Component {
 public:
     using ObjectList = std::vector<engine::Ref<engine::GameObject>>;
 
@@ -40,6 +43,8 @@ public:
 
     LevelManager();
 
+    // Told that the level plays once its platforms stand; none in a test of the loader alone.
+    engine::Ref<core::GameController> game;
     bool isWaterLevel = false;                            // the design tool's water setting, written by GetLevelData
     engine::Ref<engine::GameObject> _containerTransform;  // made under this object when not set
 

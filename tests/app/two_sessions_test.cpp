@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/PlaySession.h"
+#include "core/GameController.h"
 #include "designtool/MenuLevelDesignTool.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -15,6 +16,7 @@
 #include "foundation/OfflineData.h"
 #include "foundation/StateMachine.h"
 #include "hints/TutorialController.h"
+#include "loader/LevelManager.h"
 #include "progress/Constant.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -74,12 +76,15 @@ protected:
     std::optional<Side> a, b;
 };
 
-TEST_F(TwoSessions, EachKeepsItsOwnScreensAndItsDesignToolWorksOnItsOwnStack) {
+TEST_F(TwoSessions, EachKeepsItsOwnPartsAndItsDesignToolWorksOnItsOwnStack) {
     for (int i = 0; i < 60 && !(a->session->menuController->InGame() && b->session->menuController->InGame()); ++i)
         Frame();
     for (Side* side : {&*a, &*b}) {
         const app::PlaySession& s = *side->session;
         EXPECT_TRUE(engine::Ref<foundation::StateMachine>(s.screens)) << "a second screen stack is no duplicate";
+        EXPECT_TRUE(engine::Ref<core::GameController>(s.game)) << "a second play controller is no duplicate";
+        ASSERT_TRUE(engine::Ref<::loader::LevelManager>(s.loader));
+        EXPECT_EQ(s.loader->game, s.game) << "each loader tells its own play controller";
         EXPECT_TRUE(engine::Ref<ui::MenuController>(s.menuController));
         EXPECT_TRUE(engine::Ref<ui::BackgroundController>(s.background));
         EXPECT_TRUE(engine::Ref<hints::TutorialController>(s.tutorial));

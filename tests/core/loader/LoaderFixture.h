@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GameController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/Scene.h"
@@ -36,6 +37,12 @@ protected:
     void FinishLoad() {
         for (int i = 0; i < 300 && !loader->isLoadingDone; ++i) Tick();
         ASSERT_TRUE(loader->isLoadingDone);
+    }
+    // A play controller beside the loader, told when a level plays, as in a session.
+    core::GameController* AddPlayController() {
+        auto* game = scene.CreateObject("Game")->AddComponent<core::GameController>();
+        loader->game = game;
+        return game;
     }
     void Load(int lid) {
         loader->LevelDesignLoadLevel(lid);

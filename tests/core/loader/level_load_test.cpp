@@ -112,7 +112,7 @@ TEST_F(LoaderTest, CurrentStarKeepsOneToThreeAndIgnoresTheRest) {
 
 TEST_F(LoaderTest, DestructiveLevelWithoutObstaclesIsLostOnTheFirstFrameAfterLoading) {
     Constant::SetIS_DESTRUCTIVE(true);
-    auto* game = scene.CreateObject("Game")->AddComponent<GameController>();
+    auto* game = AddPlayController();
     struct Case {
         int level;
         bool lost;
@@ -136,7 +136,7 @@ TEST_F(LoaderTest, DestructiveLevelWithoutObstaclesIsLostOnTheFirstFrameAfterLoa
 
 TEST_F(LoaderTest, ADestroyedObstacleNoLongerCounts) {
     Constant::SetIS_DESTRUCTIVE(true);
-    auto* game = scene.CreateObject("Game")->AddComponent<GameController>();
+    auto* game = AddPlayController();
     Load(4);
     Tick();
     ASSERT_EQ(game->GameStatus(), GameController::STATUS_PLAYING);

@@ -88,7 +88,7 @@ TEST_F(PlatformTest, AWallOfAnySizeCollidesWithItsWholeDrawnSize) {
 }
 
 TEST_F(PlatformTest, MovesBackAndForthOnlyOnceTheLevelPlays) {
-    auto* game = scene.CreateObject("Game")->AddComponent<GameController>();
+    auto* game = AddPlayController();
     PlatformData record;
     record.timeMoving = 2;
     record.speed = {3, 0};
@@ -106,7 +106,7 @@ TEST_F(PlatformTest, MovesBackAndForthOnlyOnceTheLevelPlays) {
 }
 
 TEST_F(PlatformTest, WithoutSpeedOrSwingItStands) {
-    auto* game = scene.CreateObject("Game")->AddComponent<GameController>();
+    auto* game = AddPlayController();
     sprite->size = {2, 1};
     game->SetGameStatus(GameController::STATUS_PLAYING);
     Tick(90);
