@@ -30,7 +30,7 @@ std::string CommandLineUsage() {
            "             [--screenshot FILE --at S] [--demo NAME] [--language CODE]\n"
            "             [--record-audio FILE] [--game-info FILE]\n"
            "       nubbo --check-levels [--jobs N] [--from A --to B] [--mode save|destroy]\n"
-           "             [--resources DIR]\n";
+           "             [--resources DIR] [--figures-json FILE]\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -60,7 +60,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return result;
         } else if (a == "--data-dir" || a == "--assets" || a == "--resources" || a == "--script" || a == "--report" ||
                    a == "--screenshot" || a == "--demo" || a == "--language" || a == "--record-audio" ||
-                   a == "--game-info") {
+                   a == "--game-info" || a == "--figures-json") {
             if (!value(v) || v.empty()) return fail(a + " needs a value");
             if (a == "--data-dir")
                 cl.dataDir = v;
@@ -80,7 +80,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 cl.recordAudio = v;
             else if (a == "--game-info")
                 cl.gameInfoFile = v;
-            else
+            else if (a == "--figures-json") {
+                cl.figuresJson = v;
+                checkerOnly = a;
+            } else
                 cl.demo = v;
         } else if (a == "--level") {
             int n;

@@ -5,6 +5,7 @@
 //       [--report FILE] [--screenshot FILE --at S] [--demo NAME] [--language CODE]
 //       [--record-audio FILE] [--game-info FILE]
 // nubbo --check-levels [--jobs N] [--from A --to B] [--mode save|destroy] [--resources DIR]
+//                     [--figures-json FILE]
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ struct CommandLine {
     bool checkLevels = false;
     int jobs = 0;  // worker processes at once; 0: one per core
     int fromLevel = 1, toLevel = 100;
+    std::string figuresJson;  // the checker's figures, each mode's and each level's, as JSON
 };
 
 struct ParsedCommandLine {

@@ -20,6 +20,7 @@
 
 #include "app/App.h"
 #include "app/LevelCheckerFigures.h"
+#include "app/LevelFiguresJson.h"
 #include "engine/platform/Resources.h"
 #endif
 
@@ -286,18 +287,28 @@ int RunLevelChecker(const CommandLine& options) {
             motion += static_cast<int>(f.motion.size());
         }
     }
+    StoredModes stored;
+    for (bool destructive : plan.modes) stored[destructive] = ReadStoredLevels(destructive);
+    const std::vector<ModeFigures> modes = MeasureModes(checks, stored);
     bool broken = false;
-    for (const ModeFigures& mode : MeasureModes(checks)) {
-        const FiguresReport report = ReportFigures(mode);
+    for (const ModeFigures& mode : modes) {
+        const FiguresReport report = ReportFigures(mode, LimitsOf(mode.destructive));
         for (const std::string& line : report.lines) std::printf("%s\n", line.c_str());
         broken |= report.broken;
+    }
+    bool written = true;
+    if (!options.figuresJson.empty()) {
+        std::ofstream out(options.figuresJson, std::ios::binary | std::ios::trunc);
+        out << FiguresToJson(modes);
+        written = static_cast<bool>(out.flush());
+        if (!written) std::fprintf(stderr, "nubbo: could not write the figures to %s\n", options.figuresJson.c_str());
     }
     std::printf(
         "levels checked: %zu, hints won: %d, won without a stroke: %d, wrong strokes that won: %d, placement faults: "
         "%d, "
         "early motion: %d, levels failed: %d\n",
         checks.size(), hintsWon, wonIdle, wrongWins, placement, motion, failed);
-    return checks.empty() || failed > 0 || broken ? 1 : 0;
+    return checks.empty() || failed > 0 || broken || !written ? 1 : 0;
 }
 
 #endif

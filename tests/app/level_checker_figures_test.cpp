@@ -44,6 +44,13 @@ std::vector<LevelCheck> FourLevels() {
     };
 }
 
+// The shipped normal-mode limits, unenforced, with the given ones set instead.
+PuzzleLimits With(std::initializer_list<std::pair<PuzzleLimit PuzzleLimits::*, PuzzleLimit>> set) {
+    PuzzleLimits limits = kSaveLimits;
+    for (const auto& [field, limit] : set) limits.*field = limit;
+    return limits;
+}
+
 TEST(LevelCheckerFigures, CountsLevelsAsAPlayerMeetsThem) {
     const std::vector<ModeFigures> modes = MeasureModes(FourLevels());
     ASSERT_EQ(modes.size(), 1u);
@@ -67,21 +74,37 @@ TEST(LevelCheckerFigures, CountsLevelsAsAPlayerMeetsThem) {
 }
 
 TEST(LevelCheckerFigures, OnlyAnEnforcedLimitFailsTheCheck) {
-    const ModeFigures m = MeasureModes(FourLevels())[0];
+    ModeFigures m = MeasureModes(FourLevels())[0];
     struct Case {
+        int modeLevels;  // the mode holds; the four are part of it
         PuzzleLimits limits;
         bool broken;
     };
     const Case cases[] = {
-        {{}, false},                                                         // as shipped: measured only
-        {{{0.5, true}, {0.25, true}, {0.75, true}, {0.75, true}}, false},    // each met, just
-        {{{0.25, true}, {0.05, false}, {0.85, false}, {1.0, false}}, true},  // the roof wins 2 of 4
-        {{{0.15, false}, {0.05, false}, {0.85, false}, {1.0, true}}, true},  // level 3 is lost from a late start
+        {0, kSaveLimits, false},  // as shipped: measured only
+        {0,
+         With({{&PuzzleLimits::strokeWins, {0.5, true}},
+               {&PuzzleLimits::manyStrokes, {0.25, true}},
+               {&PuzzleLimits::fingerSafe, {0.75, true}},
+               {&PuzzleLimits::everyStart, {0.75, true}}}),
+         false},                                                       // each met, just
+        {0, With({{&PuzzleLimits::strokeWins, {0.25, true}}}), true},  // the roof wins 2 of 4
+        {0, With({{&PuzzleLimits::everyStart, {1.0, true}}}), true},   // level 3 is lost from a late start
+        // Four levels of a hundred: the roof's 2 and level 2's finger's miss fit what the whole
+        // may have, the hint lost from a late start does not.
+        {100,
+         With({{&PuzzleLimits::strokeWins, {0.15, true}},
+               {&PuzzleLimits::manyStrokes, {0.05, true}},
+               {&PuzzleLimits::fingerSafe, {0.85, true}}}),
+         false},
+        {100, With({{&PuzzleLimits::everyStart, {1.0, true}}}), true},
     };
     for (const Case& c : cases) {
+        m.modeLevels = c.modeLevels;
         const FiguresReport report = ReportFigures(m, c.limits);
-        EXPECT_EQ(report.broken, c.broken) << report.lines[1];
+        EXPECT_EQ(report.broken, c.broken) << c.modeLevels << ": " << report.lines[1];
     }
+    m.modeLevels = 0;
     const FiguresReport report = ReportFigures(m);
     EXPECT_EQ(report.lines[1],
               "save: the most levels one plain stroke wins: 2 of 4, a roof over the hero (limit 0) - over the limit "

@@ -3,10 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+
 #include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/LevelTrial.h"
+#include "support/TempDir.h"
+
 namespace {
+
+constexpr size_t kPlainStrokes =
+    static_cast<size_t>(app::kLastPlainStroke) - static_cast<size_t>(app::kFirstPlainStroke) + 1;
 
 struct CheckerRun {
     std::string output;
@@ -33,7 +42,10 @@ CheckerRun RunChecker(const std::string& args) {
 // that draws nothing.
 TEST(LevelChecker, ReportsEveryFaultOfABadLevelAndExitsNonZero) {
     const std::string fixtures = std::string(NUBBO_SOURCE_DIR) + "/tests/fixtures/checker";
-    const CheckerRun run = RunChecker("--mode save --from 1 --to 4 --jobs 4 --resources " + fixtures);
+    const testsupport::TempDir out;
+    const std::string figures = (out / "figures.json").string();
+    const CheckerRun run =
+        RunChecker("--mode save --from 1 --to 4 --jobs 4 --figures-json " + figures + " --resources " + fixtures);
     EXPECT_EQ(run.exitCode, 1) << run.output;
     for (const char* line : {
              "level 3 save: it is won without a stroke\n",
@@ -44,14 +56,46 @@ TEST(LevelChecker, ReportsEveryFaultOfABadLevelAndExitsNonZero) {
              "level 4 save: its hint does not win it (none)\n",
              // Level 3 is won by anything, level 4's hint by nothing.
              "save: the most levels one plain stroke wins: 1 of 4,",
-             "save: levels that fall to 3 or more plain strokes: 1 (limit 0): 3 -",
-             "save: hints that win every finger's-error try: 3 of 4 (limit 4), 9 of 12 tries won; missed: 4 -",
+             // Four of the mode's hundred levels: held to what the hundred may have.
+             "save: levels that fall to 3 or more plain strokes: 1 (limit 5): 3 -",
+             "save: hints that win every finger's-error try: 3 of 4 (limit 0), 9 of 12 tries won; missed: 4 -",
              "save: hints that win exactly traced from every start, 1.6 to 3.0 s: 3 of 4; lost from some start: 4 -",
          })
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\nin:\n" << run.output;
     for (const char* good : {"level 1 ", "level 2 "}) EXPECT_EQ(run.output.find(good), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("levels checked: 4, hints won: 3, won without a stroke: 1,"), std::string::npos)
         << run.output;
+
+    // The same figures, level by level, for a tool.
+    std::ifstream in(figures);
+    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(j.is_object()) << "no figures in " << figures;
+    ASSERT_EQ(j["modes"].size(), 1u);
+    const nlohmann::json& save = j["modes"][0];
+    EXPECT_EQ(save["mode"], "save");
+    EXPECT_EQ(save["levelsChecked"], 4);
+    EXPECT_EQ(save["figures"]["everyStart"],
+              (nlohmann::json{{"value", 3}, {"atLeast", 4}, {"within", false}, {"enforced", false}}));
+    EXPECT_EQ(save["figures"]["manyStrokes"]["value"], 1);
+    const nlohmann::json& levels = save["levels"];
+    ASSERT_EQ(levels.size(), 4u);
+    struct Case {
+        int level;
+        size_t strokesThatWin, failures;
+        int fingerWins;
+        bool lostFromSomeStart;
+    };
+    for (const Case& c : {Case{1, 0, 0, 3, false}, Case{3, kPlainStrokes, 7, 3, false}, Case{4, 0, 1, 0, true}}) {
+        const nlohmann::json& l = levels[c.level - 1];
+        EXPECT_EQ(l["level"], c.level);
+        EXPECT_EQ(l["plainStrokesThatWin"].size(), c.strokesThatWin) << c.level;
+        EXPECT_EQ(l["failures"].size(), c.failures) << c.level;
+        EXPECT_EQ(l["fingerTries"], 3) << c.level;
+        EXPECT_EQ(l["fingerWins"], c.fingerWins) << c.level;
+        EXPECT_EQ(!l["startsLost"].empty(), c.lostFromSomeStart) << c.level;
+    }
+    EXPECT_EQ(levels[0]["teaches"], (nlohmann::json{"obstacle_circle_medium", "ForbiddenArea"}));
+    EXPECT_FALSE(levels[1].contains("teaches")) << "level 2 opens no episode";
 }
 
 TEST(LevelChecker, PassesGoodLevelsWithExitZero) {
@@ -60,7 +104,7 @@ TEST(LevelChecker, PassesGoodLevelsWithExitZero) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(
         run.output.find(
-            "save: hints that win every finger's-error try: 2 of 2 (limit 2), 6 of 6 tries won - within the limit\n"),
+            "save: hints that win every finger's-error try: 2 of 2 (limit 0), 6 of 6 tries won - within the limit\n"),
         std::string::npos)
         << run.output;
     EXPECT_NE(
