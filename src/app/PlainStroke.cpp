@@ -40,9 +40,30 @@ PlainStroke Ball(engine::Vec2 centre, float radius) {
     return stroke;
 }
 
-}  // namespace
+// Moved as little as it takes to lie where a finger can draw: inside the view, below the
+// heads-up. A player near an edge draws the same shape where there is room.
+PlainStroke FittedIn(PlainStroke stroke, const engine::Rect& view) {
+    constexpr float kMargin = 0.05f;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const auto& line : stroke.lines.listLine)
+        for (const foundation::Vector3& p : line.listPoints) {
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+    auto shift = [](float lo, float hi, float min, float max) {
+        if (lo < min) return min - lo;
+        return hi > max ? std::max(max - hi, min - lo) : 0.f;
+    };
+    const engine::Vec2 by{shift(x0, x1, view.x + kMargin, view.x + view.width - kMargin),
+                          shift(y0, y1, view.y + kMargin, view.y + view.height - kHeadsUp)};
+    for (auto& line : stroke.lines.listLine)
+        for (foundation::Vector3& p : line.listPoints) p = foundation::Vector3(p.ToVec2() + by);
+    stroke.at = stroke.at + by;
+    return stroke;
+}
 
-std::optional<PlainStroke> MakePlainStroke(Trial trial, const PlainStrokeSurroundings& around) {
+// The stroke where the player means it, by the hero and the things near him.
+std::optional<PlainStroke> Placed(Trial trial, const PlainStrokeSurroundings& around) {
     const float x = around.hero.x;
     const float feet = around.hero.y - kHeroHalfHeight + 0.05f;
     const float head = around.hero.y + kHeroHalfHeight;
@@ -102,7 +123,7 @@ std::optional<PlainStroke> MakePlainStroke(Trial trial, const PlainStrokeSurroun
             return ramp;
         }
         case Trial::BigBlob:
-            return Ball({x, head + 1.5f}, 1.0f);
+            return Ball({x, head + 1.2f}, 0.75f);
         case Trial::SlopeBeside:
             return Outline({{x + inward * 0.7f, feet},
                             {x + inward * 3.0f, feet},
@@ -119,7 +140,9 @@ std::optional<PlainStroke> MakePlainStroke(Trial trial, const PlainStrokeSurroun
         case Trial::BallOnNearest: {
             if (!around.nearest) return std::nullopt;
             const engine::Rect& n = *around.nearest;
-            return Ball({n.Center().x, n.y + n.height + 1.2f}, 0.35f);
+            // Below the heads-up, where a finger can draw.
+            const float top = around.view.y + around.view.height - kHeadsUp - 0.35f;
+            return Ball({n.Center().x, std::min(n.y + n.height + 1.2f, top)}, 0.35f);
         }
         case Trial::PushBag: {
             if (!around.bag) return std::nullopt;
@@ -128,6 +151,9 @@ std::optional<PlainStroke> MakePlainStroke(Trial trial, const PlainStrokeSurroun
             const float toward = b.Center().x >= x ? -1.f : 1.f;
             const float near = toward < 0 ? b.x + b.width + 0.15f : b.x - 0.15f;
             const float base = b.y + 0.02f;
+            // No room for it between the bag and the edge of the view.
+            const float outer = near - toward * 0.35f;
+            if (outer < around.view.x || outer > around.view.x + around.view.width) return std::nullopt;
             PlainStroke slab = Outline({{near, base},
                                         {near - toward * 0.35f, base},
                                         {near - toward * 0.05f, base + 1.6f},
@@ -139,6 +165,14 @@ std::optional<PlainStroke> MakePlainStroke(Trial trial, const PlainStrokeSurroun
         default:
             return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::optional<PlainStroke> MakePlainStroke(Trial trial, const PlainStrokeSurroundings& around) {
+    std::optional<PlainStroke> stroke = Placed(trial, around);
+    if (stroke) stroke = FittedIn(std::move(*stroke), around.view);
+    return stroke;
 }
 
 }  // namespace app

@@ -32,7 +32,7 @@ inline constexpr PuzzleLimits kSaveLimits = {
     .everyStart = {1.0, false},
     .sharedHints = {0, false},
     .sharedLayouts = {0, false},
-    .kindsUsed = {1.0, false},
+    .kindsUsed = {1.0, true},
     .teaching = {1.0, false},
 };
 
@@ -43,7 +43,7 @@ inline constexpr PuzzleLimits kDestroyLimits = {
     .everyStart = {1.0, false},
     .sharedHints = {0, false},
     .sharedLayouts = {0, false},
-    .kindsUsed = {1.0, false},
+    .kindsUsed = {1.0, true},
     .teaching = {1.0, false},
 };
 
