@@ -43,7 +43,7 @@ inline constexpr PuzzleLimits kDestroyLimits = {
     .everyStart = {1.0, false},
     .sharedHints = {0, false},
     .sharedLayouts = {0, false},
-    .kindsUsed = {1.0, true},
+    .kindsUsed = {1.0, false},
     .teaching = {1.0, false},
 };
 
