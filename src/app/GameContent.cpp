@@ -8,6 +8,7 @@
 #include "drawing/DrawnShape.h"
 #include "drawing/StrokeController.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/DataFolder.h"
 #include "loader/LevelManager.h"
 #include "progress/Constant.h"
@@ -82,6 +83,7 @@ LevelOutcome GameContent::Outcome() const {
                 engine::Vec2 c = collider->Bounds().Center();
                 o.shapes.emplace_back(c.x, c.y);
             }
+    if (const engine::Camera* camera = session_->camera) o.view = camera->ViewRect();
     const core::GameController* game = session_->game;
     if (!game) return o;
     o.level = progress::GameDataController::CurrentLevelID();

@@ -43,6 +43,7 @@ constexpr float kStillDistance = 0.002f;
 constexpr float kStillDegrees = 0.2f;
 // The wrong strokes: a short flat bar, and a dot about the smallest shape the game keeps.
 constexpr float kBarHalfWidth = 0.5f, kBarHeight = 0.15f;
+constexpr float kBallOnHeroHeight = 4;  // world units: two below the top of the designed view
 constexpr float kDotRadius = 0.12f;
 
 bool MovesByItself(std::string_view kind) {
@@ -378,7 +379,8 @@ void LevelWatch::DrawWrongStroke() {
     engine::Vec2 at;
     if (run_.trial == Trial::BallOnHero) {
         const engine::GameObject* hero = play::PlayState::Current().hero.Get();
-        at = {hero ? hero->transform().Position().x : view.Center().x, view.y + view.height - 2};
+        // A fixed height, not the view's: a level framed smaller must not be hit harder.
+        at = {hero ? hero->transform().Position().x : view.Center().x, kBallOnHeroHeight};
         stroke.listLine.push_back(Polyline(Ring(at, 0.35f, 14)));
     } else {
         at = QuietSpot(view);

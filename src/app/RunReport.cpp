@@ -24,6 +24,7 @@ std::string RunReport::ToJson(const LevelOutcome& o, double secondsRun, const st
     j["events"] = o.events;
     j["shapes"] = nlohmann::ordered_json::array();
     for (auto [x, y] : o.shapes) j["shapes"].push_back({{"x", x}, {"y", y}});
+    if (o.view) j["view"] = {{"x", o.view->x}, {"y", o.view->y}, {"width", o.view->width}, {"height", o.view->height}};
     j["log"] = log_;
     // Replace invalid UTF-8 rather than throw: log lines may carry bytes from outside.
     return j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Vec2.h"
+
 namespace app {
 
 struct LevelOutcome {
@@ -17,6 +19,9 @@ struct LevelOutcome {
     std::vector<std::string> events;
     // Centres of the drawn shapes still in the level, in world units.
     std::vector<std::pair<float, float>> shapes;
+    // What the main camera shows, in world units: a script or a test finds a world point on
+    // screen through it.
+    std::optional<engine::Rect> view;
 };
 
 class RunReport {

@@ -3,28 +3,16 @@
 // note leaves the hero, the bag and the platforms in view.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
 #include <optional>
 #include <tuple>
+#include <vector>
 
-#include "app/PlaySession.h"
+#include "content/ShippedSession.h"
 #include "core/GameController.h"
 #include "drawing/StrokeController.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Resources.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/Scene.h"
-#include "engine/storage/KeyValueStore.h"
-#include "engine/ui/UI.h"
 #include "engine/ui/UICanvas.h"
-#include "foundation/OfflineData.h"
 #include "hints/TutorialController.h"
-#include "loader/LevelManager.h"
-#include "progress/Constant.h"
-#include "support/TempDir.h"
 #include "ui/MenuInGame.h"
 #include "ui/TutorialOverlays.h"
 
@@ -38,33 +26,16 @@ namespace {
 
 using hints::TutorialController;
 using ::ui::PointingHand;
-constexpr float kFrame = 1.f / 60;
 
 // A level with a lesson, on a phone held upright or a landscape browser window.
 class LessonTest : public ::testing::TestWithParam<std::tuple<int, engine::Vec2>> {
 protected:
-    LessonTest() : store(dir / "prefs.db") {
-        const engine::Vec2 kScreen = std::get<1>(GetParam());
-        foundation::OfflineData::Use(&store);
-        Constant::SetIS_DESTRUCTIVE(false);
-        engine::Resources::SetRoots({std::string(NUBBO_SOURCE_DIR) + "/assets/Resources"});
-        engine::Camera::SetScreenSize(kScreen);
-        scene.AddSystem(&input);
-        ui = std::make_unique<engine::UI>(scene, input);
-        ui->SetScreenSize(kScreen);
-        session.emplace(scene);
-        for (int i = 0; i < 60 && !MenuInGame::Instance(); ++i) Frame();
-    }
-    ~LessonTest() override {
-        session.reset();
-        engine::Resources::SetRoots({});
-        foundation::OfflineData::Use(nullptr);
-    }
-    void Frame() { scene.Tick(kFrame); }
+    LessonTest() : game(std::get<1>(GetParam()), false) {}
+    void Frame() { game.Frame(); }
 
     // The level's lesson, once it shows.
     engine::GameObject* LessonOf(int level) {
-        session->game->OnPlayGame(level);
+        game.session->game->OnPlayGame(level);
         TutorialController* tutorial = TutorialController::Instance();
         if (!tutorial || !tutorial->overlays.count(level)) return nullptr;
         engine::GameObject* overlay = tutorial->overlays.at(level).Get();
@@ -79,15 +50,15 @@ protected:
         for (int i = 0; i < 60 * 20 && overlay.ActiveSelf(); ++i) {
             const std::optional<engine::Vec2> touch = hand.Touch();
             if (touch && !down)
-                input.InjectPointerDown(*touch);
+                game.input.InjectPointerDown(*touch);
             else if (touch)
-                input.InjectPointerMove(*touch);
+                game.input.InjectPointerMove(*touch);
             else if (down)
-                input.InjectPointerUp();
+                game.input.InjectPointerUp();
             down = touch.has_value();
             Frame();
         }
-        if (down) input.InjectPointerUp();
+        if (down) game.input.InjectPointerUp();
         Frame();
     }
 
@@ -95,26 +66,13 @@ protected:
     std::vector<engine::Rect> KeyParts() const {
         std::vector<engine::Rect> parts;
         for (const char* tag : {"Nubbo", "Bag", "Platform"})
-            for (const engine::GameObject* object : scene.FindGameObjectsWithTag(tag))
-                for (const engine::Collider2D* collider : object->GetComponentsInChildren<engine::Collider2D>()) {
-                    const engine::Rect w = collider->Bounds();
-                    const engine::Vec2 a = session->camera->WorldToScreen({w.x, w.y});
-                    const engine::Vec2 b = session->camera->WorldToScreen({w.x + w.width, w.y + w.height});
-                    parts.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
-                }
+            for (const engine::GameObject* object : game.scene.FindGameObjectsWithTag(tag))
+                for (const engine::Collider2D* collider : object->GetComponentsInChildren<engine::Collider2D>())
+                    parts.push_back(game.OnScreen(collider->Bounds()));
         return parts;
     }
-    static bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-    }
 
-    testsupport::TempDir dir;
-    engine::KeyValueStore store;
-    engine::Input input;
-    engine::Scene scene;
-    engine::PhysicsWorld physics{scene};
-    std::unique_ptr<engine::UI> ui;
-    std::optional<PlaySession> session;
+    ShippedSession game;
 };
 
 TEST_P(LessonTest, TheMoveTheHandShowsWinsAndTheNoteHidesNothingThatMatters) {
@@ -127,13 +85,14 @@ TEST_P(LessonTest, TheMoveTheHandShowsWinsAndTheNoteHidesNothingThatMatters) {
     engine::GameObject* note = overlay->transform().Find("Note")->gameObject();
     const std::optional<engine::Rect> noteOnScreen = engine::UICanvas::Of(*note)->ScreenRectOf(*note);
     ASSERT_TRUE(noteOnScreen);
-    for (const engine::Rect& part : KeyParts()) EXPECT_FALSE(Overlaps(*noteOnScreen, part)) << "level " << level;
+    for (const engine::Rect& part : KeyParts())
+        EXPECT_FALSE(ShippedSession::Overlaps(*noteOnScreen, part)) << "level " << level;
 
     FollowTheHand(*overlay, *hand);
-    EXPECT_GT(session->draw->placedShapeCount, 0) << "level " << level;
-    for (int i = 0; i < 60 * 12 && !session->game->Result(); ++i) Frame();
-    ASSERT_TRUE(session->game->Result()) << "level " << level << " is decided";
-    EXPECT_TRUE(session->game->Result()->isPass) << "level " << level << " is won by its lesson";
+    EXPECT_GT(game.session->draw->placedShapeCount, 0) << "level " << level;
+    for (int i = 0; i < 60 * 12 && !game.session->game->Result(); ++i) Frame();
+    ASSERT_TRUE(game.session->game->Result()) << "level " << level << " is decided";
+    EXPECT_TRUE(game.session->game->Result()->isPass) << "level " << level << " is won by its lesson";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LessonTest,

@@ -6,6 +6,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "support/ScreenShot.h"
@@ -16,19 +20,29 @@ namespace {
 const std::string kFixtures = std::string(NUBBO_SOURCE_DIR) + "/tests/fixtures/items";
 constexpr engine::Color kBackground{248 / 255.f, 240 / 255.f, 208 / 255.f, 1};
 
-// Plays `level` headless up to `seconds` and saves the frame then; false without a display.
-bool Shoot(int level, const std::string& script, double seconds, const std::string& picture) {
+// Plays `level` headless up to `seconds` and saves the frame then, with the world view the
+// camera framed; none without a display.
+std::optional<engine::Rect> Shoot(int level, const std::string& script, double seconds, const std::string& picture) {
     testsupport::TempDir data;
     const std::string at = std::to_string(seconds);
+    const std::filesystem::path report = data.Path() / "report.json";
     const std::string cmd = std::string(NUBBO_BINARY_DIR) + "/nubbo --headless --data-dir " + data.Path().string() +
                             " --resources " + kFixtures + " --level " + std::to_string(level) +
                             " --mode save --script " + kFixtures + "/scripts/" + script + ".json --seconds " + at +
-                            " --screenshot " + picture + " --at " + at + " >/dev/null 2>&1";
-    return std::system(cmd.c_str()) == 0;
+                            " --screenshot " + picture + " --at " + at + " --report " + report.string() +
+                            " >/dev/null 2>&1";
+    if (std::system(cmd.c_str()) != 0) return std::nullopt;
+    std::ifstream in(report);
+    const nlohmann::json view = nlohmann::json::parse(in, nullptr, false)["view"];
+    if (!view.is_object()) return std::nullopt;
+    return engine::Rect{view["x"], view["y"], view["width"], view["height"]};
 }
 
-// The pixel over a world point, with the camera's designed view of 6 units above and below.
-engine::Vec2 Pixel(engine::Vec2 world) { return {270 + world.x * 80, 480 - world.y * 80}; }
+// The pixel over a world point on the 540x960 screen.
+engine::Vec2 Pixel(const engine::Rect& view, engine::Vec2 world) {
+    const float k = 960 / view.height;
+    return {(world.x - view.x) * k, (view.y + view.height - world.y) * k};
+}
 
 bool IsBackground(engine::Color c) {
     return std::fabs(c.r - kBackground.r) + std::fabs(c.g - kBackground.g) + std::fabs(c.b - kBackground.b) < 0.06f;
@@ -36,7 +50,8 @@ bool IsBackground(engine::Color c) {
 
 TEST(ItemsScreenshot, EveryKindShowsWhereTheLevelPutsIt) {
     const std::string picture = std::string(NUBBO_BINARY_DIR) + "/items_every_kind.png";
-    if (!Shoot(20, "none", 1, picture)) GTEST_SKIP() << "no display";
+    const std::optional<engine::Rect> view = Shoot(20, "none", 1, picture);
+    if (!view) GTEST_SKIP() << "no display";
     testsupport::ScreenShot shot;
     ASSERT_TRUE(shot.Load(picture));
     struct Spot {
@@ -70,7 +85,7 @@ TEST(ItemsScreenshot, EveryKindShowsWhereTheLevelPutsIt) {
         {"hero", {0.2f, -3.2f}},
         {"bag", {2.4f, 2.97f}},
     };
-    for (const Spot& spot : spots) EXPECT_FALSE(IsBackground(shot.At(Pixel(spot.at)))) << spot.kind;
+    for (const Spot& spot : spots) EXPECT_FALSE(IsBackground(shot.At(Pixel(*view, spot.at)))) << spot.kind;
 }
 
 TEST(ItemsScreenshot, TheMomentsWorthSeeing) {
@@ -90,10 +105,11 @@ TEST(ItemsScreenshot, TheMomentsWorthSeeing) {
     for (const Moment& m : moments) {
         SCOPED_TRACE(m.picture);
         const std::string picture = std::string(NUBBO_BINARY_DIR) + "/" + m.picture;
-        if (!Shoot(m.level, m.script, m.seconds, picture)) GTEST_SKIP() << "no display";
+        const std::optional<engine::Rect> view = Shoot(m.level, m.script, m.seconds, picture);
+        if (!view) GTEST_SKIP() << "no display";
         testsupport::ScreenShot shot;
         ASSERT_TRUE(shot.Load(picture));
-        EXPECT_FALSE(IsBackground(shot.At(Pixel(m.showing))));
+        EXPECT_FALSE(IsBackground(shot.At(Pixel(*view, m.showing))));
     }
 }
 

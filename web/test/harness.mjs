@@ -120,14 +120,14 @@ export async function startLevel(page, base, query, level = 1) {
 const strokeWorld = JSON.parse(fs.readFileSync(new URL('../../assets/Resources/Hints/Hint1.json', import.meta.url)))
   .listLine[0].listPoints.map((p) => [p.x, p.y]);
 
-// World units to page pixels: the camera looks at the origin and shows 6.75 units across.
-async function toPage(page, [x, y]) {
+// World units to page pixels, through the view the game's camera reports.
+async function toPage(page, view, [x, y]) {
   const c = await page.evaluate(() => {
     const r = document.getElementById('canvas').getBoundingClientRect();
     return { left: r.left, top: r.top, width: r.width, height: r.height };
   });
-  const k = c.width / 6.75;
-  return { x: c.left + c.width / 2 + x * k, y: c.top + c.height / 2 - y * k };
+  const k = c.height / view.height;
+  return { x: c.left + (x - view.x) * k, y: c.top + (view.y + view.height - y) * k };
 }
 
 // Draws the stroke with the mouse or a finger, one move a frame as a finger gives them;
@@ -141,7 +141,8 @@ export async function drawStroke(page, pointer, pressed = async () => {}) {
       points.push([a[0] + (b[0] - a[0]) * s / steps, a[1] + (b[1] - a[1]) * s / steps]);
   }
   const nextFrame = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
-  const first = await toPage(page, points[0]);
+  const view = await page.evaluate(() => Module.report().view);
+  const first = await toPage(page, view, points[0]);
   if (pointer === 'touch') {
     await page.touchscreen.touchStart(first.x, first.y);
   } else {
@@ -150,7 +151,7 @@ export async function drawStroke(page, pointer, pressed = async () => {}) {
   }
   await pressed();
   for (const p of points.slice(1)) {
-    const at = await toPage(page, p);
+    const at = await toPage(page, view, p);
     if (pointer === 'touch') await page.touchscreen.touchMove(at.x, at.y);
     else await page.mouse.move(at.x, at.y);
     await nextFrame();
