@@ -4,7 +4,7 @@ The hero is fenced: a shelter (a floor, two walls and a roof) shuts him in and n
 drawn inside it or just before its window, so a shape dropped beside or above him lands on the
 shelter, not on him. Only what travels the level's own route gets in: a cannon shot through
 the window, or a ring whose twin lets things out inside a shelter with no window at all."""
-from shapes import BAG_ABOVE_TOP, GROUND_H, GROUND_Y, HERO_ABOVE_TOP, box, hint, level, on, platform, top
+from shapes import BAG_ABOVE_TOP, GROUND_H, GROUND_Y, HERO_ABOVE_TOP, ball, box, hint, level, on, platform, top
 
 FLOOR_TOP = GROUND_Y + GROUND_H / 2
 ROOM = 2.9               # a shelter's floor to the underside of its roof
@@ -65,7 +65,7 @@ def ring(n, rng, o):
     if not o.get("raised"):  # one floor under both
         pieces[0] = platform(0, GROUND_Y, 6.4, GROUND_H)
         floors = []
-    shelf_top = round(min(base + rng.uniform(2.6, 3.6), 1.6) + (rng.uniform(0.8, 1.4) if o.get("high") else 0), 2)
+    shelf_top = round(min(base + rng.uniform(2.6, 3.6), 1.6) + (rng.uniform(1.2, 1.6) if o.get("high") else 0), 2)
     edge = -side * rng.uniform(0.9, 1.5)  # the shelf's far end, over the ring
     shelf = platform(edge + side * 1.0, shelf_top - 0.3, 2.0, 0.6)
     key, rest = ROCKS[o.get("what", "medium")]
@@ -86,10 +86,11 @@ def ring(n, rng, o):
 
 def cannon_shot(n, rng, o):
     """The hero waits in a shelter whose window faces a cannon on a ledge across the way; a
-    crate hangs in the window as its door, and only a shot or a mouse knocks it down. The
-    mice sleep beside the cannon: a block dropped on them wakes them, they fire, and the shot
-    flies in at the window. "raised": the shelter stands on a pillar; "high": the cannon's
-    ledge sits higher."""
+    crate hangs in the window's lower half, which a drawn shape cannot knock down. The mice
+    sleep beside the cannon: a block dropped on them wakes them, they fire, and the shot
+    flies in at the window, over the crate. "raised": the shelter stands on a pillar; "high":
+    the cannon's ledge sits higher; "bee": a bee waits over the window's approach, held up by
+    the crate on its way to the hero."""
     side = rng.choice([-1, 1])
     g = FLOOR_TOP
     inner = side * rng.uniform(0.9, 1.1)
@@ -102,18 +103,27 @@ def cannon_shot(n, rng, o):
     aim = rng.uniform(67, 71) if o.get("high") else rng.uniform(60, 64)
     gun = {"x": round(-2.5 * side, 2), "y": round(ht + 0.35, 2), "rotate": -round(aim),
            "force": 400, "scaleX": side, "listMouseObjects": mice}
-    door = {"x": round(inner + side * 0.3, 2), "y": round(base + sill + 0.75, 2), "width": 0.5, "height": 1.2}
+    crate = {"x": round(inner + side * 0.3, 2), "y": round(base + sill + 0.75, 2), "width": 0.5, "height": 1.2}
     bag = dict(on(pieces[3], pieces[3]["x"], BAG_ABOVE_TOP), isWaitForBag=False)
-    lists = {"listCannonObject": [gun], "listForbiddenObject": [no_drawing], "listObstacleRecMedium": [door]}
+    lists = {"listCannonObject": [gun], "listForbiddenObject": [no_drawing], "listObstacleRecMedium": [crate]}
+    if o.get("bee"):
+        # High over the window's approach: its way to the hero runs through the crate.
+        lists["listBee"] = [{"x": round(inner - side * rng.uniform(0.4, 0.6), 2), "y": round(base + rng.uniform(2.3, 2.6), 2)}]
     data = level(n, hero, bag, pieces + [ledge], stars_over(side), **lists)
-    drop = box(-side * 1.85, ht + 1.0, -side * 1.05, ht + 1.5)  # over both mice
+    above = rng.uniform(0.9, 1.6)
+    if o.get("bee"):  # a ball this time, dropped between the mice
+        drop = ball(-side * 1.45, ht + above + 0.3, 0.35)
+    else:
+        drop = box(-side * 1.85, ht + above, -side * 1.05, ht + above + 0.5)  # over both mice
     in_front = box(-side * 0.3 - 0.2, ht + 1.0, -side * 0.3 + 0.2, ht + 1.4)
     return data, hint(drop), [in_front]
 
 
 LEVELS = {
     1: (cannon_shot, {}), 2: (cannon_shot, {"raised": True}), 4: (cannon_shot, {"high": True}),
-    5: (cannon_shot, {"raised": True, "high": True}),
+    5: (cannon_shot, {"raised": True, "high": True}), 7: (cannon_shot, {"bee": True}),
+    8: (cannon_shot, {"bee": True, "raised": True}), 10: (cannon_shot, {"bee": True, "high": True}),
     21: (ring, {}), 22: (ring, {"what": "small", "raised": True}), 23: (ring, {"raised": True}),
     24: (ring, {"what": "small"}), 25: (ring, {"raised": True, "high": True}), 26: (ring, {"what": "small", "high": True}),
+    29: (ring, {"high": True}), 30: (ring, {"what": "small", "raised": True, "high": True}),
 }
