@@ -255,8 +255,8 @@ hints::TutorialController* BuildTutorial(engine::Scene& scene) {
 
     auto* tutorial = root->AddComponent<hints::TutorialController>();
     // Each lesson shows the level's own hint; the note says what kind of move a drawn line is.
-    const std::pair<int, const char*> kLessons[] = {{1, "TUT_DRAW"},  {2, "TUT_THINK"}, {3, "TUT_BAR"},
-                                                    {4, "TUT_RAMP"},  {5, "TUT_BOX"},   {6, "TUT_FEW"},
+    const std::pair<int, const char*> kLessons[] = {{1, "TUT_BAR"},   {2, "TUT_THINK"}, {3, "TUT_BAR"},
+                                                    {4, "TUT_THINK"}, {5, "TUT_DRAW"},  {6, "TUT_FEW"},
                                                     {7, "TUT_THINK"}, {12, "TUT_THINK"}};
     for (const auto& [level, drawNote] : kLessons)
         tutorial->overlays[level] = Lesson(*layer, ("Lesson" + std::to_string(level)).c_str(), drawNote);
