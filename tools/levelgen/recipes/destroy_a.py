@@ -119,6 +119,41 @@ def cannon_shot(n, rng, o):
     return data, hint(drop), [in_front]
 
 
+def seesaw_lift(n, rng, o):
+    """The ring's shelter again, its twin hung in the air over the far end of a seesaw; no
+    stroke may be drawn around the ring. A boulder rests on that end, held by a peg at its tip
+    and a peg under it. A weight on the near end tips the plank and lifts the boulder into
+    the ring. "what": the obstacle (medium or small); "high": the seesaw stands higher."""
+    side = rng.choice([-1, 1])
+    g = FLOOR_TOP
+    inner = side * rng.uniform(1.0, 1.2)
+    pieces, hero, shut = shelter(side, g, inner)
+    pieces[0] = platform(0, GROUND_Y, 6.4, GROUND_H)
+    cx = (inner + side * 3.2) / 2
+    lift = rng.uniform(3.0, 3.4) if o.get("high") else rng.uniform(1.8, 2.4)
+    hinge = {"x": round(-side * rng.uniform(0.8, 0.95), 2), "y": round(g + lift, 2), "rotate": 0}
+    tip = hinge["x"] - side * 1.5
+    # The far end rests low on the lower peg, the boulder against the upper one at the tip.
+    under = {"x": round(hinge["x"] - side * 1.1, 2), "y": round(hinge["y"] - 0.75, 2)}
+    stop = {"x": round(tip - side * 0.3, 2), "y": round(hinge["y"] - 0.05, 2)}
+    key, rest = ROCKS[o.get("what", "medium")]
+    rock = {"x": round(tip + side * 0.7, 2), "y": round(hinge["y"] + rest + 0.1, 2)}
+    # Out of reach of the boulder at rest, in its way once the far end rises.
+    ring_in = {"x": round(tip + side * 0.6, 2), "y": round(rock["y"] + rest + rng.uniform(0.4, 0.5), 2)}
+    ring_out = {"x": round(cx, 2), "y": round(g + 2.1, 2)}
+    left, right = sorted((rock["x"] + side * 0.6, -side * 3.2))
+    around_ring = {"x": round((left + right) / 2, 2), "y": round(ring_in["y"] + 0.3, 2), "sizeX": round(right - left, 2),
+                   "sizeY": 1.6}
+    bag = dict(on(pieces[0], round(side * 0.3, 2), BAG_ABOVE_TOP), isWaitForBag=False)
+    lists = {key: [rock], "listSeesawObject": [hinge], "listPlatformCircleSmall": [under],
+             "listPlatformCircleTiny": [stop], "listForbiddenObject": [shut, around_ring],
+             "listTeleport": [{"inputObject": ring_in, "outputObject": ring_out}]}
+    data = level(n, hero, bag, pieces, stars_over(side), **lists)
+    near = hinge["x"] + side * 1.1
+    weight = box(near - 0.35, hinge["y"] + 0.9, near + 0.35, hinge["y"] + 1.6)
+    return data, hint(weight), [box(hinge["x"] - 0.3, hinge["y"] + 0.9, hinge["x"] + 0.3, hinge["y"] + 1.5)]
+
+
 LEVELS = {
     1: (cannon_shot, {}), 2: (cannon_shot, {"raised": True}), 4: (cannon_shot, {"high": True}),
     5: (cannon_shot, {"raised": True, "high": True}), 7: (cannon_shot, {"bee": True}),
@@ -126,4 +161,5 @@ LEVELS = {
     21: (ring, {}), 22: (ring, {"what": "small", "raised": True}), 23: (ring, {"raised": True}),
     24: (ring, {"what": "small"}), 25: (ring, {"raised": True, "high": True}), 26: (ring, {"what": "small", "high": True}),
     29: (ring, {"high": True}), 30: (ring, {"what": "small", "raised": True, "high": True}),
+    31: (seesaw_lift, {}), 32: (seesaw_lift, {"what": "small", "high": True}), 35: (seesaw_lift, {"high": True}),
 }
