@@ -89,11 +89,9 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     game->Use({follower, player, draw});
     rest->draw = draw;
     if (def.withLoader) AddLoader();
-    menuController = scene.CreateObject("MenuController")
-                         ->AddComponent<ui::MenuController>(*screens, [this](engine::GameObject& made) {
-                             if (auto* tool = made.GetComponent<designtool::MenuLevelDesignTool>())
-                                 tool->Use({game, loader, tutorial, screens, menuController->InGame()});
-                         });
+    menuController =
+        scene.CreateObject("MenuController")
+            ->AddComponent<ui::MenuController>(*screens, [this](engine::GameObject& made) { HandTo(made); });
     AddAds(def.adMediation);
     background = ui::BackgroundController::Create(scene);
     // The particle effects are filmed far off by their own camera; the main one never shows them.
@@ -101,7 +99,7 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     camera->cullingMask &= ~ui::BillBoardCamera::LAYER_BIT;
     // The screens show the hero's own pictures of its looks.
     ui::looks::Use(prefabs::hero::LookPortrait);
-    tutorial = ui::BuildTutorial(scene);
+    tutorial = ui::BuildTutorial(scene, draw);
     // The screens of the game scene itself, hidden until they are pushed.
     for (const char* path :
          {ui::MenuHome::TEMPLATE_PATH, ui::MenuEpisode::TEMPLATE_PATH, ui::MenuLevelSelection::TEMPLATE_PATH})
@@ -155,6 +153,14 @@ void PlaySession::AddAds(::ads::AdMediation* mediation) {
                       else
                           service->HideBanner();
                   }});
+}
+
+void PlaySession::HandTo(engine::GameObject& screen) {
+    // The loading screen is made first: the in-game screen shows it on a restart.
+    if (auto* made = screen.GetComponent<ui::MenuLoading>()) loading_ = made;
+    if (auto* inGame = screen.GetComponent<ui::MenuInGame>()) inGame->Use({tutorial, draw, loading_});
+    if (auto* tool = screen.GetComponent<designtool::MenuLevelDesignTool>())
+        tool->Use({game, loader, tutorial, screens, menuController->InGame()});
 }
 
 ::loader::LevelManager* PlaySession::AddLoader() {

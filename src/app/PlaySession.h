@@ -34,6 +34,7 @@ class LevelManager;
 namespace ui {
 class BackgroundController;
 class MenuController;
+class MenuLoading;
 }  // namespace ui
 namespace engine {
 class Camera;
@@ -86,9 +87,12 @@ public:
 
 private:
     void AddAds(::ads::AdMediation* mediation);
+    // Gives a screen the screen maker has just made the parts of this session it works with.
+    void HandTo(engine::GameObject& screen);
 
     engine::Scene& scene_;
     play::PlayState state_;
+    ui::MenuLoading* loading_ = nullptr;
 };
 
 }  // namespace app

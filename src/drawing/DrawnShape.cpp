@@ -36,8 +36,6 @@ std::string Lower(std::string text) {
     return text;
 }
 
-StrokeController* Controller() { return StrokeController::Instance(); }
-
 }  // namespace
 
 bool DrawnShape::IsDrawnShape(const engine::GameObject* object) {
@@ -77,7 +75,7 @@ void DrawnShape::CommitPendingPoint(bool closeLine) {
     if (_waitingPoint == kNoPoint || !canAddPoint || _live.Contains(_waitingPoint)) return;
     points.push_back(_waitingPoint);
     _live.Added(_waitingPoint);
-    if (StrokeController* controller = Controller()) controller->OnHideWarningObject();
+    if (StrokeController* controller = owner.Get()) controller->OnHideWarningObject();
     if (engine::LineRenderer* line = Line()) {
         line->points.resize(points.size());
         line->points.back() = _waitingPoint;
@@ -90,7 +88,7 @@ void DrawnShape::OfferCandidate(Vec2 pos) {
     const std::vector<Vec2>& points = *_pointList;
     if (_live.Contains(pos)) return;
     ChainUpToStrokeEnd();
-    StrokeController* controller = Controller();
+    StrokeController* controller = owner.Get();
     if (_live.CandidateCollides(points, pos, kLiveTestMax)) {
         // Without a pending point (an overlap dropped it) the line starts at the stroke's end,
         // not at the far-away marker value.
@@ -168,7 +166,7 @@ Vec2 DrawnShape::GetStartPoint() const {
 
 void DrawnShape::CompleteDraw(bool isDrop) {
     if (!_pointList || _pointList->size() < 2 || _isCompleteDraw || !canAddPoint) {
-        if (StrokeController* controller = Controller()) controller->CheckCompleteDrawingAnObject(false, this);
+        if (StrokeController* controller = owner.Get()) controller->CheckCompleteDrawingAnObject(false, this);
         MakeMeRed(true);
         return;
     }
@@ -183,7 +181,7 @@ void DrawnShape::CompleteDraw(bool isDrop) {
         _tempPointsList.clear();
         _chainShared = 0;
         if (crossed) {
-            if (StrokeController* controller = Controller())
+            if (StrokeController* controller = owner.Get())
                 controller->OnShowWarningObjectFromToPoint(points.front(), points.back());
             StartSequence(OnDrawCompleteFail());
             points.clear();
@@ -191,7 +189,7 @@ void DrawnShape::CompleteDraw(bool isDrop) {
             return;
         }
     }
-    if (StrokeController* controller = Controller()) controller->OnHideWarningObject();
+    if (StrokeController* controller = owner.Get()) controller->OnHideWarningObject();
     _isDrop = isDrop;
     StartSequence(OnDrawComplete());
 }
@@ -232,7 +230,7 @@ engine::Sequence DrawnShape::OnDrawComplete() {
     if (!canAddPoint || (filled && filled->ShapeCount() == 0)) {
         co_await engine::WaitSeconds(kOverlapFailSeconds);
         // The warning goes with the shape it was about.
-        if (StrokeController* controller = Controller()) {
+        if (StrokeController* controller = owner.Get()) {
             controller->OnHideWarningObject();
             controller->CheckCompleteDrawingAnObject(false, this);
         }
@@ -248,7 +246,7 @@ engine::Sequence DrawnShape::OnDrawComplete() {
     // Checked on the drawing layer, which alone meets the forbidden areas; placed, it is a level body.
     gameObject()->layer = engine::PhysicsLayer::Default;
     _isPlaced = true;
-    if (StrokeController* controller = Controller()) controller->CheckCompleteDrawingAnObject(true, this);
+    if (StrokeController* controller = owner.Get()) controller->CheckCompleteDrawingAnObject(true, this);
     if (_isDrop) MakeFalling();
 }
 
@@ -266,10 +264,10 @@ void DrawnShape::MakeFalling() {
 }
 
 engine::Sequence DrawnShape::OnDrawCompleteFail() {
-    if (StrokeController* controller = Controller()) controller->OnWaitingWarningTime();
+    if (StrokeController* controller = owner.Get()) controller->OnWaitingWarningTime();
     MakeMeRed(true);
     co_await engine::WaitSeconds(kCrossedFailSeconds);
-    if (StrokeController* controller = Controller()) {
+    if (StrokeController* controller = owner.Get()) {
         controller->OnHideWarningObject();
         controller->CheckCompleteDrawingAnObject(false, this);
     }
@@ -288,7 +286,7 @@ void DrawnShape::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!Blocks(other)) return;
     canAddPoint = false;
     ++_totalTrigger;
-    if (StrokeController* controller = Controller()) {
+    if (StrokeController* controller = owner.Get()) {
         controller->OnShowWarningObjectFrom(GetTheLastPoint());
         if (_isCompleteDraw) controller->OnWaitingWarningTime();
     }
@@ -300,7 +298,7 @@ void DrawnShape::OnTriggerExit2D(engine::Collider2D* other) {
     if (--_totalTrigger >= 1) return;
     _totalTrigger = 0;
     canAddPoint = true;
-    if (StrokeController* controller = Controller()) controller->OnHideWarningObject();
+    if (StrokeController* controller = owner.Get()) controller->OnHideWarningObject();
 }
 
 void DrawnShape::OnCollisionEnter2D(const engine::Collision2D& collision) {

@@ -21,6 +21,8 @@ class GameObject;
 
 namespace drawing {
 
+class StrokeController;
+
 class DrawnShape : public engine::Component {
 public:
     // Name and tag that every rule recognising a drawn shape relies on.
@@ -38,6 +40,8 @@ public:
 
     // Fill materials of the finished shape; the play state's drawStyle picks one.
     std::vector<engine::Texture> _listMaterial;
+    // The controller that made it, told as the stroke is checked, placed or refused.
+    engine::Ref<StrokeController> owner;
     // Set by an explosion once it has pushed this shape.
     bool isForce = false;
     // Build a closed, filled shape (true) or an open line (false).

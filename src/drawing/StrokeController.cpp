@@ -142,6 +142,7 @@ void StrokeController::AddPointToDraw(Vec2 pos, bool isNew) {
             scene().Destroy(made);
             return;
         }
+        target->owner = this;
         _listDrawObjects->emplace_back(target);
         _currentDrawObject = target;
     } else {

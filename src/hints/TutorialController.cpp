@@ -18,8 +18,6 @@ bool Contains(const std::vector<int>& list, int value) {
 }  // namespace
 
 void TutorialController::Awake() {
-    SingletonMonoBehavior::Awake();
-    if (Instance() != this) return;
     play::Channels& events = play::Events();
     play::Listen<int>(*gameObject(), events.levelLoaded, [this](int level) { ShowTutorial(level, true); });
     play::Listen<>(*gameObject(), events.clearLevel, [this] { HideTutorial(); });
@@ -28,7 +26,6 @@ void TutorialController::Awake() {
 void TutorialController::Update() {
     // The lesson ends once the player has placed as many shapes as it shows (the first shape
     // where there is no lesson).
-    const auto* draw = drawing::StrokeController::Instance();
     const int placed = draw ? draw->placedShapeCount : 0;
     if (placed > placedSeen_ && placedSeen_ < lessonStrokes_ && placed >= lessonStrokes_) HideTutorial();
     placedSeen_ = placed;

@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "engine/render/LineRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/sequence/Sequence.h"
-#include "foundation/SingletonMonoBehavior.h"
 #include "hints/HintFile.h"
 
 // A destructive-mode overlay: made from `objPrefab` at `vPosition` (screen-canvas units from the
 // middle) on level `LevelID`.
+namespace drawing {
+class StrokeController;
+}
+
 namespace hints {
 
 struct HintData {
@@ -22,7 +26,7 @@ struct HintData {
     engine::Vec2 vPosition;
 };
 
-class TutorialController : public foundation::SingletonMonoBehavior<TutorialController> {
+class TutorialController : public engine::Component {
 public:
     static constexpr float START_DELAY = 0.1f;
     static constexpr float TIP_STEP = 0.1f;     // world units the hint's tip moves a frame
@@ -49,6 +53,8 @@ public:
     void AddPoints(const std::vector<engine::Vec2>& points);
     void CompleteDraw();
 
+    // Whose placed shapes end a lesson; without it a lesson stays until the level ends.
+    engine::Ref<drawing::StrokeController> draw;
     // Overlays by level number (normal mode), set by the scene.
     std::map<int, engine::Ref<engine::GameObject>> overlays;
     std::vector<int> listLevelShowHintNormal{11};

@@ -17,9 +17,8 @@ constexpr const char* kInGame = "Menu/MenuInGame";
 constexpr const char* kDesignTool = "Menu/MenuLevelDesignTool";
 }  // namespace
 
-MenuController::MenuController(foundation::StateMachine& screens,
-                               std::function<void(engine::GameObject&)> designToolMade)
-    : screens_(&screens), designToolMade_(std::move(designToolMade)) {}
+MenuController::MenuController(foundation::StateMachine& screens, std::function<void(engine::GameObject&)> made)
+    : screens_(&screens), made_(std::move(made)) {}
 
 void MenuController::Awake() {
     play::Listen<>(*gameObject(), play::Events().startUpDone, [this] { GameStart(); });
@@ -47,8 +46,8 @@ void MenuController::Open(play::Screen screen) {
 }
 
 void MenuController::GameStart() {
-    if (made_) return;
-    made_ = true;
+    if (started_) return;
+    started_ = true;
     // Instantiate logs a missing template. The design tool is a development screen: a build
     // without it starts quietly.
     for (const char* path : {kLoading, kInGame, kDesignTool}) {
@@ -56,7 +55,7 @@ void MenuController::GameStart() {
         engine::GameObject* made = scene().Instantiate(path);
         if (!made) continue;
         if (path == kInGame) inGame_ = made->GetComponent<MenuInGame>();
-        if (path == kDesignTool && designToolMade_) designToolMade_(*made);
+        if (made_) made_(*made);
     }
     if (inGame_) inGame_->GameStart();
 }

@@ -16,10 +16,9 @@ class MenuInGame;
 
 class MenuController : public engine::Component {
 public:
-    // `screens` is the stack the screens go on; `designToolMade` is given the design tool's
-    // object once it is made.
-    explicit MenuController(foundation::StateMachine& screens,
-                            std::function<void(engine::GameObject&)> designToolMade = {});
+    // `screens` is the stack the screens go on; `made` is given each screen's object as it is
+    // made, before any is started, to hand it what it works with.
+    explicit MenuController(foundation::StateMachine& screens, std::function<void(engine::GameObject&)> made = {});
     void Awake() override;
     // Makes "Menu/MenuLoading", "Menu/MenuInGame" and "Menu/MenuLevelDesignTool" as root objects,
     // in that order (a template that is not registered is logged and skipped; the design tool,
@@ -33,9 +32,9 @@ public:
 
 private:
     engine::Ref<foundation::StateMachine> screens_;
-    std::function<void(engine::GameObject&)> designToolMade_;
+    std::function<void(engine::GameObject&)> made_;
     engine::Ref<MenuInGame> inGame_;
-    bool made_ = false;
+    bool started_ = false;
 };
 
 }  // namespace ui

@@ -154,8 +154,7 @@ void MenuInGame::OnGameStart() {
 void MenuInGame::ShowHintOrSkip() {
     const bool ready = ads::IsRewardedVideoReady() && !isWaitRewaredReturn;
     offeredWithVideo_ = ready;
-    const TutorialController* tutorial = TutorialController::Instance();
-    const bool hint = ready && tutorial && tutorial->IsHintAvailable();
+    const bool hint = ready && parts_.tutorial && parts_.tutorial->IsHintAvailable();
     Show(_btnHint, hint);
     Show(_btnSkip, ready && !hint);
 }
@@ -202,7 +201,7 @@ void MenuInGame::AdvanceForRoulette() {
 void MenuInGame::ShowWinStars(int stars) {
     for (int i = 0; i < static_cast<int>(_winStars.size()); ++i)
         if (_winStars[i]) _winStars[i]->color = i < stars ? palette::kStarOn : palette::kStarOff;
-    const auto* draw = drawing::StrokeController::Instance();
+    const drawing::StrokeController* draw = parts_.draw.Get();
     if (_lbWinShapes)
         _lbWinShapes->text =
             draw ? locale_audio::Localization::GetTextWithID("UI_SOLVED_WITH") + " " + Shapes(draw->placedShapeCount)
@@ -228,7 +227,7 @@ void MenuInGame::OnRestart() {
     }
     isGacha = false;
     rouletteAdvance_.reset();
-    if (MenuLoading* loading = MenuLoading::Instance()) loading->OnShow();
+    if (parts_.loading) parts_.loading->OnShow();
     play::Events().restartRequested->Raise();
     locale_audio::sound::Play("btnRetry");
 }
@@ -280,8 +279,8 @@ void MenuInGame::MoveToNextLevel() {
 
 void MenuInGame::OnHint() {
     if (!ads::IsRewardedVideoReady()) return;
-    OnRewarded([] {
-        if (TutorialController* tutorial = TutorialController::Instance()) tutorial->OnHint();
+    OnRewarded([tutorial = parts_.tutorial] {
+        if (tutorial) tutorial->OnHint();
     });
     locale_audio::sound::Play("btnClick");
 }

@@ -15,10 +15,28 @@
 #include "engine/ui/Label.h"
 #include "foundation/IState.h"
 
+namespace drawing {
+class StrokeController;
+}
+namespace hints {
+class TutorialController;
+}
+
 namespace ui {
+
+class MenuLoading;
 
 class MenuInGame : public foundation::IState<MenuInGame> {
 public:
+    // The parts of its session the screen works with, given by the screen maker. Any may be
+    // missing (a test of the screen alone); what needs it is then skipped.
+    struct Parts {
+        engine::Ref<hints::TutorialController> tutorial;  // the hint the player buys
+        engine::Ref<drawing::StrokeController> draw;      // the shapes a win counts
+        engine::Ref<MenuLoading> loading;                 // shown on a restart
+    };
+    void Use(const Parts& parts) { parts_ = parts; }
+
     static constexpr const char* TEMPLATE_PATH = "Menu/MenuInGame";
     static constexpr float INTERSTITIAL_SETTLE = 0.1f;  // seconds from the interstitial closing to the next level
     static constexpr float REWARD_SETTLE = 0.1f;        // seconds from the rewarded video to the hint or skip
@@ -96,6 +114,7 @@ public:
     bool isWaitRewaredReturn = false;
 
 private:
+    Parts parts_;
     // What a roulette win advanced from, so a restart can put it back.
     struct Advance {
         int level, episode;

@@ -2,11 +2,10 @@
 // The loading spinner shown for a moment on every restart, over the level being rebuilt.
 #include "engine/scene/GameObject.h"
 #include "engine/sequence/Sequence.h"
-#include "foundation/SingletonMonoBehavior.h"
 
 namespace ui {
 
-class MenuLoading : public foundation::SingletonMonoBehavior<MenuLoading> {
+class MenuLoading : public engine::Component {
 public:
     static constexpr const char* TEMPLATE_PATH = "Menu/MenuLoading";
     static constexpr float SHOW_SECONDS = 0.5f;

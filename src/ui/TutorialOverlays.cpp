@@ -112,13 +112,14 @@ engine::Label* Note(GameObject& parent, const std::string& id) {
 }
 
 // An overlay: a note and a hand showing the level's hint.
-GameObject* Lesson(GameObject& parent, const char* name, const char* drawNote) {
+GameObject* Lesson(GameObject& parent, const char* name, const char* drawNote, drawing::StrokeController* draw) {
     GameObject* overlay = parent.scene().CreateObject(name, &parent.transform());
     overlay->AddComponent<engine::RectTransform>()->Stretch();
     engine::Label* note = Note(*overlay, drawNote);
     auto* hand = overlay->AddComponent<PointingHand>();
     hand->note = note;
     hand->drawNote = drawNote;
+    hand->draw = draw;
     for (int i = 0; i < kTrailDots; ++i) {
         GameObject* dot = Box(*overlay, "Trail", {}, {26, 26});
         auto* image = dot->AddComponent<engine::Image>();
@@ -149,16 +150,15 @@ void BuildDestructiveNote(GameObject& root) {
     Note(root, "TUT_DESTROY");
 }
 
-// Shapes placed so far in the level: the hint line the player has come to.
-size_t PlacedShapes() {
-    const drawing::StrokeController* draw = drawing::StrokeController::Instance();
+// Shapes `draw` placed so far in the level: the hint line the player has come to.
+size_t PlacedShapes(const drawing::StrokeController* draw) {
     return draw ? static_cast<size_t>(std::max(draw->placedShapeCount, 0)) : 0;
 }
 }  // namespace
 
 void PointingHand::OnEnable() {
     hint_ = hints::LoadHint(progress::GameDataController::CurrentLevelID(), play::PlayState::Current().destructive);
-    ShowLine(PlacedShapes());
+    ShowLine(PlacedShapes(draw.Get()));
 }
 
 void PointingHand::ShowLine(size_t line) {
@@ -214,7 +214,7 @@ std::optional<Vec2> PointingHand::Touch() const {
 
 void PointingHand::Update() {
     // Each shape placed moves the lesson on to the hint's next line.
-    if (const size_t placed = PlacedShapes(); placed != lineShown_) ShowLine(placed);
+    if (const size_t placed = PlacedShapes(draw.Get()); placed != lineShown_) ShowLine(placed);
     if (shown_.empty()) return;
     const float dt = scene().time.deltaTime;
     if (rest_ > 0) {
@@ -246,7 +246,7 @@ void PointingHand::Update() {
     if (elapsed_ * STEPS_PER_SECOND >= static_cast<float>(last) + 0.5f) rest_ = REST_SECONDS;
 }
 
-hints::TutorialController* BuildTutorial(engine::Scene& scene) {
+hints::TutorialController* BuildTutorial(engine::Scene& scene, drawing::StrokeController* draw) {
     GameObject* root = scene.CreateObject("Tutorial");
     // Over the level, under the heads-up and its panels.
     root->AddComponent<engine::UICanvas>()->sortOrder = -1;
@@ -254,12 +254,13 @@ hints::TutorialController* BuildTutorial(engine::Scene& scene) {
     layer->AddComponent<engine::RectTransform>()->Stretch();
 
     auto* tutorial = root->AddComponent<hints::TutorialController>();
+    tutorial->draw = draw;
     // Each lesson shows the level's own hint; the note says what kind of move a drawn line is.
     const std::pair<int, const char*> kLessons[] = {{1, "TUT_BAR"},   {2, "TUT_THINK"}, {3, "TUT_BAR"},
                                                     {4, "TUT_THINK"}, {5, "TUT_DRAW"},  {6, "TUT_FEW"},
                                                     {7, "TUT_THINK"}, {12, "TUT_THINK"}};
     for (const auto& [level, drawNote] : kLessons)
-        tutorial->overlays[level] = Lesson(*layer, ("Lesson" + std::to_string(level)).c_str(), drawNote);
+        tutorial->overlays[level] = Lesson(*layer, ("Lesson" + std::to_string(level)).c_str(), drawNote, draw);
 
     GameObject* destructive = scene.CreateObject("DestructiveOverlays", &layer->transform());
     destructive->AddComponent<engine::RectTransform>()->Stretch();

@@ -12,6 +12,9 @@
 #include "engine/ui/Label.h"
 #include "leveldata/LevelHintData.h"
 
+namespace drawing {
+class StrokeController;
+}
 namespace hints {
 class TutorialController;
 }
@@ -40,6 +43,8 @@ public:
     engine::Ref<engine::GameObject> ball, finger, tip;
     engine::Ref<engine::Label> note;
     std::string drawNote;  // the note's text id for a drawn line
+    // Whose placed shapes say which line the player has come to; none, the first.
+    engine::Ref<drawing::StrokeController> draw;
 
 private:
     // Shows hint line `line`: its finger stroke, or the held press for a ball.
@@ -58,7 +63,8 @@ private:
     float rest_ = 0;
 };
 
-// Makes the controller with its overlays (levels 1 to 7 and 12) and its hint line.
-hints::TutorialController* BuildTutorial(engine::Scene& scene);
+// Makes the controller with its overlays (levels 1 to 7 and 12) and its hint line; the lessons
+// follow the shapes `draw` places.
+hints::TutorialController* BuildTutorial(engine::Scene& scene, drawing::StrokeController* draw);
 
 }  // namespace ui

@@ -36,7 +36,7 @@ protected:
     // The level's lesson, once it shows.
     engine::GameObject* LessonOf(int level) {
         game.session->game->OnPlayGame(level);
-        TutorialController* tutorial = TutorialController::Instance();
+        TutorialController* tutorial = game.session->tutorial;
         if (!tutorial || !tutorial->overlays.count(level)) return nullptr;
         engine::GameObject* overlay = tutorial->overlays.at(level).Get();
         for (int i = 0; i < 120 && !overlay->ActiveSelf(); ++i) Frame();

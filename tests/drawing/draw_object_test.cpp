@@ -23,10 +23,12 @@ namespace {
 
 class DrawObjectTest : public DrawFixture {
 protected:
-    // A drawn object fed these points straight, the last one offered twice so it is committed.
+    // A drawn object of the controller fed these points straight, the last one offered twice so
+    // it is committed.
     DrawnShape* Offer(const std::vector<Vec2>& points) {
         engine::GameObject* made = scene.Instantiate(DrawObjectPrefab(), &drawing.container->transform());
         auto* object = made->GetComponent<DrawnShape>();
+        object->owner = draw;
         for (Vec2 p : points) object->AddPoint(p, false);
         object->AddPoint(points.back(), false);
         return object;

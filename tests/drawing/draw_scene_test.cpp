@@ -213,6 +213,7 @@ TEST_F(DrawSceneTest, WarningOfABlockedStrokeStartsAtItsEnd) {
     Platform({1.2f, 0.1f}, {0.1f, 0.3f});  // where the stroke goes next
     engine::GameObject* made = scene.Instantiate(DrawObjectPrefab(), &drawing.container->transform());
     auto* stroke = made->GetComponent<DrawnShape>();
+    stroke->owner = draw;
     for (int i = 0; i <= 10; ++i) stroke->AddPoint({0.1f * i, 0.01f * i}, false);
     stroke->AddPoint(Vec2{0.1f * 10, 0.01f * 10} + Vec2{0.2f, 0}, false);  // into the platform
     Frame();
