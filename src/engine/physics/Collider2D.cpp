@@ -6,8 +6,7 @@
 #include <cmath>
 
 #include "engine/physics/Box2DConvert.h"
-#include "engine/physics/ContactTracker.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsHost.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeSet.h"
 #include "engine/platform/Log.h"
@@ -87,9 +86,7 @@ void Collider2D::MarkShapeChanged() {
     if (world_) world_->MarkPending();
 }
 
-bool Collider2D::IsTouching(const Collider2D* other) const {
-    return world_ && world_->Contacts().IsTouching(this, other);
-}
+bool Collider2D::IsTouching(const Collider2D* other) const { return world_ && world_->IsTouching(this, other); }
 
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
     if (world_) world_->SyncPending();

@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "engine/physics/Box2DConvert.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsHost.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"

@@ -1,12 +1,13 @@
 #include "engine/physics/PhysicsComponent.h"
 
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsHost.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
-PhysicsWorld* PhysicsComponent::FindWorld() {
-    world_ = scene().System<PhysicsWorld>();
+PhysicsHost* PhysicsComponent::FindWorld() {
+    world_ = scene().System<PhysicsHost>();
     return world_;
 }
 

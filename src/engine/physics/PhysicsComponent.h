@@ -1,6 +1,6 @@
 #pragma once
-// Base of the physics components: they live in the PhysicsWorld of their scene, found when they
-// enable. Without a world they keep their settings and do nothing.
+// Base of the physics components: they live in the world of their scene, found when they
+// enable, and see it as their host. Without a world they keep their settings and do nothing.
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
@@ -9,14 +9,15 @@ class b2Joint;
 namespace engine {
 
 class GameObject;
+class PhysicsHost;
 class PhysicsWorld;
 
 class PhysicsComponent : public Component {
 protected:
     // The scene's world, remembered; null when the scene has none.
-    PhysicsWorld* FindWorld();
+    PhysicsHost* FindWorld();
 
-    PhysicsWorld* world_ = nullptr;
+    PhysicsHost* world_ = nullptr;
 
 private:
     friend class PhysicsWorld;

@@ -123,6 +123,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene, Vec2 gravity)
     world_->SetContactListener(contacts_.get());
     world_->SetContactFilter(contacts_.get());
     world_->SetDestructionListener(callbacks_.get());
+    box2d_ = world_.get();
     b2BodyDef groundDef;
     ground_ = world_->CreateBody(&groundDef);
     scene_.AddSystem(this);
@@ -185,14 +186,14 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     for (Collider2D* c : colliders_) c->Refilter();
 }
 
-void PhysicsWorld::AddCollider(Collider2D* collider) {
+void PhysicsWorld::Join(Collider2D* collider) {
     if (std::find(colliders_.begin(), colliders_.end(), collider) != colliders_.end()) return;
     colliders_.push_back(collider);
     collider->needsBuild_ = true;
     pending_ = true;
 }
 
-void PhysicsWorld::RemoveCollider(Collider2D* collider) {
+void PhysicsWorld::Leave(Collider2D* collider) {
     auto it = std::find(colliders_.begin(), colliders_.end(), collider);
     if (it == colliders_.end()) return;
     colliders_.erase(it);
@@ -204,29 +205,36 @@ void PhysicsWorld::RemoveCollider(Collider2D* collider) {
     contacts_->Dispatch(exits);
 }
 
-void PhysicsWorld::AddRigidbody(Rigidbody2D* body) {
+void PhysicsWorld::Join(Rigidbody2D* body) {
     if (std::find(bodies_.begin(), bodies_.end(), body) != bodies_.end()) return;
     bodies_.push_back(body);
     body->CreateBody();
 }
 
-void PhysicsWorld::RemoveRigidbody(Rigidbody2D* body) {
+void PhysicsWorld::Leave(Rigidbody2D* body) {
     auto it = std::find(bodies_.begin(), bodies_.end(), body);
     if (it == bodies_.end()) return;
     bodies_.erase(it);
+    // Box2D takes the colliders' fixtures with the body: their exits go out once it is gone.
+    std::vector<ContactTracker::Event> exits;
+    for (const Collider2D* c : body->colliders_) {
+        std::vector<ContactTracker::Event> taken = contacts_->TakePairsOf(c);
+        exits.insert(exits.end(), taken.begin(), taken.end());
+    }
     body->DestroyBody();
+    contacts_->Dispatch(exits);
     body->world_ = nullptr;
     pending_ = true;
 }
 
-void PhysicsWorld::AddJoint(HingeJoint2D* joint) {
+void PhysicsWorld::Join(HingeJoint2D* joint) {
     if (std::find(joints_.begin(), joints_.end(), joint) != joints_.end()) return;
     joints_.push_back(joint);
     joint->needsBuild_ = true;
     pending_ = true;
 }
 
-void PhysicsWorld::RemoveJoint(HingeJoint2D* joint) {
+void PhysicsWorld::Leave(HingeJoint2D* joint) {
     auto it = std::find(joints_.begin(), joints_.end(), joint);
     if (it == joints_.end()) return;
     joints_.erase(it);
@@ -234,9 +242,9 @@ void PhysicsWorld::RemoveJoint(HingeJoint2D* joint) {
     joint->world_ = nullptr;
 }
 
-void PhysicsWorld::SyncPending() {
-    if (!pending_) return;
-    pending_ = false;
+bool PhysicsWorld::Touching(const Collider2D* a, const Collider2D* b) const { return contacts_->IsTouching(a, b); }
+
+void PhysicsWorld::BuildPending() {
     for (Collider2D* c : colliders_)
         if (c->needsBuild_) c->Attach();
     for (Rigidbody2D* rb : bodies_) {

@@ -9,12 +9,15 @@
 // collider disabled or destroyed while touching sends its exits at once. Triggers on kinematic
 // bodies also meet static and kinematic colliders, which Box2D alone never reports.
 // Before each frame is drawn it sets where moving bodies show, between their last two steps.
+// It is the one owner of Box2D, the contacts and the bodies; its components see it only as
+// their PhysicsHost, whose SyncPending and Box2D (for tests and measurements) it offers too.
 #include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/math/Vec2.h"
+#include "engine/physics/PhysicsHost.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/scene/Scene.h"
 
@@ -23,9 +26,6 @@ class b2Body;
 
 namespace engine {
 
-class Collider2D;
-class Rigidbody2D;
-class HingeJoint2D;
 class ContactTracker;
 class Box2DCallbacks;
 
@@ -39,7 +39,7 @@ struct RaycastHit2D {
     explicit operator bool() const { return collider != nullptr; }
 };
 
-class PhysicsWorld final : public FrameSystem {
+class PhysicsWorld final : public FrameSystem, public PhysicsHost {
 public:
     static constexpr Vec2 kDefaultGravity{0.f, -9.81f};
     static constexpr int kVelocityIterations = 8;
@@ -72,33 +72,23 @@ public:
     void OnFixedStep(float dt) override;
     void OnBeforeRender(float stepFraction) override;
 
-    // Builds what components changed since the last step (queries and Rigidbody2D::Mass do
-    // this by themselves).
-    void SyncPending();
-
     // Whether any body moved in the latest step, faster than Box2D's rest tolerance.
     bool AnyBodyMoving() const;
     // The pairs of solid colliders (no triggers) whose shapes touch as of the latest step.
     std::vector<std::pair<Collider2D*, Collider2D*>> SolidContacts() const;
 
-    // The Box2D world itself, for tests and measurements.
-    b2World& Box2D() { return *world_; }
-
 private:
-    friend class Collider2D;
-    friend class Rigidbody2D;
-    friend class HingeJoint2D;
     friend class Box2DCallbacks;
 
-    void AddCollider(Collider2D* collider);
-    void RemoveCollider(Collider2D* collider);
-    void AddRigidbody(Rigidbody2D* body);
-    void RemoveRigidbody(Rigidbody2D* body);
-    void AddJoint(HingeJoint2D* joint);
-    void RemoveJoint(HingeJoint2D* joint);
-    void MarkPending() { pending_ = true; }
-    b2Body* Ground() const { return ground_; }
-    ContactTracker& Contacts() { return *contacts_; }
+    // What joining, leaving and building mean for its components.
+    void Join(Collider2D* collider) override;
+    void Join(Rigidbody2D* body) override;
+    void Join(HingeJoint2D* joint) override;
+    void Leave(Collider2D* collider) override;
+    void Leave(Rigidbody2D* body) override;
+    void Leave(HingeJoint2D* joint) override;
+    void BuildPending() override;
+    bool Touching(const Collider2D* a, const Collider2D* b) const override;
 
     // Notices what code changed without telling: moved transforms, layers, scales, parents.
     void DetectChanges();
@@ -110,11 +100,9 @@ private:
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactTracker> contacts_;
     std::unique_ptr<Box2DCallbacks> callbacks_;
-    b2Body* ground_ = nullptr;  // anchors joints that connect to the world
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<HingeJoint2D*> joints_;
-    bool pending_ = false;
     float lastStep_ = 0;  // seconds
 };
 

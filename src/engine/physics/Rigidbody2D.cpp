@@ -6,8 +6,7 @@
 
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/ContactTracker.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsHost.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 
@@ -105,10 +104,7 @@ void Rigidbody2D::CreateBody() {
 void Rigidbody2D::DestroyBody() {
     if (!body_) return;
     // Box2D takes the colliders' fixtures with the body; they attach elsewhere if still enabled.
-    std::vector<ContactTracker::Event> exits;
     for (Collider2D* c : colliders_) {
-        auto taken = world_->Contacts().TakePairsOf(c);
-        exits.insert(exits.end(), taken.begin(), taken.end());
         c->fixtures_.clear();
         c->masses_.clear();
         c->body_ = nullptr;
@@ -121,7 +117,6 @@ void Rigidbody2D::DestroyBody() {
     angularVelocity_ = body_->GetAngularVelocity();
     world_->Box2D().DestroyBody(body_);  // and the joints on it
     body_ = nullptr;
-    world_->Contacts().Dispatch(exits);
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
