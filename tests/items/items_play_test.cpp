@@ -237,17 +237,38 @@ TEST_F(ItemsPlay, AWaitedBagABalloonCarriesAboveTheViewLosesADryLevel) {
     EXPECT_GT(loader->_LevelNubboBag->transform().Position().y, BagSnap::FLY_AWAY_HEIGHT);
 }
 
-TEST_F(ItemsPlay, AWalkingHeroCaughtByABalloonHangsUnderItAndWalksNoMore) {
-    Play(28);
-    auto* balloon = Find<GameItemBalloon>("Balloon");
-    ASSERT_NE(balloon, nullptr);
-    engine::GameObject* hero = HeroBody();
-    for (int i = 0; i < 180 && !balloon->carried; ++i) Frame();
-    ASSERT_EQ(balloon->carried.Get(), hero);
-    Seconds(GameItemBalloon::CATCH_SECONDS + 0.05);
-    for (int i = 0; i < 90; ++i) {
-        Frame();
-        ASSERT_NEAR(hero->transform().Position().x, balloon->childGroup->transform().Position().x, 0.05f);
+TEST_F(ItemsPlay, AWalkingHeroCaughtByABalloonIsLiftedFromTheFloorAndWalksNoMore) {
+    // Fixture 28: the hero walks right along a floor whose top is at -3.7, into the balloon.
+    struct Case {
+        const char* where;
+        engine::Vec2 balloon;
+    };
+    for (Case c :
+         {Case{"at his chest", {0.9f, -2.9f}}, Case{"grazing his head by 0.01", {0.9f, -2.235f}},
+          Case{"grazing his head by 0.04", {0.9f, -2.265f}}, Case{"grazing his head by 0.08", {0.9f, -2.305f}}}) {
+        SCOPED_TRACE(c.where);
+        PlayUntilLoaded(28);
+        auto* balloon = Find<GameItemBalloon>("Balloon");
+        ASSERT_NE(balloon, nullptr);
+        balloon->transform().SetPosition(c.balloon);
+        engine::GameObject* hero = HeroBody();
+        const float standing = hero->transform().Position().y;
+        float lowest = standing;
+        for (int i = 0; i < 180 && !balloon->carried; ++i) {
+            Frame();
+            lowest = std::min(lowest, hero->transform().Position().y);
+        }
+        ASSERT_EQ(balloon->carried.Get(), hero);
+        for (int i = 0; i < 90; ++i) {
+            Frame();
+            lowest = std::min(lowest, hero->transform().Position().y);
+            if (i > GameItemBalloon::CATCH_SECONDS / kFrame + 2) {
+                ASSERT_NEAR(hero->transform().Position().x, balloon->childGroup->transform().Position().x, 0.05f)
+                    << "he hangs under the string, his walk stopped";
+            }
+        }
+        EXPECT_GT(lowest, standing - 0.02f) << "never pulled down into the floor he stood on";
+        EXPECT_GT(hero->transform().Position().y, standing + 0.3f) << "carried up";
     }
 }
 

@@ -1,5 +1,7 @@
 #include "items/balloon/GameItemBalloon.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collision2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
@@ -60,7 +62,12 @@ void GameItemBalloon::Catch(engine::GameObject& object, float offset) {
         carriedBody->SetVelocity({});
         carriedBody->SetSimulated(false);
     }
-    const engine::Vec2 hang = childGroup->transform().Position() + engine::Vec2{0, offset};
+    engine::Vec2 hang = childGroup->transform().Position() + engine::Vec2{0, offset};
+    // Met from below or beside, it is lifted from where it is: pulled down to the string's end,
+    // a hero walking into the balloon would sink into the floor he walks on.
+    const engine::Vec2 at = object.transform().Position();
+    const float middle = balloonCollider ? balloonCollider->Bounds().Center().y : transform().Position().y;
+    if (at.y < middle) hang.y = std::max(hang.y, at.y);
     engine::Ref<engine::GameObject> caught = &object;
     engine::Ref<engine::GameObject> group = childGroup;
     engine::Ref<engine::CircleCollider2D> collider = balloonCollider;
