@@ -6,25 +6,31 @@ it combine it with what came before. Most levels build on the devices of the old
 each changes the scene around the device (which side, what else stands there, what threatens the
 hero), so no two levels are one picture."""
 from recipes import classic
-from shapes import scenery, top
+from shapes import GROUND_H, GROUND_Y, HERO_ABOVE_TOP, ball, box, far_drop, hint, level, on, platform, scenery, stars_row, top
 
 
 def _beside(data, kinds, rng):
     """Adds `kinds` on the side away from the hero, where they take part in the scene."""
-    if kinds:
-        side = -1 if data["helix"]["x"] > 0 else 1
-        scenery(data, kinds, side, rng, top(data["listPlatform"][0]))
+    side = -1 if data["helix"]["x"] > 0 else 1
+    if "wall" in kinds:  # hung high, where only what is thrown at it brings it down
+        data.setdefault("listObstacleRecMedium", []).append(
+            {"x": round(side * rng.uniform(2.3, 2.7), 2), "y": round(rng.uniform(3.4, 4.2), 2), "width": 0.8, "height": 1.2})
+    scenery(data, [k for k in kinds if k != "wall"], side, rng, top(data["listPlatform"][0]))
     return data
 
 
 def _made(made, o, rng):
     data, solution, foils = made
+    if o.get("stick"):  # a stick over the boulder: the move that turns the boulder must take it too
+        rock = data["listObtacleMedium"][0]
+        data["listObstacleStickMedium"] = [{"x": rock["x"], "y": round(min(rock["y"] + 1.0, 5.0), 2),
+                                            "rotate": rng.choice([0, 20, -20])}]
     return _beside(data, o.get("kinds", []), rng), solution, foils
 
 
 def dynamite_blast(n, rng, o):
     """The hero on a pillar under a boulder, no room to draw over him; a block dropped on the
-    dynamite beside the boulder's path blasts it off."""
+    dynamite beside the boulder's path blasts it off. "stick": a stick waits over the boulder."""
     return _made(classic.dynamite(n, rng, False, o), o, rng)
 
 
@@ -68,6 +74,27 @@ def bubble_detour(n, rng, o):
     return _made(classic.spike_detour(n, rng, o), o, rng)
 
 
+def bubble_blast(n, rng, o):
+    """Under water the bag's bubble is held down under a low lid, dynamite beside it. A block sunk
+    onto the dynamite blasts the bubble out from under the lid; it floats up under a slanted roof
+    that leads it to the hero on his ledge. Freed any other way it only rises against its lid."""
+    side = rng.choice([-1, 1])  # the hero's side
+    ground = platform(0, GROUND_Y, 6.2, GROUND_H)
+    g = top(ground)
+    bx = round(-side * rng.uniform(1.0, 1.5), 2)
+    lid = platform(bx, g + 1.72, 1.2, 0.4)
+    dx = round(bx - side * rng.uniform(1.3, 1.5), 2)
+    ledge = platform(side * 2.55, rng.uniform(-1.2, -0.6), 1.3, 0.5)
+    hero = on(ledge, side * 2.6, HERO_ABOVE_TOP)
+    roof = platform(side * rng.uniform(0.6, 1.1), rng.uniform(0.9, 1.6), 3.6, 0.4, rotate=round(side * rng.uniform(10, 16), 1))
+    bag = {"x": bx, "y": round(g + 0.75, 2), "isWaitForBag": True}
+    lists = {"listDynamite": [{"x": dx, "y": round(g + 0.3, 2)}]}
+    data = level(n, hero, bag, [ground, lid, ledge, roof], stars_row(3.6), isWaterLevel=True, **lists)
+    fuse = box(dx - 0.25, g + 1.2, dx + 0.25, g + 1.7)
+    on_lid = box(bx - 0.25, top(lid) + 0.3, bx + 0.25, top(lid) + 0.8)
+    return _beside(data, o.get("kinds", []), rng), hint(fuse), [on_lid, far_drop(side * 1.2, g), ball(bx + side * 1.0, g + 0.5, 0.3)]
+
+
 def rope_buttress(n, rng, o):
     """A raised rope swings its iron ball at the hero; a buttress under the swing takes it."""
     return _made(classic.rope_swing(n, rng, False, dict(o, sturdy=True)), o, rng)
@@ -78,7 +105,7 @@ LEVELS = {
     41: (dynamite_blast, {}),
     42: (dynamite_blast, {"kinds": ["circles"]}),
     43: (rocket_carry, {}),
-    44: (dynamite_blast, {"kinds": ["nail"]}),
+    44: (dynamite_blast, {"kinds": ["nail", "wall"]}),
     45: (rocket_carry, {"kinds": ["spike"]}),
     46: (rocket_carry, {"kinds": ["circles"]}),
     47: (lift_shove, {"kinds": ["medium_circle"]}),
@@ -96,5 +123,41 @@ LEVELS = {
     59: (rocket_carry, {"kinds": ["medium_circle"]}),
     60: (bouncer_knock, {"kinds": ["circles"]}),
     61: (bubble_detour, {}),
+    62: (bubble_blast, {}),
+    63: (dynamite_blast, {"kinds": ["spike"]}),
+    64: (rocket_carry, {"kinds": ["balloon"]}),
+    65: (bubble_detour, {"kinds": ["circles"]}),
+    66: (lift_shove, {"kinds": ["bouncy"]}),
+    67: (lift_shove, {"kinds": ["medium_circle"]}),
+    68: (bubble_detour, {"kinds": ["balloon"]}),
+    69: (bouncer_knock, {"kinds": ["wind"]}),
+    70: (dynamite_blast, {"kinds": ["medium_circle"], "stick": True}),
+    71: (bubble_detour, {"kinds": ["medium_circle"]}),
+    72: (dynamite_blast, {"kinds": ["balloon"]}),
+    73: (rocket_carry, {"kinds": ["nail", "wall"]}),
+    74: (lift_shove, {"kinds": ["balloon"]}),
+    75: (bubble_blast, {"kinds": ["circles"]}),
+    76: (rocket_carry, {"kinds": ["medium_circle"]}),
+    77: (bouncer_knock, {"tight": True, "kinds": ["balloon"]}),
+    78: (dynamite_blast, {"kinds": ["bouncy"]}),
+    79: (rocket_carry, {"kinds": ["wind"]}),
+    80: (bubble_detour, {"kinds": ["bouncy"]}),
     81: (rope_buttress, {"sturdy": True}),
+    82: (bubble_blast, {"kinds": ["rope"]}),
+    83: (dynamite_blast, {"kinds": ["rope"], "stick": True}),
+    84: (dynamite_blast, {"kinds": ["rope", "spike"]}),
+    86: (rocket_carry, {"kinds": ["rope"]}),
+    87: (bubble_blast, {"kinds": ["bouncy"]}),
+    88: (bouncer_knock, {"kinds": ["rope"]}),
+    89: (wind_carry, {"kinds": ["rope"], "precise": True}),
+    90: (bubble_detour, {"kinds": ["rope"]}),
+    91: (lift_shove, {"kinds": ["rope"]}),
+    92: (lift_shove, {"kinds": ["spike", "wall"]}),
+    94: (bubble_blast, {"kinds": ["medium_circle"]}),
+    95: (rocket_carry, {"kinds": ["spike"]}),
+    96: (wind_carry, {"kinds": ["circles"]}),
+    97: (bouncer_knock, {"tight": True, "kinds": ["spike"]}),
+    98: (dynamite_blast, {"kinds": ["circles"]}),
+    99: (bubble_detour, {}),
+    100: (rocket_carry, {"kinds": ["bouncy"], "stick": True}),
 }
