@@ -40,26 +40,35 @@ def falling(o, rng, x, y):
 
 
 def ledge_plank(n, rng, o):
-    """The hero on a pillar between two ledges a little above his head, something heavy over
-    him: a plank laid across from ledge to ledge is his roof. A roof only as wide as the gap
-    falls through it onto him. "band": no drawing in the air over the gap, so the plank must
-    lie low, on the ledges."""
-    platforms, hero, stand, lists = perch(rng, o)
+    """The hero on a tall pillar between two ledges a little above his head, something heavy
+    over him: a plank laid across from ledge to ledge is his roof. A roof only as wide as the
+    gap falls through it onto him, and a plank drawn lower has nothing under it. "pegs": two
+    small round stones hold the plank instead of ledges. "band": no drawing in the air over
+    the gap, so the plank must lie low, on the ledges."""
+    lt = round(rng.uniform(0.6, 1.4), 2)
+    platforms, hero, stand, lists = perch(rng, dict(o, stand=(lt - HEAD - 0.8, lt - HEAD - 0.45)))
     hx = hero["x"]
     gap = rng.uniform(*o.get("gap", (2.2, 2.7)))
-    lt = round(stand + HEAD + rng.uniform(0.45, 0.8), 2)
     lo, hi = hx - gap / 2, hx + gap / 2
-    left = platform((lo - 3.3) / 2, lt - 0.25, lo + 3.3, 0.5)
-    right = platform((hi + 3.3) / 2, lt - 0.25, 3.3 - hi, 0.5)
-    platforms += [left, right]
     side = rng.choice([-1, 1])
-    bag = dict(on(left if side < 0 else right, side * 2.8, BAG_ABOVE_TOP), isWaitForBag=False)
-    lists.update(falling(o, rng, hx, lt + rng.uniform(1.6, 2.4)))
+    if o.get("pegs"):
+        lists["listPlatformCircleTiny"] = [{"x": round(lo - 0.15, 2), "y": round(lt - 0.25, 2)},
+                                           {"x": round(hi + 0.15, 2), "y": round(lt - 0.25, 2)}]
+        shelf = platform(side * 2.5, -4.0, 1.4, 0.7)
+        platforms.append(shelf)
+        bag = dict(on(shelf, side * 2.6, BAG_ABOVE_TOP), isWaitForBag=False)
+    else:
+        left = platform((lo - 3.3) / 2, lt - 0.25, lo + 3.3, 0.5)
+        right = platform((hi + 3.3) / 2, lt - 0.25, 3.3 - hi, 0.5)
+        platforms += [left, right]
+        bag = dict(on(left if side < 0 else right, side * 2.8, BAG_ABOVE_TOP), isWaitForBag=False)
+    lists.update(falling(o, rng, hx, lt + rng.uniform(1.6, 2.3)))
     if o.get("band"):
-        lists["listForbiddenObject"] = [{"x": round(hx, 2), "y": round(lt + 1.2, 2), "sizeX": round(gap + 0.6, 2), "sizeY": 0.8}]
-    data = level(n, hero, bag, platforms, stars_row(round(lt + 3.6, 2) if lt < 1.0 else -4.0), **lists)
-    plank = bar(lo - 0.7, lt + 0.1, hi + 0.7, 0.35)
-    return data, hint(plank), [bar(hx - 0.7, lt + 0.1, hx + 0.7, 0.35), box(side * 2.9 - 0.2, lt + 0.1, side * 2.9 + 0.2, lt + 0.5)]
+        lists["listForbiddenObject"] = [{"x": round(hx, 2), "y": round(lt + 1.2, 2), "sizeX": round(gap - 0.2, 2), "sizeY": 0.8}]
+    data = level(n, hero, bag, platforms, stars_row(4.4), **lists)
+    reach = 0.55 if o.get("pegs") else 0.7
+    plank = bar(lo - reach, lt + 0.25, hi + reach, 0.35)  # clear of the ledges: a stroke that touches one is cut
+    return data, hint(plank), [bar(hx - 0.7, lt + 0.25, hx + 0.7, 0.35), bar(lo - reach, lt - 1.2, hi + reach, 0.35)]
 
 
 def nail_pair(n, rng, o):
@@ -128,12 +137,12 @@ def seesaw_tip(n, rng, o):
     py = round(stand + HEAD + rng.uniform(1.0, 1.4), 2)
     px = round(hx + side * rng.uniform(1.8, 2.1), 2)
     lists["listSeesawObject"] = [{"x": px, "y": py, "rotate": 0}]
-    lists.update(falling(o, rng, hx + side * 0.1, py + rng.uniform(1.3, 2.0)))
+    lists.update(falling(o, rng, px - side * rng.uniform(0.9, 1.1), py + rng.uniform(1.3, 2.0)))
     shelf = platform(side * 2.6, -4.0, 1.2, 0.7)
     bag = dict(on(shelf, side * 2.7, BAG_ABOVE_TOP), isWaitForBag=False)
     data = level(n, hero, bag, platforms + [shelf], stars_row(4.0 if py < 1.8 else -1.6), **lists)
     far = px + side * rng.uniform(0.9, 1.15)
-    block = box(far - 0.3, py + 0.25, far + 0.3, py + 0.85)
+    block = box(far - 0.3, py + 0.35, far + 0.3, py + 0.95)
     return data, hint(block), [box(px - side * 0.9 - 0.3, py + 0.25, px - side * 0.9 + 0.3, py + 0.85),
                                box(side * 2.7 - 0.2, top(shelf) + 0.1, side * 2.7 + 0.2, top(shelf) + 0.5)]
 
@@ -143,14 +152,14 @@ def cannon_pillar(n, rng, o):
     drop: a shape dropped on the mice wakes them and they fire at him. "wall": a crate hangs in
     the shot's way and it is the crate, knocked down, that reaches him."""
     flip = rng.choice([1, -1])
-    high = platform(-1.9 * flip, round(rng.uniform(-2.2, -1.5), 2), 2.6, 0.6)
+    high = platform(-1.9 * flip, round(rng.uniform(-2.3, -1.8), 2), 2.6, 0.6)
     ht = top(high)
-    hx = round(flip * rng.uniform(1.7, 2.5), 2)
-    base = pillar(hx, round(ht - rng.uniform(1.2, 1.6), 2), 0.9)
+    hx = round(flip * rng.uniform(1.4, 2.6), 2)
+    base = pillar(hx, round(ht - rng.uniform(0.2, 0.8), 2), 0.9)
     hero = on(base, hx, HERO_ABOVE_TOP)
     mice = [{"x": round(-flip * rng.uniform(1.1, 1.3), 2), "y": round(ht + 0.18, 2)},
             {"x": round(-flip * rng.uniform(0.6, 0.8), 2), "y": round(ht + 0.18, 2)}]
-    gun = {"x": round(-2.5 * flip, 2), "y": round(ht + 0.35, 2), "rotate": round(-flip * rng.uniform(50, 85)),
+    gun = {"x": round(-2.5 * flip, 2), "y": round(ht + 0.35, 2), "rotate": round(-rng.uniform(74, 84)),
            "force": 400, "scaleX": flip, "listMouseObjects": mice}
     lists = {"listCannonObject": [gun]}
     if o.get("wall"):
@@ -158,8 +167,9 @@ def cannon_pillar(n, rng, o):
     shelf = platform(-flip * 0.2, -4.0, 1.2, 0.7)
     bag = dict(on(shelf, -flip * 0.2, BAG_ABOVE_TOP), isWaitForBag=False)
     data = level(n, hero, bag, [high, base, shelf], stars_row(4.0), **lists)
-    mx = (mice[0]["x"] + mice[1]["x"]) / 2
-    drop = ball(mx, ht + rng.uniform(2.4, 3.0), 0.35) if o.get("ball") else box(mx - 0.35, ht + 2.6, mx + 0.35, ht + 3.1)
+    mx = mice[0]["x"]  # the mouse nearer the cannon: one woken behind it would be stuck
+    h = ht + rng.uniform(2.4, 3.2)
+    drop = ball(mx, h, 0.25) if o.get("ball") else box(mx - 0.2, h, mx + 0.2, h + 0.4)
     return data, hint(drop), [box(flip * 0.4 - 0.2, ht + 2.6, flip * 0.4 + 0.2, ht + 3.0),
                               box(-flip * 2.6 - 0.2, ht + 2.6, -flip * 2.6 + 0.2, ht + 3.0)]
 
@@ -180,7 +190,7 @@ def ring_bag(n, rng, o):
     ring_out = {"x": round(hx, 2), "y": round(stand + HEAD + rng.uniform(1.2, 1.8), 2)}
     lists["listTeleport"] = [{"inputObject": ring_in, "outputObject": ring_out}]
     lists.update(falling(o, rng, -side * 0.3, 3.6) if o.get("falls") else {})
-    data = level(n, hero, bag, platforms + [ledge], stars_row(round(lt + 2.2, 2) if lt < 2.0 else -1.2), **lists)
+    data = level(n, hero, bag, platforms + [ledge], stars_row(round(min(lt + 2.2, 4.6), 2)), **lists)
     b = lt + BAG_ABOVE_TOP
     if o.get("ball"):
         push = ball(edge + side * 0.35, b + rng.uniform(1.0, 1.5), 0.32)
@@ -200,5 +210,36 @@ LEVELS = {
     6: (nail_pair, {"stone": True, "falls": "small", "band": True}),
     7: (bee_wall, {"bee_rise": (1.6, 2.6)}),
     8: (ledge_plank, {"falls": "both", "gap": (2.5, 2.8)}),
+    9: (seesaw_tip, {}),
     10: (bee_wall, {"bee_rise": (-1.4, -0.6), "stand": (-1.4, -0.6)}),
+    11: (ledge_plank, {"pegs": True}),
+    12: (cannon_pillar, {}),
+    13: (seesaw_tip, {"side": -1, "falls": "small", "stone": True}),
+    14: (cannon_pillar, {"wall": True}),
+    15: (nail_pair, {"falls": "small", "stone": True}),
+    16: (ledge_plank, {"pegs": True, "band": True, "falls": "stick"}),
+    17: (bee_wall, {"stone": True}),
+    18: (seesaw_tip, {"side": -1}),
+    19: (cannon_pillar, {"wall": True}),
+    20: (nail_pair, {"falls": "both"}),
+    21: (ring_bag, {}),
+    22: (ring_bag, {"stone": True, "ledge_y": (1.6, 2.4)}),
+    23: (ledge_plank, {"pegs": True, "falls": "small"}),
+    24: (nail_pair, {"stone": True, "falls": "both"}),
+    25: (seesaw_tip, {"side": -1, "falls": "both"}),
+    26: (cannon_pillar, {"ball": True}),
+    27: (ring_bag, {"ledge_y": (-0.6, 0.2)}),
+    28: (nail_pair, {"band": True, "falls": "both"}),
+    29: (ledge_plank, {"band": True, "falls": "both"}),
+    30: (ring_bag, {"ball": True}),
+    31: (bee_wall, {"stone": True, "bee_rise": (-1.4, -0.6), "stand": (-1.4, -0.6)}),
+    32: (seesaw_tip, {"side": -1, "falls": "both", "stone": True}),
+    33: (cannon_pillar, {}),
+    34: (nail_pair, {"band": True}),
+    35: (ring_bag, {"stone": True}),
+    36: (ledge_plank, {"pegs": True, "stone": True, "falls": "both"}),
+    37: (seesaw_tip, {"side": -1, "stone": True}),
+    38: (seesaw_tip, {"falls": "small"}),
+    39: (ring_bag, {"stone": True, "ledge_y": (-0.6, 0.4)}),
+    40: (cannon_pillar, {"wall": True}),
 }
