@@ -237,6 +237,9 @@ LEVELS = {
     33: (cannon_pillar, {}),
     34: (nail_pair, {"band": True}),
     35: (ring_bag, {"stone": True}),
+    36: (ledge_plank, {"pegs": True, "stone": True, "falls": "both"}),
     37: (seesaw_tip, {"side": -1, "stone": True}),
     38: (seesaw_tip, {"falls": "small"}),
+    39: (ring_bag, {"stone": True, "ledge_y": (-0.6, 0.4)}),
+    40: (cannon_pillar, {"wall": True}),
 }
