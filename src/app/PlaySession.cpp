@@ -95,7 +95,7 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     AddAds(def.adMediation);
     background = ui::BackgroundController::Create(scene);
     // The particle effects are filmed far off by their own camera; the main one never shows them.
-    ui::BillBoardCamera::Create(scene);
+    billboards = ui::BillBoardCamera::Create(scene);
     camera->cullingMask &= ~ui::BillBoardCamera::LAYER_BIT;
     // The screens show the hero's own pictures of its looks.
     ui::looks::Use(prefabs::hero::LookPortrait);
@@ -158,7 +158,7 @@ void PlaySession::AddAds(::ads::AdMediation* mediation) {
 void PlaySession::HandTo(engine::GameObject& screen) {
     // The loading screen is made first: the in-game screen shows it on a restart.
     if (auto* made = screen.GetComponent<ui::MenuLoading>()) loading_ = made;
-    if (auto* inGame = screen.GetComponent<ui::MenuInGame>()) inGame->Use({tutorial, draw, loading_});
+    if (auto* inGame = screen.GetComponent<ui::MenuInGame>()) inGame->Use({tutorial, draw, loading_, billboards});
     if (auto* tool = screen.GetComponent<designtool::MenuLevelDesignTool>())
         tool->Use({game, loader, tutorial, screens, menuController->InGame()});
 }

@@ -33,6 +33,7 @@ class LevelManager;
 }
 namespace ui {
 class BackgroundController;
+class BillBoardCamera;
 class MenuController;
 class MenuLoading;
 }  // namespace ui
@@ -83,6 +84,7 @@ public:
     ui::MenuController* menuController = nullptr;
     ::hints::TutorialController* tutorial = nullptr;
     ui::BackgroundController* background = nullptr;
+    ui::BillBoardCamera* billboards = nullptr;
     ::ads::AdService* ads = nullptr;
 
 private:

@@ -7,17 +7,16 @@
 namespace ui {
 
 void BillBoard::OnEnable() {
-    if (BillBoardCamera* camera = BillBoardCamera::Instance()) camera->RandomNewBillboardScreen();
+    if (camera) camera->RandomNewBillboardScreen();
 }
 
 void BillBoard::OnDisable() {
-    if (BillBoardCamera* camera = BillBoardCamera::Instance()) camera->Rest();
+    if (camera) camera->Rest();
 }
 
 void BillBoard::Update() {
     // The texture is made once a renderer exists, and again for a new one.
     auto* image = GetComponent<engine::RawImage>();
-    BillBoardCamera* camera = BillBoardCamera::Instance();
     if (image && camera) image->texture = camera->ParticleTexture();
 }
 

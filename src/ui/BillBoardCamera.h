@@ -8,12 +8,12 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
 #include "engine/sequence/Sequence.h"
-#include "foundation/SingletonMonoBehavior.h"
 
 namespace ui {
 
-class BillBoardCamera : public foundation::SingletonMonoBehavior<BillBoardCamera> {
+class BillBoardCamera : public engine::Component {
 public:
     static constexpr int TEX_SIZE = 512;
     static constexpr int TEX_SIZE_SMALL = 256;

@@ -14,6 +14,8 @@
 #include "services/TrackingManager.h"
 #include "ui/AdMediation.h"
 #include "ui/BackKey.h"
+#include "ui/BillBoard.h"
+#include "ui/BillBoardCamera.h"
 #include "ui/LevelMap.h"
 #include "ui/MenuLoading.h"
 #include "ui/PopupRate.h"
@@ -149,6 +151,12 @@ void MenuInGame::OnGameStart() {
     Show(objModeDes, destructive);
     Show(objModeSave, !destructive);
     ShowHintOrSkip();
+}
+
+void MenuInGame::Use(const Parts& parts) {
+    parts_ = parts;
+    for (BillBoard* billboard : gameObject()->GetComponentsInChildren<BillBoard>(true))
+        billboard->camera = parts.billboards;
 }
 
 void MenuInGame::ShowHintOrSkip() {

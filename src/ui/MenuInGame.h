@@ -24,6 +24,7 @@ class TutorialController;
 
 namespace ui {
 
+class BillBoardCamera;
 class MenuLoading;
 
 class MenuInGame : public foundation::IState<MenuInGame> {
@@ -34,8 +35,9 @@ public:
         engine::Ref<hints::TutorialController> tutorial;  // the hint the player buys
         engine::Ref<drawing::StrokeController> draw;      // the shapes a win counts
         engine::Ref<MenuLoading> loading;                 // shown on a restart
+        engine::Ref<BillBoardCamera> billboards;          // films the win panel's particles
     };
-    void Use(const Parts& parts) { parts_ = parts; }
+    void Use(const Parts& parts);
 
     static constexpr const char* TEMPLATE_PATH = "Menu/MenuInGame";
     static constexpr float INTERSTITIAL_SETTLE = 0.1f;  // seconds from the interstitial closing to the next level

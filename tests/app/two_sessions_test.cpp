@@ -21,6 +21,7 @@
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "ui/BackgroundController.h"
+#include "ui/BillBoardCamera.h"
 #include "ui/MenuController.h"
 #include "ui/MenuInGame.h"
 
@@ -88,6 +89,7 @@ TEST_F(TwoSessions, EachKeepsItsOwnPartsAndItsDesignToolWorksOnItsOwnStack) {
         EXPECT_TRUE(engine::Ref<ui::MenuController>(s.menuController));
         EXPECT_TRUE(engine::Ref<ui::BackgroundController>(s.background));
         EXPECT_TRUE(engine::Ref<hints::TutorialController>(s.tutorial));
+        EXPECT_TRUE(engine::Ref<ui::BillBoardCamera>(s.billboards));
         ASSERT_NE(s.menuController->InGame(), nullptr);
     }
     EXPECT_NE(a->session->menuController->InGame(), b->session->menuController->InGame());

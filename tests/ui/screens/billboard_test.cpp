@@ -21,7 +21,7 @@ TEST(BillBoardTexture, WiderScreensThan650PixelsGetTheBigTexture) {
 }
 
 TEST_F(BillBoardTest, TwoCallsInARowStartOneSequence) {
-    BillBoardCamera* billboard = BillBoardCamera::Instance();
+    BillBoardCamera* billboard = session->billboards;
     ASSERT_NE(billboard, nullptr);
     const int before = billboard->curEffectIndex;
     int done = 0;
@@ -54,7 +54,7 @@ TEST_F(BillBoardTest, TwoCallsInARowStartOneSequence) {
 }
 
 TEST_F(BillBoardTest, TheWinPanelShowsAFreshEffectAndRemovesItWhenClosed) {
-    BillBoardCamera* billboard = BillBoardCamera::Instance();
+    BillBoardCamera* billboard = session->billboards;
     game->OnPlayGame(1);
     UntilPlaying();
     EXPECT_FALSE(billboard->currentEffect) << "nothing moves while no billboard is in view";

@@ -117,7 +117,7 @@ TEST_P(ScreensRender, TheWinPanelsBillboardShowsTheParticles) {
     UntilPlaying();
     Decide(true);
     Seconds(1);
-    BillBoardCamera* camera = BillBoardCamera::Instance();
+    BillBoardCamera* camera = session->billboards;
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->ParticleTexture().Width(), BillBoardCamera::TextureSide(float(GetParam().width)));
     ASSERT_EQ(camera->effects[camera->curEffectIndex], "Confetti");
