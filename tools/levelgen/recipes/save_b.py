@@ -1,8 +1,8 @@
 """Recipes for the normal-mode levels 41 to 100.
 
 Three episodes, each opened by a level that teaches one kind with room to spare: 41 the
-dynamite, 61 the water, 81 the rope. Each kind appears first where it is taught; the levels after
-it combine it with what came before. Most levels build on the devices of the older recipes, but
+dynamite, 61 the spikes (under water), 81 the rope. Each kind appears first where it is taught;
+the levels after it combine it with what came before. Most levels build on the devices of the older recipes, but
 each changes the scene around the device (which side, what else stands there, what threatens the
 hero), so no two levels are one picture."""
 from recipes import classic
@@ -19,13 +19,27 @@ def _beside(data, kinds, rng):
     return data
 
 
+def _redrawn(solution, rng):
+    """The hint's one stroke drawn a little wider or taller, about its lowest point (where it
+    lands), so that levels whose devices stand alike still draw their own hints."""
+    line = solution["listLine"][0]["listPoints"]
+    sx, sy = rng.uniform(0.8, 1.25), rng.uniform(0.85, 1.4)
+    cx = sum(p["x"] for p in line) / len(line)
+    low = min(p["y"] for p in line)
+    for p in line:
+        p["x"] = round(cx + (p["x"] - cx) * sx, 3)
+        p["y"] = round(low + (p["y"] - low) * sy, 3)
+    return solution
+
+
 def _made(made, o, rng):
     data, solution, foils = made
     if o.get("stick"):  # a stick over the boulder: the move that turns the boulder must take it too
         rock = data["listObtacleMedium"][0]
         data["listObstacleStickMedium"] = [{"x": rock["x"], "y": round(min(rock["y"] + 1.0, 5.0), 2),
                                             "rotate": rng.choice([0, 20, -20])}]
-    return _beside(data, o.get("kinds", []), rng), solution, foils
+    data = _beside(data, o.get("kinds", []), rng)
+    return data, _redrawn(solution, rng) if o.get("redrawn") else solution, foils
 
 
 def dynamite_blast(n, rng, o):
@@ -92,7 +106,7 @@ def bubble_blast(n, rng, o):
     data = level(n, hero, bag, [ground, lid, ledge, roof], stars_row(3.6), isWaterLevel=True, **lists)
     fuse = box(dx - 0.25, g + 1.2, dx + 0.25, g + 1.7)
     on_lid = box(bx - 0.25, top(lid) + 0.3, bx + 0.25, top(lid) + 0.8)
-    return _beside(data, o.get("kinds", []), rng), hint(fuse), [on_lid, far_drop(side * 1.2, g), ball(bx + side * 1.0, g + 0.5, 0.3)]
+    return _made((data, hint(fuse), [on_lid, far_drop(side * 1.2, g), ball(bx + side * 1.0, g + 0.5, 0.3)]), o, rng)
 
 
 def rope_buttress(n, rng, o):
@@ -106,58 +120,58 @@ LEVELS = {
     42: (dynamite_blast, {"kinds": ["circles"]}),
     43: (rocket_carry, {}),
     44: (dynamite_blast, {"kinds": ["nail", "wall"]}),
-    45: (rocket_carry, {"kinds": ["spike"]}),
+    45: (rocket_carry, {"kinds": ["balloon"]}),
     46: (rocket_carry, {"kinds": ["circles"]}),
     47: (lift_shove, {"kinds": ["medium_circle"]}),
     48: (wind_carry, {}),
     49: (bouncer_knock, {}),
-    50: (lift_shove, {"kinds": ["spike"]}),
+    50: (lift_shove, {"kinds": ["bouncy"], "redrawn": True}),
     51: (rocket_carry, {"kinds": ["bouncy"]}),
     52: (bouncer_knock, {"kinds": ["medium_circle"]}),
     53: (wind_carry, {"kinds": ["circles"]}),
     54: (dynamite_blast, {"kinds": ["balloon"]}),
     55: (bouncer_knock, {"tight": True}),
-    56: (lift_shove, {"kinds": ["wind"]}),
+    56: (lift_shove, {"kinds": ["wind"], "redrawn": True}),
     57: (dynamite_blast, {"kinds": ["wind"]}),
     58: (wind_carry, {"kinds": ["bouncy"], "precise": True}),
     59: (rocket_carry, {"kinds": ["medium_circle"]}),
-    60: (bouncer_knock, {"kinds": ["circles"]}),
+    60: (bouncer_knock, {"kinds": ["circles"], "redrawn": True}),
     61: (bubble_detour, {}),
     62: (bubble_blast, {}),
-    63: (dynamite_blast, {"kinds": ["spike"]}),
+    63: (dynamite_blast, {"kinds": ["spike"], "redrawn": True}),
     64: (rocket_carry, {"kinds": ["balloon"]}),
     65: (bubble_detour, {"kinds": ["circles"]}),
     66: (lift_shove, {"kinds": ["bouncy"]}),
     67: (lift_shove, {"kinds": ["medium_circle"]}),
     68: (bubble_detour, {"kinds": ["balloon"]}),
-    69: (bouncer_knock, {"kinds": ["wind"]}),
+    69: (bouncer_knock, {"kinds": ["wind"], "redrawn": True}),
     70: (dynamite_blast, {"kinds": ["medium_circle"], "stick": True}),
     71: (bubble_detour, {"kinds": ["medium_circle"]}),
-    72: (dynamite_blast, {"kinds": ["balloon"]}),
-    73: (rocket_carry, {"kinds": ["nail", "wall"]}),
+    72: (dynamite_blast, {"kinds": ["balloon"], "redrawn": True}),
+    73: (rocket_carry, {"kinds": ["nail", "wall"], "redrawn": True}),
     74: (lift_shove, {"kinds": ["balloon"]}),
-    75: (bubble_blast, {"kinds": ["circles"]}),
-    76: (rocket_carry, {"kinds": ["medium_circle"]}),
+    75: (bubble_blast, {"kinds": ["circles"], "redrawn": True}),
+    76: (rocket_carry, {"kinds": ["medium_circle"], "redrawn": True}),
     77: (bouncer_knock, {"tight": True, "kinds": ["balloon"]}),
-    78: (dynamite_blast, {"kinds": ["bouncy"]}),
+    78: (dynamite_blast, {"kinds": ["bouncy"], "redrawn": True}),
     79: (rocket_carry, {"kinds": ["wind"]}),
     80: (bubble_detour, {"kinds": ["bouncy"]}),
     81: (rope_buttress, {"sturdy": True}),
-    82: (bubble_blast, {"kinds": ["rope"]}),
-    83: (dynamite_blast, {"kinds": ["rope"], "stick": True}),
-    84: (dynamite_blast, {"kinds": ["rope", "spike"]}),
+    82: (bubble_blast, {"kinds": ["rope"], "redrawn": True}),
+    83: (dynamite_blast, {"kinds": ["rope"], "stick": True, "redrawn": True}),
+    84: (dynamite_blast, {"kinds": ["rope", "spike"], "redrawn": True}),
     86: (rocket_carry, {"kinds": ["rope"]}),
-    87: (bubble_blast, {"kinds": ["bouncy"]}),
+    87: (bubble_blast, {"kinds": ["bouncy"], "redrawn": True}),
     88: (bouncer_knock, {"kinds": ["rope"]}),
-    89: (wind_carry, {"kinds": ["rope"], "precise": True}),
+    89: (wind_carry, {"kinds": ["rope"], "precise": True, "redrawn": True}),
     90: (bubble_detour, {"kinds": ["rope"]}),
     91: (lift_shove, {"kinds": ["rope"]}),
-    92: (lift_shove, {"kinds": ["spike", "wall"]}),
-    94: (bubble_blast, {"kinds": ["medium_circle"]}),
+    92: (lift_shove, {"kinds": ["spike", "wall"], "redrawn": True}),
+    94: (bubble_blast, {"kinds": ["medium_circle"], "redrawn": True}),
     95: (rocket_carry, {"kinds": ["spike"]}),
-    96: (wind_carry, {"kinds": ["circles"]}),
-    97: (bouncer_knock, {"tight": True, "kinds": ["spike"]}),
+    96: (wind_carry, {"kinds": ["circles"], "redrawn": True}),
+    97: (bouncer_knock, {"tight": True, "kinds": ["spike"], "redrawn": True}),
     98: (dynamite_blast, {"kinds": ["circles"]}),
-    99: (bubble_detour, {}),
-    100: (rocket_carry, {"kinds": ["bouncy"], "stick": True}),
+    99: (bubble_detour, {"redrawn": True}),
+    100: (rocket_carry, {"kinds": ["bouncy"], "stick": True, "redrawn": True}),
 }
