@@ -162,4 +162,5 @@ LEVELS = {
     24: (ring, {"what": "small"}), 25: (ring, {"raised": True, "high": True}), 26: (ring, {"what": "small", "high": True}),
     29: (ring, {"high": True}), 30: (ring, {"what": "small", "raised": True, "high": True}),
     31: (seesaw_lift, {}), 32: (seesaw_lift, {"what": "small", "high": True}), 35: (seesaw_lift, {"high": True}),
+    36: (seesaw_lift, {"what": "small"}),
 }
