@@ -4,60 +4,89 @@ The hero is fenced: he stands in a cage on one side of the level (a perch under 
 over him, a wall behind him, and no drawing inside), open only through a window that faces the
 level. A shape dropped over him lands on the roof and slides off past his perch; only what the
 level's device throws or carries in through the window reaches him."""
-from shapes import BOULDER_REST, GROUND_H, GROUND_Y, HERO_ABOVE_TOP, BAG_ABOVE_TOP, box, hint, level, on, platform, top
+import math
+
+from shapes import BAG_ABOVE_TOP, BOULDER_REST, GROUND_H, GROUND_Y, HERO_ABOVE_TOP, bar, box, hint, level, on, platform, top
 
 WINDOW = 2.1        # from the perch's top to the roof's underside: the way in
-PERCH_W = 1.45
 
 
-def cage(side, perch_top, rng):
+def cage(side, perch_top, rng, sill=0.0, inner=1.75, hero_x=(2.3, 2.4)):
     """The hero's cage on `side` (-1 left, 1 right) with its perch top at `perch_top`: its
-    platforms, the hero, the forbidden area inside it and the x of the window's edge."""
-    hx = round(side * rng.uniform(2.15, 2.3), 2)
-    inner = side * 1.75                      # the perch's window edge
-    perch = platform(side * (1.75 + PERCH_W / 2), perch_top - 0.3, PERCH_W, 0.6)
+    platforms, the hero, the forbidden area inside it and the x of the window's edge. `sill`:
+    how high over the perch the forbidden area starts."""
+    hx = round(side * rng.uniform(*hero_x), 2)
+    perch = platform(side * (inner + 3.2) / 2, perch_top - 0.3, 3.2 - inner, 0.6)
+    inner = side * inner                     # the perch's window edge
     roof_under = perch_top + WINDOW
     roof = platform(side * 2.25, roof_under + 0.2, 1.9, 0.4)
-    back = platform(side * 2.95, perch_top + WINDOW / 2, 0.5, WINDOW + 0.2)
+    back = platform(side * 3.05, perch_top + WINDOW / 2, 0.3, WINDOW + 0.2)
     hero = on(perch, hx, HERO_ABOVE_TOP)
     # Inside the cage and a hand's width out of its window: a stroke there would be dropped at
     # the hero's feet.
     near = side * 0.95
-    forbid = {"x": round((near + side * 2.7) / 2, 2), "y": round(perch_top + WINDOW / 2, 2),
-              "sizeX": round(abs(side * 2.7 - near), 2), "sizeY": round(WINDOW - 0.1, 2)}
+    forbid = {"x": round((near + side * 2.85) / 2, 2), "y": round(perch_top + (WINDOW + sill) / 2, 2),
+              "sizeX": round(abs(side * 2.85 - near), 2), "sizeY": round(WINDOW - 0.1 - sill, 2)}
     return [perch, roof, back], hero, forbid, inner
 
 
+def bag_on_floor(ground, x, lists, water):
+    """The bag on the floor, out of the way. Under water its bubble would float it up past the
+    level once a shape is placed: a spike strip hung over it pops the bubble and it sinks back."""
+    bag = dict(on(ground, round(x, 2), 0.75 if water else BAG_ABOVE_TOP), isWaitForBag=False)  # in its bubble
+    if water:
+        lists["listSpikeObject"] = [{"x": bag["x"], "y": round(bag["y"] + 1.6, 2), "rotate": 180, "width": 1.0, "height": 0.4}]
+    return bag
+
+
+def bumper(lists, o, side, perch_top, rng):
+    """Under the cage's window, what falls short is turned away from the cage: a round stone
+    ("bumper") or a springy wall ("spring") bounces it off, a balloon ("balloon") bursts."""
+    y = round(perch_top - rng.uniform(1.7, 2.1), 2)
+    if o.get("bumper"):
+        lists["listPlatformCircleMedium"] = [{"x": round(side * 1.1, 2), "y": y}]
+        y = round(y - 1.6, 2)  # a second one hangs under the stone
+    if o.get("spring"):
+        lists["listBouncy"] = [{"x": round(side * 1.2, 2), "y": y, "rotate": round(side * 25)}]
+    if o.get("balloon"):
+        lift = -0.3 if o.get("bumper") else 0.4  # clear of the stone above
+        lists["listBalloonObject"] = [{"x": round(side * 1.1, 2), "y": round(y + lift, 2), "isFlyUp": True}]
+
+
 def stars_over(y):
+    y = min(y, 4.2)  # below the heads-up
     return [{"x": -2.2, "y": y}, {"x": 0, "y": round(y + 0.4, 2)}, {"x": 2.2, "y": y}]
 
 
 def cage_blast(n, rng, o):
-    """Dynamite behind a boulder on a shelf across a gap from the cage: its blast throws the
-    boulder through the window. Pushed gently the boulder rolls off the shelf and drops into
-    the gap; the blast is the only way across."""
+    """Dynamite beside a boulder under a lid on a shelf across a gap from the cage: its blast
+    throws the boulder through the window. Pushed gently the boulder rolls off the shelf and drops
+    into the gap; the blast is the only way across. "bumper": a round stone (or, "spring", a
+    springy wall) in the gap turns away what drops into it. "water": under water."""
     side = rng.choice([-1, 1])
     perch_top = round(rng.uniform(0.9, 1.8), 2)
     walls, hero, forbid, inner = cage(side, perch_top, rng)
     shelf_top = round(perch_top + rng.uniform(-0.35, -0.1), 2)
-    near_end = side * rng.uniform(0.3, 0.45)
-    rx = near_end - side * 0.7
+    lists = {"listForbiddenObject": [forbid]}
+    rx = side * rng.uniform(0.3, 0.45) - side * 0.7
     # The dynamite stays clear of the top corner's column, where a careless blob would land on it.
     dyn = {"x": round(rx - side * rng.uniform(1.15, 1.3), 2), "y": round(shelf_top + 0.3, 2)}
-    far_end = dyn["x"] - side * 0.45
-    shelf = platform((near_end + far_end) / 2, shelf_top - 0.25, abs(near_end - far_end), 0.5)
+    ends = (rx + side * 0.7, dyn["x"] - side * 0.45)
+    shelf = platform(sum(ends) / 2, shelf_top - 0.25, abs(ends[0] - ends[1]), 0.5)
     rock = {"x": round(rx, 2), "y": round(shelf_top + BOULDER_REST, 2)}
-    # A lid over the boulder: nothing dropped from above reaches it, only the blast behind it.
+    # A lid over the boulder: nothing dropped from above reaches it, only the blast beside it.
     lid = platform(rx, rock["y"] + 0.9, 1.4, 0.4)
     ground = platform(0, GROUND_Y, 6.2, GROUND_H)
     g = top(ground)
-    bag = dict(on(ground, round(-side * 2.5, 2), BAG_ABOVE_TOP), isWaitForBag=False)
-    lists = {"listObtacleMedium": [rock], "listDynamite": [dyn], "listForbiddenObject": [forbid]}
-    data = level(n, hero, bag, [ground, shelf, lid] + walls, stars_over(round(perch_top + WINDOW + 1.0, 2)), **lists)
+    water = o.get("water", False)
+    lists.update({"listObtacleMedium": [rock], "listDynamite": [dyn]})
+    bumper(lists, o, side, perch_top, rng)
+    bag = bag_on_floor(ground, -side * 2.5, lists, water)
+    data = level(n, hero, bag, [ground, shelf, lid] + walls, stars_over(round(perch_top + WINDOW + 1.0, 2)),
+                 isWaterLevel=water, **lists)
     drop = box(dyn["x"] - 0.25, dyn["y"] + 0.5, dyn["x"] + 0.25, dyn["y"] + 1.0)
-    push = box(rx - side * 0.9, shelf_top + 0.1, rx - side * 0.55, shelf_top + 0.6)
-    return data, hint(drop), [push, box(rx + side * 0.9 - 0.2, shelf_top + 0.1, rx + side * 0.9 + 0.2, shelf_top + 0.5),
-                              box(-side * 0.3 - 0.2, g + 0.1, -side * 0.3 + 0.2, g + 0.5)]
+    nudge = box(rx + side * 0.9 - 0.2, shelf_top + 0.1, rx + side * 0.9 + 0.2, shelf_top + 0.5)
+    return data, hint(drop), [nudge, box(-side * 0.3 - 0.2, g + 0.1, -side * 0.3 + 0.2, g + 0.5)]
 
 
 def cage_rocket(n, rng, o):
@@ -71,18 +100,112 @@ def cage_rocket(n, rng, o):
     g = top(ground)
     post_top = round(perch_top - rng.uniform(0.15, 0.35), 2)
     px = side * rng.uniform(0.1, 0.35)
-    post = platform(px, post_top - 0.3, 0.9, 0.6)
+    # "lift": the post bobs up and down; the rocket's tow meets the boulder at any of its heights.
+    bob = {"timeMoving": round(rng.uniform(1.0, 1.4), 2), "speed": {"x": 0, "y": round(rng.uniform(0.2, 0.3), 2)}} if o.get("lift") else {}
+    post = platform(px, post_top - 0.3, 0.9, 0.6, **bob)
     rock = {"x": round(px, 2), "y": round(post_top + BOULDER_REST, 2)}
     ry = round(perch_top + rng.uniform(1.0, 1.3), 2)
     # Clear of the top corner's column, where a careless blob would fall on it.
     launch = {"x": round(-side * rng.uniform(1.0, 1.4), 2), "y": ry, "rotate": 0 if side > 0 else 180}
-    bag = dict(on(ground, round(-side * 1.2, 2), BAG_ABOVE_TOP), isWaitForBag=False)
+    water = o.get("water", False)
     lists = {"listObtacleMedium": [rock], "listRocket": [launch], "listForbiddenObject": [forbid]}
-    data = level(n, hero, bag, [ground, post] + walls, stars_over(round(perch_top + WINDOW + 1.0, 2)), **lists)
+    bumper(lists, o, side, perch_top, rng)
+    bag = bag_on_floor(ground, -side * 1.2, lists, water)
+    pieces = [ground, post] + walls
+    if water:  # a cap keeps the boulder from floating off its post before the rocket comes
+        pieces.append(platform(px, rock["y"] + 0.9, 1.1, 0.4))
+    data = level(n, hero, bag, pieces, stars_over(round(perch_top + WINDOW + 1.0, 2)), isWaterLevel=water, **lists)
     grab = box(launch["x"] - 0.3, ry + 0.45, launch["x"] + 0.3, ry + 0.95)
-    return data, hint(grab), [box(px - side * 1.0 - 0.2, post_top + 1.4, px - side * 1.0 + 0.2, post_top + 1.8),
+    return data, hint(grab), [box(px - 0.2, post_top + 1.6, px + 0.2, post_top + 2.0),
                               box(launch["x"] - 0.2, g + 0.1, launch["x"] + 0.2, g + 0.5)]
 
 
+def updraft(n, rng, o):
+    """A boulder and, past the end of its shelf, dynamite share one lid: nothing dropped reaches
+    either. Under the dynamite an updraft rises from the floor: a shape dropped into its foot is
+    carried up into the dynamite, whose blast throws the boulder through the cage's window."""
+    side = rng.choice([-1, 1])
+    perch_top = round(rng.uniform(0.9, 1.7), 2)
+    walls, hero, forbid, inner = cage(side, perch_top, rng)
+    shelf_top = round(perch_top + rng.uniform(-0.35, -0.1), 2)
+    rx = side * rng.uniform(0.3, 0.45) - side * 0.7
+    dyn = {"x": round(rx - side * rng.uniform(1.2, 1.3), 2), "y": round(shelf_top + 0.35, 2)}
+    ends = (rx + side * 0.7, dyn["x"] + side * 0.5)
+    shelf = platform(sum(ends) / 2, shelf_top - 0.25, abs(ends[0] - ends[1]), 0.5)
+    rock = {"x": round(rx, 2), "y": round(shelf_top + BOULDER_REST, 2)}
+    lid_ends = (rx + side * 0.7, dyn["x"] - side * 0.55)
+    lid = platform(sum(lid_ends) / 2, rock["y"] + 0.9, abs(lid_ends[0] - lid_ends[1]), 0.4)
+    ground = platform(0, GROUND_Y, 6.2, GROUND_H)
+    g = top(ground)
+    wind_top = dyn["y"] + 0.2
+    wind = {"x": dyn["x"], "y": round((g + wind_top) / 2, 2), "sizeX": 0.8, "sizeY": round(wind_top - g, 2)}
+    lists = {"listObtacleMedium": [rock], "listDynamite": [dyn], "listForbiddenObject": [forbid], "listWindObject": [wind]}
+    bumper(lists, o, side, perch_top, rng)
+    bag = bag_on_floor(ground, side * 0.2, lists, False)
+    data = level(n, hero, bag, [ground, shelf, lid] + walls, stars_over(round(perch_top + WINDOW + 1.0, 2)), **lists)
+    seed = box(dyn["x"] - 0.2, g + 0.3, dyn["x"] + 0.2, g + 0.7)
+    beside = box(dyn["x"] - side * 0.9 - 0.2, g + 0.1, dyn["x"] - side * 0.9 + 0.2, g + 0.5)
+    return data, hint(seed), [beside, box(rx - 0.2, lid["y"] + 0.3, rx + 0.2, lid["y"] + 0.7)]
+
+
+ROPE_REACH = 2.12        # a rope's ring to the centre of the iron ball at its end
+
+
+def rope_bridge(n, rng, o):
+    """The hero's cage stands on the floor across a trench. A rope hangs raised on the far side,
+    and once a shape is placed its iron ball swings down and knocks a boulder along the floor
+    toward him; the trench swallows it unless it is filled first."""
+    c = rng.choice([-1, 1])                      # the cage's side; the rope is raised on the other
+    g = GROUND_Y + GROUND_H / 2
+    walls, hero, forbid, inner = cage(c, g, rng, inner=1.5, hero_x=(2.05, 2.15))
+    tilt = rng.uniform(30, 38)
+    ax = round(-c * (2.85 - ROPE_REACH * math.sin(math.radians(tilt))), 2)  # the raised ball just in view
+    rock = {"x": round(ax + c * 0.95, 2), "y": round(g + BOULDER_REST, 2)}
+    ay = round(rock["y"] + ROPE_REACH, 2)       # the ball meets the boulder at the bottom of its arc
+    edge = rock["x"] + c * rng.uniform(0.85, 0.95)
+    floor = platform((edge - c * 3.1) / 2, GROUND_Y, abs(edge + c * 3.1), GROUND_H)
+    shelf = platform(c * 2.5, rng.uniform(1.0, 2.2), 1.2, 0.5)  # the bag, up out of the way
+    bag = dict(on(shelf, c * 2.5, BAG_ABOVE_TOP), isWaitForBag=False)
+    lists = {"listRope": [{"x": ax, "y": ay, "rotate": round(-c * tilt, 1)}], "listObtacleMedium": [rock],
+             "listForbiddenObject": [forbid]}
+    depth = 0.8
+    trench = platform((edge + inner) / 2, g - depth - 0.3, abs(inner - edge) + 0.6, 0.6)
+    data = level(n, hero, bag, [floor, trench, shelf] + walls, stars_over(3.6), **lists)
+    # A block that fills the trench nearly to the brim, clear of its sides by a finger's slip.
+    ends = (edge + c * 0.25, inner - c * 0.25)
+    fill = box(min(ends), g - depth + 0.2, max(ends), g - 0.05)
+    low = box((edge + inner) / 2 - 0.25, g - depth + 0.1, (edge + inner) / 2 + 0.25, g - depth + 0.5)
+    return data, hint(fill), [low, box(-c * 2.2 - 0.2, g + 0.1, -c * 2.2 + 0.2, g + 0.5)]
+
+
+# The curve: each episode opens with a level that teaches its new device with room to spare,
+# then mixes it with what came before. 41 teaches the dynamite, 61 the rocket, 81 the rope.
+CURVE = [
+    # 41-60: dynamite, then the updraft, the springs, the stones, the balloons and the water around it
+    (cage_blast, {}), (cage_blast, {"bumper": True}), (updraft, {}), (cage_blast, {"spring": True}),
+    (updraft, {"bumper": True}), (cage_blast, {"water": True}), (cage_blast, {"balloon": True}),
+    (updraft, {"spring": True}), (cage_blast, {"water": True, "bumper": True}), (updraft, {"balloon": True}),
+    (cage_blast, {"water": True, "spring": True}), (updraft, {}), (cage_blast, {"bumper": True, "balloon": True}),
+    (updraft, {"spring": True, "bumper": True}), (cage_blast, {}), (updraft, {"balloon": True}),
+    (cage_blast, {"water": True, "balloon": True}), (updraft, {"bumper": True}), (cage_blast, {"spring": True}),
+    (updraft, {"spring": True, "balloon": True}),
+    # 61-80: the rocket, then its post on a lift, and the rocket under water
+    (cage_rocket, {}), (cage_rocket, {"bumper": True}), (cage_blast, {"bumper": True, "spring": True}),
+    (cage_rocket, {"lift": True}), (updraft, {}), (cage_rocket, {"water": True}), (cage_rocket, {"spring": True}),
+    (cage_blast, {"water": True}), (cage_rocket, {"lift": True, "balloon": True}), (updraft, {"bumper": True}),
+    (cage_rocket, {"water": True, "bumper": True}), (cage_blast, {"balloon": True}), (cage_rocket, {"lift": True, "spring": True}),
+    (updraft, {"spring": True}), (cage_rocket, {"balloon": True}), (cage_blast, {"water": True, "bumper": True}),
+    (cage_rocket, {"lift": True, "bumper": True}), (updraft, {"balloon": True}), (cage_rocket, {"water": True, "spring": True}),
+    (cage_blast, {"spring": True}),
+    # 81-100: the rope, then everything together
+    (rope_bridge, {}), (cage_rocket, {"lift": True}), (rope_bridge, {}), (cage_blast, {"water": True, "spring": True}),
+    (updraft, {"bumper": True}), (rope_bridge, {}), (cage_rocket, {"water": True}), (cage_blast, {"bumper": True}),
+    (rope_bridge, {}), (updraft, {"spring": True}), (cage_rocket, {"lift": True, "balloon": True}), (rope_bridge, {}),
+    (cage_blast, {"water": True, "balloon": True}), (updraft, {}), (cage_rocket, {"spring": True}),
+    (cage_blast, {"spring": True, "balloon": True}),
+    (cage_blast, {"bumper": True}), (cage_rocket, {"water": True, "bumper": True}), (updraft, {"balloon": True}),
+    (rope_bridge, {}),
+]
+
 # level number -> (recipe, options); see curve.py
-LEVELS = {**{n: (cage_blast, {}) for n in (53, 55, 72, 91)}, **{n: (cage_rocket, {}) for n in (54, 56, 75, 94)}}
+LEVELS = {41 + k: made for k, made in enumerate(CURVE)}
