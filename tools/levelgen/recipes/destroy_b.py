@@ -122,8 +122,9 @@ def cage_rocket(n, rng, o):
 
 def updraft(n, rng, o):
     """A boulder and, past the end of its shelf, dynamite share one lid: nothing dropped reaches
-    either. Under the dynamite an updraft rises from the floor: a shape dropped into its foot is
-    carried up into the dynamite, whose blast throws the boulder through the cage's window."""
+    either. Under the dynamite an updraft hangs in the air: a shape drawn in it is carried up into
+    the dynamite, whose blast throws the boulder through the cage's window. The updraft stops
+    short of the floor, so what falls or topples there stays there."""
     side = rng.choice([-1, 1])
     perch_top = round(rng.uniform(0.9, 1.7), 2)
     walls, hero, forbid, inner = cage(side, perch_top, rng)
@@ -138,13 +139,14 @@ def updraft(n, rng, o):
     ground = platform(0, GROUND_Y, 6.2, GROUND_H)
     g = top(ground)
     wind_top = dyn["y"] + 0.2
-    wind = {"x": dyn["x"], "y": round((g + wind_top) / 2, 2), "sizeX": 0.8, "sizeY": round(wind_top - g, 2)}
+    wind_foot = round(g + rng.uniform(1.3, 1.6), 2)
+    wind = {"x": dyn["x"], "y": round((wind_foot + wind_top) / 2, 2), "sizeX": 0.8, "sizeY": round(wind_top - wind_foot, 2)}
     lists = {"listObtacleMedium": [rock], "listDynamite": [dyn], "listForbiddenObject": [forbid], "listWindObject": [wind]}
     bumper(lists, o, side, perch_top, rng)
     bag = bag_on_floor(ground, side * 0.2, lists, False)
     data = level(n, hero, bag, [ground, shelf, lid] + walls, stars_over(round(perch_top + WINDOW + 1.0, 2)), **lists)
-    seed = box(dyn["x"] - 0.2, g + 0.3, dyn["x"] + 0.2, g + 0.7)
-    beside = box(dyn["x"] - side * 0.9 - 0.2, g + 0.1, dyn["x"] - side * 0.9 + 0.2, g + 0.5)
+    seed = box(dyn["x"] - 0.2, wind_foot + 0.15, dyn["x"] + 0.2, wind_foot + 0.55)
+    beside = box(dyn["x"] - 0.2, g + 0.1, dyn["x"] + 0.2, g + 0.5)  # under the updraft, on the floor
     return data, hint(seed), [beside, box(rx - 0.2, lid["y"] + 0.3, rx + 0.2, lid["y"] + 0.7)]
 
 
