@@ -53,6 +53,26 @@ def bumper(lists, o, side, perch_top, rng):
         lists["listBalloonObject"] = [{"x": round(side * 1.1, 2), "y": round(y + lift, 2), "isFlyUp": True}]
 
 
+def tiers(o):
+    """Two choices from the level's tier, so that levels of one recipe with the same options are
+    built apart: the first moves the cage 0.9 m, the second moves the bag across the level and the
+    device a little, so that neither the picture nor the hint repeats."""
+    t = o.get("tier", 0)
+    return t % 2, (t // 2) % 2
+
+
+def hint_step(o, steps):
+    """This level's place among the recipe's levels, as one step of each of `steps` (the counts
+    of choices): levels of one recipe draw their hints apart even where their pictures are
+    alike."""
+    i = o.get("nth", 0)
+    picks = []
+    for count in steps:
+        picks.append(i % count)
+        i //= count
+    return picks
+
+
 def stars_over(y):
     y = min(y, 4.2)  # below the heads-up
     return [{"x": -2.2, "y": y}, {"x": 0, "y": round(y + 0.4, 2)}, {"x": 2.2, "y": y}]
@@ -64,9 +84,10 @@ def cage_blast(n, rng, o):
     into the gap; the blast is the only way across. "bumper": a round stone (or, "spring", a
     springy wall) in the gap turns away what drops into it. "water": under water."""
     side = rng.choice([-1, 1])
-    perch_top = round(rng.uniform(0.9, 1.8), 2)
+    high, low_shelf = tiers(o)
+    perch_top = round((1.85 if high else 0.95) + rng.uniform(-0.05, 0.05), 2)
     walls, hero, forbid, inner = cage(side, perch_top, rng)
-    shelf_top = round(perch_top + rng.uniform(-0.35, -0.1), 2)
+    shelf_top = round(perch_top - (0.45 if low_shelf else 0.15) + rng.uniform(-0.05, 0.05), 2)
     lists = {"listForbiddenObject": [forbid]}
     rx = side * rng.uniform(0.3, 0.45) - side * 0.7
     # The dynamite stays clear of the top corner's column, where a careless blob would land on it.
@@ -81,10 +102,13 @@ def cage_blast(n, rng, o):
     water = o.get("water", False)
     lists.update({"listObtacleMedium": [rock], "listDynamite": [dyn]})
     bumper(lists, o, side, perch_top, rng)
-    bag = bag_on_floor(ground, -side * 2.5, lists, water)
+    bag = bag_on_floor(ground, side * 0.3 if low_shelf else -side * 2.5, lists, water)
     data = level(n, hero, bag, [ground, shelf, lid] + walls, stars_over(round(perch_top + WINDOW + 1.0, 2)),
                  isWaterLevel=water, **lists)
-    drop = box(dyn["x"] - 0.25, dyn["y"] + 0.5, dyn["x"] + 0.25, dyn["y"] + 1.0)
+    high_drop, wide, shifted = hint_step(o, (4, 2, 3))
+    half = 0.45 if wide else 0.25
+    cx, low = dyn["x"] + 0.2 * (shifted - 1), dyn["y"] + 0.5 + 0.25 * high_drop
+    drop = box(cx - half, low, cx + half, low + 0.5)
     nudge = box(rx + side * 0.9 - 0.2, shelf_top + 0.1, rx + side * 0.9 + 0.2, shelf_top + 0.5)
     return data, hint(drop), [nudge, box(-side * 0.3 - 0.2, g + 0.1, -side * 0.3 + 0.2, g + 0.5)]
 
@@ -94,7 +118,8 @@ def cage_rocket(n, rng, o):
     its path: a block dropped on the rocket is dragged through the boulder and in at the window.
     Pushed off its post the boulder drops short of the cage."""
     side = rng.choice([-1, 1])
-    perch_top = round(rng.uniform(0.6, 1.7), 2)
+    high, far = tiers(o)
+    perch_top = round((1.6 if high else 0.7) + rng.uniform(-0.05, 0.05), 2)
     walls, hero, forbid, inner = cage(side, perch_top, rng)
     ground = platform(0, GROUND_Y, 6.2, GROUND_H)
     g = top(ground)
@@ -104,9 +129,9 @@ def cage_rocket(n, rng, o):
     bob = {"timeMoving": round(rng.uniform(1.0, 1.4), 2), "speed": {"x": 0, "y": round(rng.uniform(0.2, 0.3), 2)}} if o.get("lift") else {}
     post = platform(px, post_top - 0.3, 0.9, 0.6, **bob)
     rock = {"x": round(px, 2), "y": round(post_top + BOULDER_REST, 2)}
-    ry = round(perch_top + rng.uniform(1.0, 1.3), 2)
+    ry = round(perch_top + 1.15, 2)
     # Clear of the top corner's column, where a careless blob would fall on it.
-    launch = {"x": round(-side * rng.uniform(1.0, 1.4), 2), "y": ry, "rotate": 0 if side > 0 else 180}
+    launch = {"x": round(-side * ((1.4 if far else 0.5) + rng.uniform(-0.05, 0.05)), 2), "y": ry, "rotate": 0 if side > 0 else 180}
     water = o.get("water", False)
     lists = {"listObtacleMedium": [rock], "listRocket": [launch], "listForbiddenObject": [forbid]}
     bumper(lists, o, side, perch_top, rng)
@@ -115,7 +140,10 @@ def cage_rocket(n, rng, o):
     if water:  # a cap keeps the boulder from floating off its post before the rocket comes
         pieces.append(platform(px, rock["y"] + 0.9, 1.1, 0.4))
     data = level(n, hero, bag, pieces, stars_over(round(perch_top + WINDOW + 1.0, 2)), isWaterLevel=water, **lists)
-    grab = box(launch["x"] - 0.3, ry + 0.45, launch["x"] + 0.3, ry + 0.95)
+    up, wide, shifted = hint_step(o, (4, 2, 3))
+    half = 0.5 if wide else 0.3
+    cx, low = launch["x"] + 0.2 * (shifted - 1), ry + 0.45 + 0.25 * up
+    grab = box(cx - half, low, cx + half, low + 0.5)
     return data, hint(grab), [box(px - 0.2, post_top + 1.6, px + 0.2, post_top + 2.0),
                               box(launch["x"] - 0.2, g + 0.1, launch["x"] + 0.2, g + 0.5)]
 
@@ -126,9 +154,10 @@ def updraft(n, rng, o):
     the dynamite, whose blast throws the boulder through the cage's window. The updraft stops
     short of the floor, so what falls or topples there stays there."""
     side = rng.choice([-1, 1])
-    perch_top = round(rng.uniform(0.9, 1.7), 2)
+    high, low_shelf = tiers(o)
+    perch_top = round((1.75 if high else 0.85) + rng.uniform(-0.05, 0.05), 2)
     walls, hero, forbid, inner = cage(side, perch_top, rng)
-    shelf_top = round(perch_top + rng.uniform(-0.35, -0.1), 2)
+    shelf_top = round(perch_top - (0.45 if low_shelf else 0.15) + rng.uniform(-0.05, 0.05), 2)
     rx = side * rng.uniform(0.3, 0.45) - side * 0.7
     dyn = {"x": round(rx - side * rng.uniform(1.2, 1.3), 2), "y": round(shelf_top + 0.35, 2)}
     ends = (rx + side * 0.7, dyn["x"] + side * 0.5)
@@ -139,13 +168,15 @@ def updraft(n, rng, o):
     ground = platform(0, GROUND_Y, 6.2, GROUND_H)
     g = top(ground)
     wind_top = dyn["y"] + 0.2
-    wind_foot = round(g + rng.uniform(1.3, 1.6), 2)
+    wind_foot = round(dyn["y"] - rng.uniform(2.5, 2.7), 2)
     wind = {"x": dyn["x"], "y": round((wind_foot + wind_top) / 2, 2), "sizeX": 0.8, "sizeY": round(wind_top - wind_foot, 2)}
     lists = {"listObtacleMedium": [rock], "listDynamite": [dyn], "listForbiddenObject": [forbid], "listWindObject": [wind]}
     bumper(lists, o, side, perch_top, rng)
-    bag = bag_on_floor(ground, side * 0.2, lists, False)
+    bag = bag_on_floor(ground, -side * 2.5 if low_shelf else side * 0.2, lists, False)
     data = level(n, hero, bag, [ground, shelf, lid] + walls, stars_over(round(perch_top + WINDOW + 1.0, 2)), **lists)
-    seed = box(dyn["x"] - 0.2, wind_foot + 0.15, dyn["x"] + 0.2, wind_foot + 0.55)
+    up, tall, shifted = hint_step(o, (5, 2, 2))
+    cx, low = dyn["x"] + (0.1 if shifted else -0.1), wind_foot + 0.15 + 0.4 * up
+    seed = box(cx - 0.2, low, cx + 0.2, low + (0.7 if tall else 0.4))
     beside = box(dyn["x"] - 0.2, g + 0.1, dyn["x"] + 0.2, g + 0.5)  # under the updraft, on the floor
     return data, hint(seed), [beside, box(rx - 0.2, lid["y"] + 0.3, rx + 0.2, lid["y"] + 0.7)]
 
@@ -158,23 +189,26 @@ def rope_bridge(n, rng, o):
     and once a shape is placed its iron ball swings down and knocks a boulder along the floor
     toward him; the trench swallows it unless it is filled first."""
     c = rng.choice([-1, 1])                      # the cage's side; the rope is raised on the other
-    g = GROUND_Y + GROUND_H / 2
+    t = o.get("tier", 0)
+    lift = (0, 1.0, 2.0)[t % 3]                  # the whole scene on a ledge this much higher
+    g = GROUND_Y + GROUND_H / 2 + lift
     walls, hero, forbid, inner = cage(c, g, rng, inner=1.5, hero_x=(2.05, 2.15))
     tilt = rng.uniform(30, 38)
     ax = round(-c * (2.85 - ROPE_REACH * math.sin(math.radians(tilt))), 2)  # the raised ball just in view
     rock = {"x": round(ax + c * 0.95, 2), "y": round(g + BOULDER_REST, 2)}
     ay = round(rock["y"] + ROPE_REACH, 2)       # the ball meets the boulder at the bottom of its arc
     edge = rock["x"] + c * rng.uniform(0.85, 0.95)
-    floor = platform((edge - c * 3.1) / 2, GROUND_Y, abs(edge + c * 3.1), GROUND_H)
-    shelf = platform(c * 2.5, rng.uniform(1.0, 2.2), 1.2, 0.5)  # the bag, up out of the way
-    bag = dict(on(shelf, c * 2.5, BAG_ABOVE_TOP), isWaitForBag=False)
+    floor = platform((edge - c * 3.1) / 2, GROUND_Y + lift, abs(edge + c * 3.1), GROUND_H)
+    bag_side = c if (t // 3) % 2 == 0 else -c   # the bag's shelf high over the cage or over the rope
+    shelf = platform(bag_side * 2.5, rng.uniform(2.6, 3.2), 1.2, 0.5)
+    bag = dict(on(shelf, bag_side * 2.5, BAG_ABOVE_TOP), isWaitForBag=False)
     lists = {"listRope": [{"x": ax, "y": ay, "rotate": round(-c * tilt, 1)}], "listObtacleMedium": [rock],
              "listForbiddenObject": [forbid]}
     depth = 0.8
     trench = platform((edge + inner) / 2, g - depth - 0.3, abs(inner - edge) + 0.6, 0.6)
     data = level(n, hero, bag, [floor, trench, shelf] + walls, stars_over(3.6), **lists)
     # A block that fills the trench nearly to the brim, clear of its sides by a finger's slip.
-    ends = (edge + c * 0.25, inner - c * 0.25)
+    ends = (edge + c * (0.25 if t < 3 else 0.45), inner - c * 0.25)  # the second three leave a wider slot
     fill = box(min(ends), g - depth + 0.2, max(ends), g - 0.05)
     low = box((edge + inner) / 2 - 0.25, g - depth + 0.1, (edge + inner) / 2 + 0.25, g - depth + 0.5)
     return data, hint(fill), [low, box(-c * 2.2 - 0.2, g + 0.1, -c * 2.2 + 0.2, g + 0.5)]
@@ -202,12 +236,27 @@ CURVE = [
     # 81-100: the rope, then everything together
     (rope_bridge, {}), (cage_rocket, {"lift": True}), (rope_bridge, {}), (cage_blast, {"water": True, "spring": True}),
     (updraft, {"bumper": True}), (rope_bridge, {}), (cage_rocket, {"water": True}), (cage_blast, {"bumper": True}),
-    (rope_bridge, {}), (updraft, {"spring": True}), (cage_rocket, {"lift": True, "balloon": True}), (rope_bridge, {}),
+    (updraft, {"spring": True, "balloon": True}), (updraft, {"spring": True}), (cage_rocket, {"lift": True, "balloon": True}),
+    (rope_bridge, {}),
     (cage_blast, {"water": True, "balloon": True}), (updraft, {}), (cage_rocket, {"spring": True}),
     (cage_blast, {"spring": True, "balloon": True}),
     (cage_blast, {"bumper": True}), (cage_rocket, {"water": True, "bumper": True}), (updraft, {"balloon": True}),
-    (rope_bridge, {}),
+    (cage_blast, {"bumper": True, "spring": True}),
 ]
 
 # level number -> (recipe, options); see curve.py
-LEVELS = {41 + k: made for k, made in enumerate(CURVE)}
+def numbered(curve):
+    """Level number -> (recipe, options), each use of a recipe with the same kinds of piece in its
+    own tier, and each use of a recipe with its own place for the hint."""
+    seen, nth = {}, {}
+    levels = {}
+    for k, (recipe, options) in enumerate(curve):
+        # A lift changes no kind of piece: a level with one is laid out like one without.
+        key = (recipe.__name__, tuple(sorted(name for name in options if name != "lift")))
+        levels[41 + k] = (recipe, dict(options, tier=seen.get(key, 0), nth=nth.get(recipe, 0)))
+        seen[key] = seen.get(key, 0) + 1
+        nth[recipe] = nth.get(recipe, 0) + 1
+    return levels
+
+
+LEVELS = numbered(CURVE)
