@@ -155,15 +155,21 @@ def cannon_pillar(n, rng, o):
     high = platform(-1.9 * flip, round(rng.uniform(-2.3, -1.8), 2), 2.6, 0.6)
     ht = top(high)
     hx = round(flip * rng.uniform(1.4, 2.6), 2)
-    base = pillar(hx, round(ht - rng.uniform(0.2, 0.8), 2), 0.9)
-    hero = on(base, hx, HERO_ABOVE_TOP)
+    stand = round(ht - rng.uniform(0.2, 0.8), 2)
+    if o.get("stone"):  # he waits on a round stone instead of a pillar
+        base = platform(hx, BOTTOM, 0.9, 0.6)
+        lists = {"listPlatformCircleSmall": [{"x": hx, "y": round(stand - 0.45, 2)}]}
+    else:
+        base = pillar(hx, stand, 0.9)
+        lists = {}
+    hero = {"x": hx, "y": round(stand + HERO_ABOVE_TOP, 2)}
     mice = [{"x": round(-flip * rng.uniform(1.1, 1.3), 2), "y": round(ht + 0.18, 2)},
             {"x": round(-flip * rng.uniform(0.6, 0.8), 2), "y": round(ht + 0.18, 2)}]
     gun = {"x": round(-2.5 * flip, 2), "y": round(ht + 0.35, 2), "rotate": round(-rng.uniform(74, 84)),
            "force": 400, "scaleX": flip, "listMouseObjects": mice}
-    lists = {"listCannonObject": [gun]}
+    lists["listCannonObject"] = [gun]
     if o.get("wall"):
-        lists["listObstacleRecMedium"] = [{"x": hx, "y": round(top(base) + rng.uniform(2.4, 3.2), 2), "width": 0.8, "height": 1.0}]
+        lists["listObstacleRecMedium"] = [{"x": hx, "y": round(stand + rng.uniform(2.4, 3.2), 2), "width": 0.8, "height": 1.0}]
     shelf = platform(-flip * 0.2, -4.0, 1.2, 0.7)
     bag = dict(on(shelf, -flip * 0.2, BAG_ABOVE_TOP), isWaitForBag=False)
     data = level(n, hero, bag, [high, base, shelf], stars_row(4.0), **lists)
@@ -208,7 +214,7 @@ LEVELS = {
     4: (ledge_plank, {"stone": True, "falls": "stick"}),
     5: (bee_wall, {}),
     6: (nail_pair, {"stone": True, "falls": "small", "band": True}),
-    7: (bee_wall, {"bee_rise": (1.6, 2.6)}),
+    7: (bee_wall, {"bee_rise": (1.6, 2.6), "stone": True}),
     8: (ledge_plank, {"falls": "both", "gap": (2.5, 2.8)}),
     9: (seesaw_tip, {}),
     10: (bee_wall, {"bee_rise": (-1.4, -0.6), "stand": (-1.4, -0.6)}),
@@ -219,27 +225,27 @@ LEVELS = {
     15: (nail_pair, {"falls": "small", "stone": True}),
     16: (ledge_plank, {"pegs": True, "band": True, "falls": "stick"}),
     17: (bee_wall, {"stone": True}),
-    18: (seesaw_tip, {"side": -1}),
-    19: (cannon_pillar, {"wall": True}),
+    18: (seesaw_tip, {"side": -1, "falls": "small"}),
+    19: (cannon_pillar, {"wall": True, "stone": True}),
     20: (nail_pair, {"falls": "both"}),
     21: (ring_bag, {}),
     22: (ring_bag, {"stone": True, "ledge_y": (1.6, 2.4)}),
     23: (ledge_plank, {"pegs": True, "falls": "small"}),
     24: (nail_pair, {"stone": True, "falls": "both"}),
-    25: (seesaw_tip, {"side": -1, "falls": "both"}),
-    26: (cannon_pillar, {"ball": True}),
+    25: (nail_pair, {"falls": "small"}),
+    26: (ledge_plank, {"stone": True}),
     27: (ring_bag, {"ledge_y": (-0.6, 0.2)}),
     28: (nail_pair, {"band": True, "falls": "both"}),
     29: (ledge_plank, {"band": True, "falls": "both"}),
-    30: (ring_bag, {"ball": True}),
+    30: (ring_bag, {"ball": True, "ledge_y": (1.6, 2.4)}),
     31: (bee_wall, {"stone": True, "bee_rise": (-1.4, -0.6), "stand": (-1.4, -0.6)}),
     32: (seesaw_tip, {"side": -1, "falls": "both", "stone": True}),
-    33: (cannon_pillar, {}),
+    33: (cannon_pillar, {"stone": True}),
     34: (nail_pair, {"band": True}),
     35: (ring_bag, {"stone": True}),
     36: (ledge_plank, {"pegs": True, "stone": True, "falls": "both"}),
-    37: (seesaw_tip, {"side": -1, "stone": True}),
-    38: (seesaw_tip, {"falls": "small"}),
+    37: (seesaw_tip, {"stone": True}),
+    38: (ledge_plank, {"falls": "stick"}),
     39: (ring_bag, {"stone": True, "ledge_y": (-0.6, 0.4)}),
-    40: (cannon_pillar, {"wall": True}),
+    40: (ledge_plank, {"stone": True, "band": True}),
 }
