@@ -2,6 +2,7 @@
 
 #include "ads/AdService.h"
 #include "ads/HouseMediation.h"
+#include "app/LevelFraming.h"
 #include "core/CameraFollower.h"
 #include "core/CameraScale.h"
 #include "core/GameController.h"
@@ -77,6 +78,7 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     camera = cameraObject->AddComponent<engine::Camera>();
     camera->orthographicSize = 6;
     cameraObject->AddComponent<core::CameraScale>();
+    cameraObject->AddComponent<LevelFraming>();
     // The camera keeps its height over the level's anchor while a level plays.
     core::CameraFollower* follower = cameraObject->AddComponent<core::CameraFollower>();
     follower->_follower = scene.CreateObject("CameraAnchor");

@@ -164,6 +164,7 @@ void LevelManager::Build(bool withPlatforms) {
             objects_[k].push_back(object);
         }
     }
+    if (!withPlatforms) play::Events().levelPlaced->Raise();
     // Every copy grows in after all are placed, back to the scale it has now (a balloon's
     // record may have mirrored it).
     for (size_t k = 0; k < kinds.size(); ++k)

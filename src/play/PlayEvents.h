@@ -45,6 +45,9 @@ struct Channels {
     std::shared_ptr<foundation::IntEvent> statusChanged = std::make_shared<foundation::IntEvent>();
     // The loader has built a level (its number).
     std::shared_ptr<foundation::IntEvent> levelLoaded = std::make_shared<foundation::IntEvent>();
+    // The loader has put every object of a level in its place, at its full size, just before
+    // they grow in.
+    std::shared_ptr<foundation::BasicEvent> levelPlaced = std::make_shared<foundation::BasicEvent>();
     // A drawn shape was completed and placed (the number placed in this level so far).
     std::shared_ptr<foundation::IntEvent> shapePlaced = std::make_shared<foundation::IntEvent>();
     // A bee has reached the hero: the hero bleeds, as under an obstacle's blow.

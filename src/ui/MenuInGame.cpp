@@ -5,6 +5,7 @@
 #include "core/GameController.h"
 #include "drawing/StrokeController.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/UICanvas.h"
 #include "hints/TutorialController.h"
 #include "locale_audio/Localization.h"
 #include "locale_audio/SoundCues.h"
@@ -92,6 +93,25 @@ void MenuInGame::GameStart() {
 void MenuInGame::Update() {
     if (IsAvailableInScene() && TakeBackKey(*this)) OnBackKey();
     OfferWhenVideoGetsReady();
+}
+
+std::vector<engine::Rect> MenuInGame::CoveredOnScreen() const {
+    constexpr float kAir = 12;  // canvas units around each widget
+    std::vector<engine::Rect> covered;
+    const engine::UICanvas* canvas = engine::UICanvas::Of(*gameObject());
+    if (!canvas) return covered;
+    const float air = kAir * canvas->ScaleFactor();
+    auto add = [&](engine::Rect r) {
+        covered.push_back({r.x - air, r.y - air, r.width + 2 * air, r.height + 2 * air});
+    };
+    for (const auto& widget : headsUp)
+        if (widget)
+            if (std::optional<engine::Rect> rect = canvas->ScreenRectOf(*widget)) add(*rect);
+    // The banner may come and go; the strip it takes is kept for it all the time.
+    const engine::Vec2 screen = canvas->ScreenSize();
+    const float strip = kBannerStrip * canvas->ScaleFactor();
+    add({0, screen.y - strip, screen.x, strip});
+    return covered;
 }
 
 void MenuInGame::OfferWhenVideoGetsReady() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/sequence/Sequence.h"
@@ -90,6 +91,10 @@ public:
     void OnBackKey();
     // The settings panel is open: the player is not drawing.
     bool IsSetting() const { return objSetting && objSetting->ActiveInHierarchy(); }
+    // What the heads-up and the banner strip below it take of the screen, in pixels, with a
+    // little air: the level is framed clear of it. The hint and skip buttons count while
+    // hidden, so that a level keeps one view whichever shows.
+    std::vector<engine::Rect> CoveredOnScreen() const;
 
     // Set by the template.
     engine::Ref<engine::Button> _btnRestart, _btnNext;
@@ -101,8 +106,9 @@ public:
     engine::Ref<engine::Label> l_gameMode;
     engine::Ref<engine::Label> _lbStarRule;
     engine::Ref<engine::GameObject> objModeDes, objModeSave;
-    std::array<engine::Ref<engine::Label>, 3> _winStars;  // the win panel's stars, left to right
-    engine::Ref<engine::Label> _lbWinShapes;              // how many shapes the win took
+    std::array<engine::Ref<engine::Label>, 3> _winStars;   // the win panel's stars, left to right
+    engine::Ref<engine::Label> _lbWinShapes;               // how many shapes the win took
+    std::vector<engine::Ref<engine::GameObject>> headsUp;  // what stays on screen over the level
     // The buttons of the template, by what they do.
     struct Wiring {
         engine::Ref<engine::Button> hint, skip, loseSkip, pause, home, winHome, loseHome, setting, settingOff, exitQuit,

@@ -237,18 +237,32 @@ void BuildMenuInGame(GameObject& root) {
     menu->objModeDes = destroy;
     menu->wiring.setting = Icon(*main, "Settings", kTopRight, {-234, -90}, "\u2699", palette::kPlum);
     menu->_btnRestart = Icon(*main, "Restart", kTopRight, {-90, -90}, "\u21bb", palette::kRetry);
-    menu->_lbStarRule = Text(*main, "StarRule", kBottom, {0, kBannerStrip + 10}, {960, 56}, MenuInGame::StarRuleText(),
-                             34, palette::kSoftInk);
-    engine::Button* hint = LocalButton(*main, "Hint", kBottomRight, {-130, kBannerStrip + 80}, {220, 110}, "UI_HINT",
-                                       42, palette::kStarOn, "\u25B6 ");
-    engine::Button* skip = LocalButton(*main, "Skip", kBottomRight, {-130, kBannerStrip + 80}, {220, 110}, "UI_SKIP",
-                                       42, palette::kPlum, "\u25B6 ");
+    // The bottom row is kept low, the star rule on the left and the hint or skip on the right,
+    // so that a level's floor stands clear of it at its full size.
+    constexpr Vec2 kHintSize{220, 90};
+    constexpr Vec2 kHintAt{-130, kBannerStrip + 10};
+    menu->_lbStarRule = Text(*main, "StarRule", kBottomLeft, {40, kHintAt.y + (kHintSize.y - 56) / 2}, {660, 56},
+                             MenuInGame::StarRuleText(), 34, palette::kSoftInk);
+    menu->_lbStarRule->horizontal = engine::Label::Align::Start;
+    engine::Button* hint =
+        LocalButton(*main, "Hint", kBottomRight, kHintAt, kHintSize, "UI_HINT", 42, palette::kStarOn, "\u25B6 ");
+    engine::Button* skip =
+        LocalButton(*main, "Skip", kBottomRight, kHintAt, kHintSize, "UI_SKIP", 42, palette::kPlum, "\u25B6 ");
     menu->wiring.hint = hint;
     menu->wiring.skip = skip;
     menu->_btnHint = hint->gameObject();
     menu->_btnSkip = skip->gameObject();
     Show(menu->_btnHint, false);
     Show(menu->_btnSkip, false);
+    menu->headsUp = {menu->wiring.home->gameObject(),
+                     menu->wiring.pause->gameObject(),
+                     menu->_lbLevelName->gameObject(),
+                     badge,
+                     menu->wiring.setting->gameObject(),
+                     menu->_btnRestart->gameObject(),
+                     menu->_lbStarRule->gameObject(),
+                     hint->gameObject(),
+                     skip->gameObject()};
 
     BuildWinPanel(*main, *menu);
     BuildLosePanel(*main, *menu);

@@ -115,6 +115,31 @@ Rect Collider2D::Bounds() const {
             box.upperBound.y - box.lowerBound.y};
 }
 
+std::optional<Rect> Collider2D::ShapeBounds() const {
+    const Rigidbody2D* rb = FindRigidbody();
+    const Transform& body = rb ? rb->transform() : transform();
+    ShapeSet shapes;
+    BuildShapes(LocalToBodyFrame(transform(), body), shapes);
+    const Affine toWorld = Affine::Make(body.Position(), body.Rotation(), {1, 1});
+    Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
+    auto add = [&](Vec2 at, float reach) {
+        const Vec2 p = toWorld.Apply(at);
+        lo = {std::min(lo.x, p.x - reach), std::min(lo.y, p.y - reach)};
+        hi = {std::max(hi.x, p.x + reach), std::max(hi.y, p.y + reach)};
+    };
+    // Rounded as Build rounds them.
+    const float skin = (std::isfinite(shapes.skin) && shapes.skin > 0 ? shapes.skin : 0) + b2_polygonRadius;
+    for (const auto& polygon : shapes.polygons)
+        for (Vec2 v : polygon) add(v, skin);
+    for (const auto& circle : shapes.circles) add(circle.center, circle.radius);
+    for (const auto& segment : shapes.segments) {
+        add(segment.a, skin);
+        add(segment.b, skin);
+    }
+    if (!(lo.x <= hi.x && lo.y <= hi.y)) return std::nullopt;
+    return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 void Collider2D::OnEnable() {
     if (FindWorld()) world_->AddCollider(this);
 }

@@ -3,6 +3,7 @@
 // parent; without one it is static. Its shapes follow its object's world scale and its layer is
 // its object's layer; both may change at run time. Setters take effect at the next step (or
 // the next query), so a collider can be configured right after AddComponent.
+#include <optional>
 #include <vector>
 
 #include "engine/math/Vec2.h"
@@ -47,6 +48,9 @@ public:
     bool OverlapPoint(Vec2 worldPoint) const;
     // World bounding box of the built shapes; empty when there are none.
     Rect Bounds() const;
+    // World bounding box of the shapes as the object stands now, built or not; it leaves the
+    // simulation untouched, so it may be asked before a step; none for a shapeless collider.
+    std::optional<Rect> ShapeBounds() const;
     // Built Box2D shapes: zero for a degenerate collider.
     int ShapeCount() const { return static_cast<int>(fixtures_.size()); }
     // Where the body that carries the shapes stands now (its own static one without a

@@ -1,0 +1,22 @@
+#pragma once
+// Frames each level as the loader places it, before anything grows in: the camera's view grows
+// until the level's box (every object's shapes, over the platforms' travel and swing and the
+// hero's walk) stands clear of the in-game heads-up and the banner. A level that is clear
+// already keeps the designed view.
+#include "engine/math/Vec2.h"
+#include "engine/scene/GameObject.h"
+
+namespace app {
+
+class LevelFraming : public engine::Component {
+public:
+    void Awake() override;
+
+    // The world box the objects under `container` take, over all their motion.
+    static engine::Rect LevelBox(const engine::GameObject& container);
+
+private:
+    void Frame();
+};
+
+}  // namespace app
