@@ -2,59 +2,32 @@
 // banner on a 9:16 phone, a tall phone, a tablet and a landscape window.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
-#include <optional>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
-#include "app/PlaySession.h"
+#include "content/ShippedSession.h"
 #include "core/GameController.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Resources.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/Scene.h"
-#include "engine/storage/KeyValueStore.h"
-#include "engine/ui/UI.h"
 #include "engine/ui/UICanvas.h"
-#include "foundation/OfflineData.h"
 #include "loader/LevelManager.h"
-#include "progress/Constant.h"
-#include "support/TempDir.h"
-#include "ui/MenuInGame.h"
 
 namespace {
 
-constexpr float kFrame = 1.f / 60;
 constexpr int kLevels = 100;
 
 class LevelFramingTest : public ::testing::TestWithParam<std::tuple<bool, engine::Vec2>> {
 protected:
-    LevelFramingTest() : store(dir / "prefs.db") {
-        const auto [destructive, screen] = GetParam();
-        foundation::OfflineData::Use(&store);
-        progress::Constant::SetIS_DESTRUCTIVE(destructive);
-        engine::Resources::SetRoots({std::string(NUBBO_SOURCE_DIR) + "/assets/Resources"});
-        engine::Camera::SetScreenSize(screen);
-        scene.AddSystem(&input);
-        ui = std::make_unique<engine::UI>(scene, input);
-        ui->SetScreenSize(screen);
-        session.emplace(scene);
-        for (int i = 0; i < 60 && !ui::MenuInGame::Instance(); ++i) Frame();
-    }
-    ~LevelFramingTest() override {
-        session.reset();
-        engine::Resources::SetRoots({});
-        foundation::OfflineData::Use(nullptr);
-    }
-    void Frame() { scene.Tick(kFrame); }
+    LevelFramingTest() : game(std::get<1>(GetParam()), std::get<0>(GetParam())) {}
 
     void Load(int level) {
-        session->game->OnPlayGame(level);
-        for (int i = 0; i < 240 && session->game->GameStatus() != core::GameController::STATUS_PLAYING; ++i) Frame();
-        for (int i = 0; i < 240 && !session->loader->isLoadingDone; ++i) Frame();
-        ASSERT_TRUE(session->loader->isLoadingDone) << "level " << level;
+        app::PlaySession& session = *game.session;
+        session.game->OnPlayGame(level);
+        for (int i = 0; i < 240 && session.game->GameStatus() != core::GameController::STATUS_PLAYING; ++i)
+            game.Frame();
+        for (int i = 0; i < 240 && !session.loader->isLoadingDone; ++i) game.Frame();
+        ASSERT_TRUE(session.loader->isLoadingDone) << "level " << level;
     }
 
     // The heads-up's widgets and the banner, on screen in pixels, by name: found by name, not
@@ -65,7 +38,7 @@ protected:
         for (const char* name :
              {"Home", "Levels", "LevelName", "Mode", "Settings", "Restart", "StarRule", "Hint", "Skip"})
             if (engine::Transform* widget = main->Find(name)) widgets.push_back(widget->gameObject());
-        widgets.push_back(scene.Find("HouseBanner"));
+        widgets.push_back(game.scene.Find("HouseBanner"));
         std::vector<std::pair<std::string, engine::Rect>> rects;
         for (engine::GameObject* widget : widgets)
             if (widget)
@@ -74,33 +47,18 @@ protected:
         return rects;
     }
 
-    // What matters in the level: every collider of its objects, on screen in pixels.
+    // Every collider of the level's objects, on screen.
     std::vector<std::pair<std::string, engine::Rect>> LevelParts() const {
         std::vector<std::pair<std::string, engine::Rect>> parts;
-        for (const engine::Transform* child : session->loader->_containerTransform->transform().Children())
+        for (const engine::Transform* child : game.session->loader->_containerTransform->transform().Children())
             for (const engine::Collider2D* collider :
-                 child->gameObject()->GetComponentsInChildren<engine::Collider2D>()) {
-                if (collider->ShapeCount() == 0) continue;
-                const engine::Rect w = collider->Bounds();
-                const engine::Vec2 a = session->camera->WorldToScreen({w.x, w.y});
-                const engine::Vec2 b = session->camera->WorldToScreen({w.x + w.width, w.y + w.height});
-                parts.emplace_back(child->gameObject()->Name(), engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y),
-                                                                             std::abs(b.x - a.x), std::abs(b.y - a.y)});
-            }
+                 child->gameObject()->GetComponentsInChildren<engine::Collider2D>())
+                if (collider->ShapeCount() > 0)
+                    parts.emplace_back(child->gameObject()->Name(), game.OnScreen(collider->Bounds()));
         return parts;
     }
 
-    static bool Meets(const engine::Rect& a, const engine::Rect& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-    }
-
-    testsupport::TempDir dir;
-    engine::KeyValueStore store;
-    engine::Input input;
-    engine::Scene scene;
-    engine::PhysicsWorld physics{scene};
-    std::unique_ptr<engine::UI> ui;
-    std::optional<app::PlaySession> session;
+    ShippedSession game;
 };
 
 TEST_P(LevelFramingTest, NoPartOfAnyLevelIsUnderTheHeadsUpOrTheBanner) {
@@ -110,7 +68,8 @@ TEST_P(LevelFramingTest, NoPartOfAnyLevelIsUnderTheHeadsUpOrTheBanner) {
         ASSERT_GE(headsUp.size(), 10u);
         for (const auto& [part, rect] : LevelParts())
             for (const auto& [name, widget] : headsUp)
-                EXPECT_FALSE(Meets(rect, widget)) << "level " << level << ": " << part << " under " << name;
+                EXPECT_FALSE(ShippedSession::Overlaps(rect, widget))
+                    << "level " << level << ": " << part << " under " << name;
     }
 }
 
