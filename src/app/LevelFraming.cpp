@@ -6,10 +6,15 @@
 #include "core/CameraScale.h"
 #include "core/StickmanController.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UICanvas.h"
+#include "hints/TutorialController.h"
 #include "items/platform/PlatformScale.h"
 #include "loader/LevelManager.h"
 #include "play/PlayEvents.h"
+#include "play/PlayState.h"
 #include "ui/MenuInGame.h"
+#include "ui/TutorialOverlays.h"
 
 namespace app {
 
@@ -50,6 +55,16 @@ void AddSwing(Box& box, const engine::Rect& shapes, engine::Vec2 pivot, float fr
     }
 }
 
+// Where a picture is drawn: stars and other markers have no shape, and pictures may reach past
+// their shapes.
+void AddPicture(Box& box, const engine::SpriteRenderer& sprite) {
+    const engine::Affine toWorld = sprite.transform().LocalToWorld();
+    const engine::Vec2 low = engine::Vec2{-sprite.pivot.x * sprite.size.x, -sprite.pivot.y * sprite.size.y};
+    const engine::Vec2 high = low + sprite.size;
+    for (engine::Vec2 corner : {low, high, engine::Vec2{low.x, high.y}, engine::Vec2{high.x, low.y}})
+        box.Add(toWorld.Apply(corner));
+}
+
 }  // namespace
 
 void LevelFraming::Awake() {
@@ -65,6 +80,8 @@ engine::Rect LevelFraming::LevelBox(const engine::GameObject& container) {
         // Measured without building the shapes: the simulation meets them as it always has.
         for (const engine::Collider2D* collider : object.GetComponentsInChildren<engine::Collider2D>())
             if (const std::optional<engine::Rect> bounds = collider->ShapeBounds()) shapes.Add(*bounds);
+        for (const engine::SpriteRenderer* sprite : object.GetComponentsInChildren<engine::SpriteRenderer>())
+            if (sprite->Enabled()) AddPicture(shapes, *sprite);
         const std::optional<engine::Rect> own = shapes.Rect();
         if (!own) continue;
         box.Add(*own);
@@ -84,9 +101,28 @@ engine::Rect LevelFraming::LevelBox(const engine::GameObject& container) {
 void LevelFraming::Frame() {
     auto* camera = GetComponent<core::CameraScale>();
     const ::loader::LevelManager* loader = ::loader::LevelManager::Instance();
-    const ui::MenuInGame* menu = ui::MenuInGame::Instance();
     if (!camera || !loader || !loader->_containerTransform) return;
-    camera->Frame(LevelBox(*loader->_containerTransform), menu ? menu->CoveredOnScreen() : std::vector<engine::Rect>{});
+    const engine::Rect box = LevelBox(*loader->_containerTransform);
+    const ui::MenuInGame* menu = ui::MenuInGame::Instance();
+    std::vector<engine::Rect> covered = menu ? menu->CoveredOnScreen() : std::vector<engine::Rect>{};
+    // A lesson's note takes one of its places: the one that leaves the level the largest, the
+    // first of equals, which is where the note then finds the level clear of it.
+    const hints::TutorialController* tutorial = hints::TutorialController::Instance();
+    const engine::UICanvas* notes = tutorial ? engine::UICanvas::Of(*tutorial->gameObject()) : nullptr;
+    if (notes && tutorial->ShowsLesson(play::PlayState::Current().level)) {
+        std::optional<engine::Rect> best;
+        float bestSize = 0;
+        for (const engine::Rect& slot : ui::LessonNoteSlots(*notes)) {
+            covered.push_back(slot);
+            if (const float size = camera->FrameSize(box, covered); !best || size < bestSize) {
+                best = slot;
+                bestSize = size;
+            }
+            covered.pop_back();
+        }
+        if (best) covered.push_back(*best);
+    }
+    camera->Frame(box, covered);
 }
 
 }  // namespace app

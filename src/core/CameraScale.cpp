@@ -57,12 +57,16 @@ void CameraScale::Start() {
     _mainCamera->orthographicSize = FittedSize(_startSize, engine::Camera::ScreenSize());
 }
 
-void CameraScale::Frame(const engine::Rect& level, const std::vector<engine::Rect>& covered) {
+float CameraScale::FrameSize(const engine::Rect& level, const std::vector<engine::Rect>& covered) {
     if (!_mainCamera) Start();
-    if (!_mainCamera) return;
+    if (!_mainCamera) return _startSize;
     const engine::Vec2 screen = engine::Camera::ScreenSize();
-    _mainCamera->orthographicSize =
-        FramedSize(FittedSize(_startSize, screen), screen, _mainCamera->transform().Position(), level, covered);
+    return FramedSize(FittedSize(_startSize, screen), screen, _mainCamera->transform().Position(), level, covered);
+}
+
+void CameraScale::Frame(const engine::Rect& level, const std::vector<engine::Rect>& covered) {
+    const float size = FrameSize(level, covered);
+    if (_mainCamera) _mainCamera->orthographicSize = size;
 }
 
 }  // namespace core

@@ -22,7 +22,9 @@ public:
     static float FramedSize(float fittedSize, engine::Vec2 screenPixels, engine::Vec2 eye, const engine::Rect& level,
                             const std::vector<engine::Rect>& covered);
 
-    // Frames the camera on a level: from the fitted size, as FramedSize does.
+    // The half-height that frames this camera on a level: from its fitted size, as FramedSize
+    // has it; Frame sets it.
+    float FrameSize(const engine::Rect& level, const std::vector<engine::Rect>& covered);
     void Frame(const engine::Rect& level, const std::vector<engine::Rect>& covered);
 
 private:

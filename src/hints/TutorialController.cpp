@@ -91,6 +91,16 @@ bool TutorialController::IsShowHintAtBegin() const {
     return Contains(play::PlayState::Current().destructive ? listLevelShowHintDes : listLevelShowHintNormal, level);
 }
 
+bool TutorialController::ShowsLesson(int levelID) const {
+    if (!play::PlayState::Current().destructive) {
+        const auto found = overlays.find(levelID);
+        return !Contains(listLevelShowHintNormal, levelID) && found != overlays.end() && found->second;
+    }
+    return !Contains(listLevelShowHintDes, levelID) &&
+           std::any_of(listTutorialDes.begin(), listTutorialDes.end(),
+                       [levelID](const HintData& entry) { return entry.LevelID == levelID && entry.objPrefab; });
+}
+
 bool TutorialController::IsHintAvailable() const {
     return !IsShowHintAtBegin() &&
            HintExists(progress::GameDataController::CurrentLevelID(), play::PlayState::Current().destructive);

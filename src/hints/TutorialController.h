@@ -42,6 +42,8 @@ public:
     void HideTutorial();
     // The level plays its hint by itself in the current mode.
     bool IsShowHintAtBegin() const;
+    // Level `levelID` opens with a lesson or a note in the current mode.
+    bool ShowsLesson(int levelID) const;
     // A hint can be bought: not self-playing and its file exists.
     bool IsHintAvailable() const;
     // Clears and starts the hint animation of the current level.

@@ -96,11 +96,10 @@ void MenuInGame::Update() {
 }
 
 std::vector<engine::Rect> MenuInGame::CoveredOnScreen() const {
-    constexpr float kAir = 12;  // canvas units around each widget
     std::vector<engine::Rect> covered;
     const engine::UICanvas* canvas = engine::UICanvas::Of(*gameObject());
     if (!canvas) return covered;
-    const float air = kAir * canvas->ScaleFactor();
+    const float air = kLevelClearance * canvas->ScaleFactor();
     auto add = [&](engine::Rect r) {
         covered.push_back({r.x - air, r.y - air, r.width + 2 * air, r.height + 2 * air});
     };

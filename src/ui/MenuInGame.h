@@ -91,8 +91,8 @@ public:
     void OnBackKey();
     // The settings panel is open: the player is not drawing.
     bool IsSetting() const { return objSetting && objSetting->ActiveInHierarchy(); }
-    // What the heads-up and the banner strip below it take of the screen, in pixels, with a
-    // little air: the level is framed clear of it. The hint and skip buttons count while
+    // What the heads-up and the banner strip below it take of the screen, in pixels, with the
+    // air the level keeps from it: the level is framed clear of it. The hint and skip buttons count while
     // hidden, so that a level keeps one view whichever shows.
     std::vector<engine::Rect> CoveredOnScreen() const;
 

@@ -42,7 +42,7 @@ GameObject* Box(GameObject& parent, const char* name, Vec2 position, Vec2 size, 
 }
 
 // Notes sit at the bottom left, above the star rule and beside the hint button; where that would
-// hide the hero, the bag or a platform they move up under the heads-up.
+// hide part of the level they move up under the heads-up.
 constexpr Vec2 kNoteSize{680, 118};
 struct NoteSlot {
     Vec2 anchor, position;
@@ -55,30 +55,34 @@ float Overlap(const engine::Rect& a, const engine::Rect& b) {
     return w > 0 && h > 0 ? w * h : 0;
 }
 
-// What a note must leave in view, on screen in pixels.
-std::vector<engine::Rect> KeyPartsOnScreen(const engine::Scene& scene) {
+// What a note must leave in view: every shape of the level (the hero's fellows), on screen in
+// pixels.
+std::vector<engine::Rect> LevelPartsOnScreen() {
     std::vector<engine::Rect> parts;
     const engine::Camera* camera = engine::Camera::Main();
-    if (!camera) return parts;
-    for (const char* tag : {"Nubbo", "Bag", "Platform"})
-        for (const GameObject* object : scene.FindGameObjectsWithTag(tag))
-            for (const engine::Collider2D* collider : object->GetComponentsInChildren<engine::Collider2D>()) {
-                const engine::Rect world = collider->Bounds();
-                const Vec2 a = camera->WorldToScreen({world.x, world.y});
-                const Vec2 b = camera->WorldToScreen({world.x + world.width, world.y + world.height});
-                parts.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
-            }
+    const GameObject* hero = play::PlayState::Current().hero.Get();
+    const engine::Transform* level = hero ? hero->transform().Parent() : nullptr;
+    if (!camera || !level) return parts;
+    for (const engine::Transform* child : level->Children())
+        for (const engine::Collider2D* collider : child->gameObject()->GetComponentsInChildren<engine::Collider2D>()) {
+            if (collider->ShapeCount() == 0) continue;
+            const engine::Rect world = collider->Bounds();
+            const Vec2 a = camera->WorldToScreen({world.x, world.y});
+            const Vec2 b = camera->WorldToScreen({world.x + world.width, world.y + world.height});
+            parts.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+        }
     return parts;
 }
 
-// Takes the first slot clear of the level's key parts, else the one that hides least of them.
+// Takes the first slot clear of the level, else the one that hides least of it. The camera
+// frames a level with a note clear of one slot at least.
 class LessonNote : public engine::Component {
 public:
     void OnEnable() override {
         auto* rect = GetComponent<engine::RectTransform>();
         const engine::UICanvas* canvas = engine::UICanvas::Of(*gameObject());
         if (!rect || !canvas) return;
-        const std::vector<engine::Rect> parts = KeyPartsOnScreen(scene());
+        const std::vector<engine::Rect> parts = LevelPartsOnScreen();
         float least = -1;
         NoteSlot best = kNoteSlots[0];
         for (const NoteSlot& slot : kNoteSlots) {
@@ -155,6 +159,20 @@ size_t PlacedShapes(const drawing::StrokeController* draw) {
     return draw ? static_cast<size_t>(std::max(draw->placedShapeCount, 0)) : 0;
 }
 }  // namespace
+
+std::vector<engine::Rect> LessonNoteSlots(const engine::UICanvas& canvas) {
+    std::vector<engine::Rect> slots;
+    const Vec2 size = canvas.CanvasSize();
+    for (const NoteSlot& slot : kNoteSlots) {
+        // Canvas units from the bottom left; the note's pivot is its anchor.
+        const Vec2 low{slot.anchor.x * (size.x - kNoteSize.x) + slot.position.x,
+                       slot.anchor.y * (size.y - kNoteSize.y) + slot.position.y};
+        const Vec2 air{kLevelClearance, kLevelClearance};
+        const Vec2 a = canvas.CanvasToScreen(low - air), b = canvas.CanvasToScreen(low + kNoteSize + air);
+        slots.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+    }
+    return slots;
+}
 
 void PointingHand::OnEnable() {
     hint_ = hints::LoadHint(progress::GameDataController::CurrentLevelID(), play::PlayState::Current().destructive);

@@ -15,6 +15,9 @@
 namespace drawing {
 class StrokeController;
 }
+namespace engine {
+class UICanvas;
+}
 namespace hints {
 class TutorialController;
 }
@@ -62,6 +65,10 @@ private:
     float elapsed_ = 0;
     float rest_ = 0;
 };
+
+// Where a lesson note may stand, in the order it is tried, on screen in pixels, with the air the
+// level keeps from it.
+std::vector<engine::Rect> LessonNoteSlots(const engine::UICanvas& canvas);
 
 // Makes the controller with its overlays (levels 1 to 7 and 12) and its hint line; the lessons
 // follow the shapes `draw` places.

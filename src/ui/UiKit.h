@@ -14,6 +14,8 @@
 namespace ui {
 
 inline constexpr float kBannerStrip = 150;
+// The air the level is framed with around what covers it (the heads-up, a lesson's note).
+inline constexpr float kLevelClearance = 12;
 
 using engine::Color;
 using engine::GameObject;

@@ -44,6 +44,9 @@ public:
     ShippedSession& operator=(const ShippedSession&) = delete;
 
     void Frame() { scene.Tick(kFrame); }
+    void Seconds(double seconds) {
+        for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame)); i < n; ++i) Frame();
+    }
 
     // A world box on screen, in pixels.
     engine::Rect OnScreen(const engine::Rect& world) const {

@@ -2,6 +2,8 @@
 // banner on a 9:16 phone, a tall phone, a tablet and a landscape window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -10,6 +12,7 @@
 #include "content/ShippedSession.h"
 #include "core/GameController.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UICanvas.h"
 #include "loader/LevelManager.h"
 
@@ -28,6 +31,7 @@ protected:
             game.Frame();
         for (int i = 0; i < 240 && !session.loader->isLoadingDone; ++i) game.Frame();
         ASSERT_TRUE(session.loader->isLoadingDone) << "level " << level;
+        game.Seconds(0.3);  // a lesson shows its note
     }
 
     // The heads-up's widgets and the banner, on screen in pixels, by name: found by name, not
@@ -39,6 +43,13 @@ protected:
              {"Home", "Levels", "LevelName", "Mode", "Settings", "Restart", "StarRule", "Hint", "Skip"})
             if (engine::Transform* widget = main->Find(name)) widgets.push_back(widget->gameObject());
         widgets.push_back(game.scene.Find("HouseBanner"));
+        // The note of a lesson, wherever it stands.
+        std::function<void(engine::Transform&)> notes = [&](engine::Transform& t) {
+            if (t.gameObject()->Name() == "Note" && t.gameObject()->ActiveInHierarchy())
+                widgets.push_back(t.gameObject());
+            for (engine::Transform* child : t.Children()) notes(*child);
+        };
+        if (engine::GameObject* tutorial = game.scene.Find("Tutorial")) notes(tutorial->transform());
         std::vector<std::pair<std::string, engine::Rect>> rects;
         for (engine::GameObject* widget : widgets)
             if (widget)
@@ -47,14 +58,25 @@ protected:
         return rects;
     }
 
-    // Every collider of the level's objects, on screen.
+    // Every shape and every picture of the level's objects, on screen.
     std::vector<std::pair<std::string, engine::Rect>> LevelParts() const {
         std::vector<std::pair<std::string, engine::Rect>> parts;
-        for (const engine::Transform* child : game.session->loader->_containerTransform->transform().Children())
-            for (const engine::Collider2D* collider :
-                 child->gameObject()->GetComponentsInChildren<engine::Collider2D>())
-                if (collider->ShapeCount() > 0)
-                    parts.emplace_back(child->gameObject()->Name(), game.OnScreen(collider->Bounds()));
+        for (const engine::Transform* child : game.session->loader->_containerTransform->transform().Children()) {
+            const engine::GameObject& object = *child->gameObject();
+            for (const engine::Collider2D* collider : object.GetComponentsInChildren<engine::Collider2D>())
+                if (collider->ShapeCount() > 0) parts.emplace_back(object.Name(), game.OnScreen(collider->Bounds()));
+            for (const engine::SpriteRenderer* sprite : object.GetComponentsInChildren<engine::SpriteRenderer>()) {
+                if (!sprite->Enabled()) continue;
+                const engine::Affine drawn = sprite->transform().DrawnLocalToWorld();
+                const engine::Vec2 low{-sprite->pivot.x * sprite->size.x, -sprite->pivot.y * sprite->size.y};
+                const engine::Vec2 a = drawn.Apply(low), b = drawn.Apply(low + sprite->size);
+                const engine::Vec2 c = drawn.Apply({low.x, low.y + sprite->size.y});
+                const engine::Vec2 d = drawn.Apply({low.x + sprite->size.x, low.y});
+                const float x0 = std::min({a.x, b.x, c.x, d.x}), y0 = std::min({a.y, b.y, c.y, d.y});
+                const float x1 = std::max({a.x, b.x, c.x, d.x}), y1 = std::max({a.y, b.y, c.y, d.y});
+                parts.emplace_back(object.Name() + " picture", game.OnScreen({x0, y0, x1 - x0, y1 - y0}));
+            }
+        }
         return parts;
     }
 
