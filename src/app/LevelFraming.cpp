@@ -100,14 +100,12 @@ engine::Rect LevelFraming::LevelBox(const engine::GameObject& container) {
 
 void LevelFraming::Frame() {
     auto* camera = GetComponent<core::CameraScale>();
-    const ::loader::LevelManager* loader = ::loader::LevelManager::Instance();
     if (!camera || !loader || !loader->_containerTransform) return;
     const engine::Rect box = LevelBox(*loader->_containerTransform);
     const ui::MenuInGame* menu = ui::MenuInGame::Instance();
     std::vector<engine::Rect> covered = menu ? menu->CoveredOnScreen() : std::vector<engine::Rect>{};
     // A lesson's note takes one of its places: the one that leaves the level the largest, the
     // first of equals, which is where the note then finds the level clear of it.
-    const hints::TutorialController* tutorial = hints::TutorialController::Instance();
     const engine::UICanvas* notes = tutorial ? engine::UICanvas::Of(*tutorial->gameObject()) : nullptr;
     if (notes && tutorial->ShowsLesson(play::PlayState::Current().level)) {
         std::optional<engine::Rect> best;

@@ -6,11 +6,22 @@
 #include "engine/math/Vec2.h"
 #include "engine/scene/GameObject.h"
 
+namespace hints {
+class TutorialController;
+}
+namespace loader {
+class LevelManager;
+}
+
 namespace app {
 
 class LevelFraming : public engine::Component {
 public:
     void Awake() override;
+
+    // Handed by the session: the loader whose levels are framed, and the lessons' controller.
+    engine::Ref<::loader::LevelManager> loader;
+    engine::Ref<hints::TutorialController> tutorial;
 
     // The world box the objects under `container` take, over all their motion.
     static engine::Rect LevelBox(const engine::GameObject& container);

@@ -78,7 +78,7 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     camera = cameraObject->AddComponent<engine::Camera>();
     camera->orthographicSize = 6;
     cameraObject->AddComponent<core::CameraScale>();
-    cameraObject->AddComponent<LevelFraming>();
+    framing_ = cameraObject->AddComponent<LevelFraming>();
     // The camera keeps its height over the level's anchor while a level plays.
     core::CameraFollower* follower = cameraObject->AddComponent<core::CameraFollower>();
     follower->_follower = scene.CreateObject("CameraAnchor");
@@ -102,6 +102,7 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     // The screens show the hero's own pictures of its looks.
     ui::looks::Use(prefabs::hero::LookPortrait);
     tutorial = ui::BuildTutorial(scene, draw);
+    framing_->tutorial = tutorial;
     // The screens of the game scene itself, hidden until they are pushed.
     for (const char* path :
          {ui::MenuHome::TEMPLATE_PATH, ui::MenuEpisode::TEMPLATE_PATH, ui::MenuLevelSelection::TEMPLATE_PATH})
@@ -169,6 +170,7 @@ void PlaySession::HandTo(engine::GameObject& screen) {
     if (!loader) {
         loader = scene_.CreateObject("LevelManager")->AddComponent<::loader::LevelManager>();
         loader->game = game;
+        framing_->loader = loader;
     }
     return loader;
 }

@@ -43,6 +43,8 @@ class Camera;
 
 namespace app {
 
+class LevelFraming;
+
 struct PlaySessionDef {
     // Makes the drawing part; the game's own (BuildDrawing) when unset. A test may put a
     // controller of its own in.
@@ -95,6 +97,7 @@ private:
     engine::Scene& scene_;
     play::PlayState state_;
     ui::MenuLoading* loading_ = nullptr;
+    LevelFraming* framing_ = nullptr;
 };
 
 }  // namespace app
