@@ -21,9 +21,13 @@ void EditView::Fit(float covered) {
         play_ = View{camera_->orthographicSize, camera_->transform().Position()};
     }
     if (!camera_) return;
+    // A level loaded from the tool is framed anew: its size is the one play gets back.
+    if (shownHalfHeight_ && camera_->orthographicSize != *shownHalfHeight_)
+        play_->halfHeight = camera_->orthographicSize;
     const View view = Above(*play_, covered);
     camera_->orthographicSize = view.halfHeight;
     camera_->transform().SetPosition(view.eye);
+    shownHalfHeight_ = view.halfHeight;
 }
 
 void EditView::Restore() {
@@ -32,6 +36,7 @@ void EditView::Restore() {
         camera_->transform().SetPosition(play_->eye);
     }
     play_.reset();
+    shownHalfHeight_.reset();
     camera_ = nullptr;
 }
 

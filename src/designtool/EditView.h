@@ -26,6 +26,7 @@ public:
 private:
     engine::Ref<engine::Camera> camera_;
     std::optional<View> play_;
+    std::optional<float> shownHalfHeight_;  // the half-height Fit last gave the camera
 };
 
 }  // namespace designtool
