@@ -13,6 +13,7 @@
 #include "loader/LevelManager.h"
 #include "play/PlayEvents.h"
 #include "play/PlayState.h"
+#include "ui/MenuController.h"
 #include "ui/MenuInGame.h"
 #include "ui/TutorialOverlays.h"
 
@@ -102,7 +103,7 @@ void LevelFraming::Frame() {
     auto* camera = GetComponent<core::CameraScale>();
     if (!camera || !loader || !loader->_containerTransform) return;
     const engine::Rect box = LevelBox(*loader->_containerTransform);
-    const ui::MenuInGame* menu = ui::MenuInGame::Instance();
+    const ui::MenuInGame* menu = screens ? screens->InGame() : nullptr;
     std::vector<engine::Rect> covered = menu ? menu->CoveredOnScreen() : std::vector<engine::Rect>{};
     // A lesson's note takes one of its places: the one that leaves the level the largest, the
     // first of equals, which is where the note then finds the level clear of it.

@@ -12,6 +12,9 @@ class TutorialController;
 namespace loader {
 class LevelManager;
 }
+namespace ui {
+class MenuController;
+}
 
 namespace app {
 
@@ -19,9 +22,11 @@ class LevelFraming : public engine::Component {
 public:
     void Awake() override;
 
-    // Handed by the session: the loader whose levels are framed, and the lessons' controller.
+    // Handed by the session: the loader whose levels are framed, the lessons' controller and
+    // the screen maker, whose in-game screen holds the heads-up.
     engine::Ref<::loader::LevelManager> loader;
     engine::Ref<hints::TutorialController> tutorial;
+    engine::Ref<ui::MenuController> screens;
 
     // The world box the objects under `container` take, over all their motion.
     static engine::Rect LevelBox(const engine::GameObject& container);

@@ -103,6 +103,7 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     ui::looks::Use(prefabs::hero::LookPortrait);
     tutorial = ui::BuildTutorial(scene, draw);
     framing_->tutorial = tutorial;
+    framing_->screens = menuController;
     // The screens of the game scene itself, hidden until they are pushed.
     for (const char* path :
          {ui::MenuHome::TEMPLATE_PATH, ui::MenuEpisode::TEMPLATE_PATH, ui::MenuLevelSelection::TEMPLATE_PATH})
