@@ -24,6 +24,7 @@ from curve import plan
 from shapes import hint
 from trial import CHECK_JOBS, passes_checker, play
 
+# "sturdy": the hint's stroke drawn a little off (as a finger would) must win as well.
 STURDY_NUDGES = ((-0.12, 0), (0.12, 0), (0, 0.06), (0.06, 0.03))
 
 

@@ -7,6 +7,7 @@ import tempfile
 
 SECONDS = 9              # a level is decided well within this, hint strokes included
 
+
 def stage(root, level_data, hint_data, n, destructive):
     """Lays the level and its hint out in `root` as a resources folder the game reads."""
     suffix = "A" if destructive else ""
@@ -37,29 +38,38 @@ def play(game, level_data, hint_data, n, destructive):
 def passes_checker(game, level_data, hint_data, n, destructive):
     """Whether the game's own level checker finds nothing wrong with the level (its hint, no
     stroke, the simple wrong strokes, the placement and the early motion), and the level stands
-    up as a puzzle: its hint wins from every start and under every finger's error, and at most
-    PLAIN_WINNERS of the checker's plain strokes win it."""
+    up as a puzzle: its hint wins from every start and under every finger's error, it draws no
+    other level's hint and copies no other level's layout, an episode's first level teaches a
+    kind, and at most PLAIN_WINNERS of the checker's plain strokes win it."""
     with tempfile.TemporaryDirectory() as root:
         stage(root, level_data, hint_data, n, destructive)
-        run = subprocess.run([game, "--check-levels", "--from", str(n), "--to", str(n), "--jobs", str(CHECK_JOBS),
-                              "--mode", "destroy" if destructive else "save", "--resources", root],
-                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, check=False)
-        if run.returncode != 0 or "lost from some start" in run.stdout or "; missed:" in run.stdout:
+        figures = os.path.join(root, "figures.json")
+        subprocess.run([game, "--check-levels", "--from", str(n), "--to", str(n), "--jobs", str(CHECK_JOBS),
+                        "--mode", "destroy" if destructive else "save", "--resources", root,
+                        "--figures-json", figures],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+        try:
+            with open(figures) as f:
+                mode = json.load(f)["modes"][0]
+            checked = mode["levels"][0]
+        except (OSError, ValueError, KeyError, IndexError, TypeError):
             return False
-        return plain_winners(run.stdout) <= PLAIN_WINNERS
+        # An enforced limit of the whole mode (every kind in enough levels) must still hold.
+        if not all(f.get("within") or not f.get("enforced") for f in mode.get("figures", {}).values()):
+            return False
+        return stands_up(checked, opener=n in EPISODE_OPENERS)
 
 
 PLAIN_WINNERS = 1   # plain strokes a kept level may fall to
 CHECK_JOBS = 4      # the checker's workers for one level
+EPISODE_OPENERS = (1, 21, 41, 61, 81)
 
 
-def plain_winners(report):
-    """How many of the checker's plain strokes win the one level it checked."""
-    for row in report.splitlines():
-        if "levels each plain stroke wins: " in row:
-            counts = row.split("levels each plain stroke wins: ", 1)[1].split(", ")
-            return sum(1 for c in counts if not c.endswith(" 0"))
-    return 0
+def stands_up(checked, opener):
+    """Whether one level's figures, as the checker writes them, make a level worth keeping."""
+    return (not checked.get("failures") and not checked.get("startsLost")
+            and checked.get("fingerWins") == checked.get("fingerTries")
+            and len(checked.get("plainStrokesThatWin", [])) <= PLAIN_WINNERS
+            and not checked.get("sameHintAs") and not checked.get("sameLayoutAs")
+            and (not opener or bool(checked.get("teaches"))))
 
-
-# "sturdy": the hint's stroke drawn a little off (as a finger would) must win as well.
