@@ -44,13 +44,18 @@ def make(n, destructive, attempt):
     return data, solution, foils, also_winning
 
 
+# Players' screens besides the default: a hair off it (float noise in the stroke's screen round
+# trip), a tablet and a landscape window. The camera frames each level for its screen.
+OTHER_SCREENS = ("541x962", "1200x1600", "1280x720")
+
+
 def check(job):
-    """Whether attempt `attempt` of level n wins with its hint (and its nudged copies, where
-    asked), loses with every foil and with no stroke at all, and passes the game's level
-    checker."""
+    """Whether attempt `attempt` of level n wins with its hint on every screen (and its nudged
+    copies, where asked), loses with every foil and with no stroke at all, and passes the game's
+    level checker."""
     game, n, destructive, attempt = job
     data, solution, foils, also_winning = make(n, destructive, attempt)
-    if play(game, data, solution, n, destructive)["outcome"] != "win":
+    if any(play(game, data, solution, n, destructive, size)["outcome"] != "win" for size in (None,) + OTHER_SCREENS):
         return False
     if any(play(game, data, hint(nudged), n, destructive)["outcome"] != "win" for nudged in also_winning):
         return False

@@ -19,14 +19,15 @@ def stage(root, level_data, hint_data, n, destructive):
         json.dump(hint_data, f)
 
 
-def play(game, level_data, hint_data, n, destructive):
-    """The report of a headless run of the level with the hint's strokes."""
+def play(game, level_data, hint_data, n, destructive, size=None):
+    """The report of a headless run of the level with the hint's strokes, on a screen of `size`
+    ("WxH"; the game's default when none)."""
     with tempfile.TemporaryDirectory() as root:
         stage(root, level_data, hint_data, n, destructive)
         report = os.path.join(root, "report.json")
         subprocess.run([game, "--headless", "--data-dir", os.path.join(root, "data"), "--resources", root,
                         "--level", str(n), "--mode", "destroy" if destructive else "save", "--play-hint",
-                        "--seconds", str(SECONDS), "--report", report],
+                        "--seconds", str(SECONDS), "--report", report] + (["--size", size] if size else []),
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
         try:
             with open(report) as f:
