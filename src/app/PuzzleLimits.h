@@ -27,20 +27,20 @@ struct PuzzleLimits {
 
 inline constexpr PuzzleLimits kSaveLimits = {
     .strokeWins = {0.15, false},
-    .manyStrokes = {0.05, false},
-    .fingerSafe = {0.85, false},
-    .everyStart = {1.0, false},
+    .manyStrokes = {0.05, true},
+    .fingerSafe = {0.85, true},
+    .everyStart = {1.0, true},
     .sharedHints = {0, false},
     .sharedLayouts = {0, false},
     .kindsUsed = {1.0, true},
-    .teaching = {1.0, false},
+    .teaching = {1.0, true},
 };
 
 inline constexpr PuzzleLimits kDestroyLimits = {
     .strokeWins = {0.15, false},
     .manyStrokes = {0.05, false},
-    .fingerSafe = {0.85, false},
-    .everyStart = {1.0, false},
+    .fingerSafe = {0.85, true},
+    .everyStart = {1.0, true},
     .sharedHints = {0, false},
     .sharedLayouts = {0, false},
     .kindsUsed = {1.0, false},

@@ -45,8 +45,12 @@ std::vector<LevelCheck> FourLevels() {
 }
 
 // The shipped normal-mode limits, unenforced, with the given ones set instead.
+// The normal mode's limits, every one measured only, with `set` changed.
 PuzzleLimits With(std::initializer_list<std::pair<PuzzleLimit PuzzleLimits::*, PuzzleLimit>> set) {
     PuzzleLimits limits = kSaveLimits;
+    for (PuzzleLimit* each : {&limits.strokeWins, &limits.manyStrokes, &limits.fingerSafe, &limits.everyStart,
+                              &limits.sharedHints, &limits.sharedLayouts, &limits.kindsUsed, &limits.teaching})
+        each->enforced = false;
     for (const auto& [field, limit] : set) limits.*field = limit;
     return limits;
 }
@@ -81,7 +85,7 @@ TEST(LevelCheckerFigures, OnlyAnEnforcedLimitFailsTheCheck) {
         bool broken;
     };
     const Case cases[] = {
-        {0, kSaveLimits, false},  // as shipped: measured only
+        {0, With({}), false},  // measured only
         {0,
          With({{&PuzzleLimits::strokeWins, {0.5, true}},
                {&PuzzleLimits::manyStrokes, {0.25, true}},

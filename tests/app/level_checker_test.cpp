@@ -75,7 +75,7 @@ TEST(LevelChecker, ReportsEveryFaultOfABadLevelAndExitsNonZero) {
     EXPECT_EQ(save["mode"], "save");
     EXPECT_EQ(save["levelsChecked"], 4);
     EXPECT_EQ(save["figures"]["everyStart"],
-              (nlohmann::json{{"value", 3}, {"atLeast", 4}, {"within", false}, {"enforced", false}}));
+              (nlohmann::json{{"value", 3}, {"atLeast", 4}, {"within", false}, {"enforced", true}}));
     EXPECT_EQ(save["figures"]["manyStrokes"]["value"], 1);
     const nlohmann::json& levels = save["levels"];
     ASSERT_EQ(levels.size(), 4u);

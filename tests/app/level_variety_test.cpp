@@ -174,7 +174,7 @@ TEST_F(StoredLevels, TheFilesFiguresCountTheCheckedLevels) {
           "save: kinds in 3 or more levels: 2 of 20 (limit 20); fewer: platform_circle_tiny 0,"}},
         {{check(1, true), check(21, false)},
          {"save: episode openers that teach a kind a finger wins: 1 of 2 (limit 2): 1 "
-          "obstacle_circle_medium+ForbiddenArea, 21 Rocket (a finger misses) - over"}},
+          "obstacle_circle_medium+ForbiddenArea, 21 Rocket (a finger misses) - LIMIT BROKEN"}},
         // Level 2 opens no episode; level 21 is held to its own figure.
         {{check(2, true), check(21, true)},
          {"save: episode openers that teach a kind a finger wins: 1 of 1 (limit 1): 21 Rocket - within",
