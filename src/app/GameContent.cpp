@@ -77,7 +77,7 @@ LevelOutcome GameContent::Outcome() const {
     o.destructive = destructive_;
     if (auto* tracking = services::TrackingManager::Instance()) o.events = tracking->SentEventNames();
     if (!session_) return o;
-    if (const drawing::StrokeController* draw = session_->draw)
+    if (const drawing::StrokeController* draw = session_->draw.Get())
         for (drawing::DrawnShape* shape : draw->DrawObjects())
             if (auto* collider = shape->GetComponent<engine::Collider2D>()) {
                 engine::Vec2 c = collider->Bounds().Center();

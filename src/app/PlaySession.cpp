@@ -101,7 +101,7 @@ PlaySession::PlaySession(engine::Scene& scene, PlaySessionDef def) : scene_(scen
     camera->cullingMask &= ~ui::BillBoardCamera::LAYER_BIT;
     // The screens show the hero's own pictures of its looks.
     ui::looks::Use(prefabs::hero::LookPortrait);
-    tutorial = ui::BuildTutorial(scene, draw);
+    tutorial = ui::BuildTutorial(scene, draw.Get());
     framing_->tutorial = tutorial;
     framing_->screens = menuController;
     // The screens of the game scene itself, hidden until they are pushed.

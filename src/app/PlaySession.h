@@ -81,7 +81,9 @@ public:
     engine::Camera* camera = nullptr;
     foundation::StateMachine* screens = nullptr;
     core::GameController* game = nullptr;
-    ::drawing::StrokeController* draw = nullptr;
+    // Held weakly: while the stroke controller is still one per process, a second session's
+    // own copy removes itself, and what this session later hands out must not point at it.
+    engine::Ref<::drawing::StrokeController> draw;
     ::loader::LevelManager* loader = nullptr;
     ui::MenuController* menuController = nullptr;
     ::hints::TutorialController* tutorial = nullptr;

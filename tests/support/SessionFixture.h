@@ -42,7 +42,7 @@ protected:
         camera = session->camera;
         screens = session->screens;
         game = session->game;
-        draw = session->draw;
+        draw = session->draw.Get();
         loader = session->loader;
     }
     ~SessionFixture() override {
