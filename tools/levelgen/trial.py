@@ -58,19 +58,19 @@ def passes_checker(game, level_data, hint_data, n, destructive):
         # An enforced limit of the whole mode (every kind in enough levels) must still hold.
         if not all(f.get("within") or not f.get("enforced") for f in mode.get("figures", {}).values()):
             return False
-        return stands_up(checked, opener=n in EPISODE_OPENERS)
+        return stands_up(checked)
 
 
 PLAIN_WINNERS = 1   # plain strokes a kept level may fall to
 CHECK_JOBS = 4      # the checker's workers for one level
-EPISODE_OPENERS = (1, 21, 41, 61, 81)
 
 
-def stands_up(checked, opener):
-    """Whether one level's figures, as the checker writes them, make a level worth keeping."""
+def stands_up(checked):
+    """Whether one level's figures, as the checker writes them, make a level worth keeping. The
+    checker writes what a level teaches only for an episode's first level."""
     return (not checked.get("failures") and not checked.get("startsLost")
             and checked.get("fingerWins") == checked.get("fingerTries")
             and len(checked.get("plainStrokesThatWin", [])) <= PLAIN_WINNERS
             and not checked.get("sameHintAs") and not checked.get("sameLayoutAs")
-            and (not opener or bool(checked.get("teaches"))))
+            and checked.get("teaches") != [])
 

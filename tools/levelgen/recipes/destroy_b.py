@@ -6,7 +6,7 @@ level. A shape dropped over him lands on the roof and slides off past his perch;
 level's device throws or carries in through the window reaches him."""
 import math
 
-from shapes import BAG_ABOVE_TOP, BOULDER_REST, GROUND_H, GROUND_Y, HERO_ABOVE_TOP, bar, box, hint, level, on, platform, top
+from shapes import BAG_ABOVE_TOP, BOULDER_REST, GROUND_H, GROUND_Y, HERO_ABOVE_TOP, box, hint, level, on, platform, top
 
 WINDOW = 2.1        # from the perch's top to the roof's underside: the way in
 

@@ -53,9 +53,6 @@ def rocket_carry(n, rng, o):
     return _made(classic.rocket(n, rng, False, o), o, rng)
 
 
-def paddle_guard(n, rng, o):
-    """A paddle swings over the hero under a boulder; a block laid on it takes the blow."""
-    return _made(classic.moving_ledge(n, rng, False, dict(o, turn=True)), o, rng)
 
 
 def lift_shove(n, rng, o):
@@ -73,14 +70,8 @@ def bouncer_knock(n, rng, o):
     return _made(classic.bouncy_shot(n, rng, False, o), o, rng)
 
 
-def balloon_hold(n, rng, o):
-    """The bag is caught by a balloon; a second shape pops it over a shelf that rolls it home."""
-    return _made(classic.balloon_ride(n, rng, False, o), o, rng)
 
 
-def water_roof(n, rng, o):
-    """Under water a boulder floats up a slanted roof toward the hero; a block stops it."""
-    return _made(classic.water_rise(n, rng, False, o), o, rng)
 
 
 def bubble_detour(n, rng, o):
